@@ -1,0 +1,54 @@
+// Assets: finds files by bare name inside the asset folder (its images/, sounds/, fonts/ and
+// particles/ subfolders, and through the alias table aliases.tsv), and knows every picture's
+// size from its PNG header. A name that leaves the folder ("..", an absolute path) is refused.
+// A missing or broken picture gives a 64 x 64 placeholder and one log line, never a crash.
+#pragma once
+
+#include "engine/Math.h"
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// What the engine knows of one picture.
+struct PictureInfo {
+    int id = -1;               ///< texture id used in draw lists
+    std::string name;          ///< the name the game asked for
+    std::string path;          ///< resolved file path; empty for a placeholder
+    Size size{64, 64};         ///< size in pixels (= design units at scale 1)
+    bool placeholder = true;   ///< true when the file is missing or broken
+};
+
+class Assets {
+public:
+    /// Size of the placeholder shown for a missing picture.
+    static constexpr float kPlaceholderSize = 64.0f;
+
+    /// Uses the folder as the asset root (reads its aliases.tsv when present).
+    explicit Assets(std::string root);
+    const std::string& root() const { return root_; }
+    /// Full path of a named file, or nothing when the name is unsafe or no such file exists.
+    std::optional<std::string> resolve(const std::string& name) const;
+    /// The picture with this name (cached); a placeholder when missing or broken.
+    const PictureInfo& picture(const std::string& name);
+    /// The picture with this texture id (the backend draws by id).
+    const PictureInfo& pictureById(int id) const;
+    /// Whole contents of a named text file, or nothing (logs one line) when missing.
+    std::optional<std::string> readText(const std::string& name) const;
+    /// True when the name is a plain file name or relative path that stays inside the folder.
+    static bool isSafeName(const std::string& name);
+
+private:
+    std::string root_;
+    std::unordered_map<std::string, std::string> aliases_;
+    std::unordered_map<std::string, int> byName_;
+    std::vector<PictureInfo> pictures_;
+};
+
+/// Reads width and height from a PNG file's header; nothing when the file is not a PNG.
+std::optional<Size> readPngSize(const std::string& path);
+
+}  // namespace engine

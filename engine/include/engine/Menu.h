@@ -1,0 +1,30 @@
+// Menu: a full-window layer holding menu items. It swallows the touches that land on one of its
+// visible, enabled items (hit test by the item's bounding box, edges included).
+#pragma once
+
+#include "engine/MenuItem.h"
+
+#include <initializer_list>
+
+namespace engine {
+
+class Menu : public Node {
+public:
+    /// A menu holding the items (possibly none); placed at the window centre by default, like every layer its children sit relative to its bottom-left corner.
+    static std::shared_ptr<Menu> create(std::initializer_list<std::shared_ptr<MenuItem>> items = {});
+    Menu();
+    const char* className() const override { return "Menu"; }
+    /// Adds an item.
+    void addItem(std::shared_ptr<MenuItem> item) { addChild(std::move(item)); }
+    /// Switches the menu's touch handling on or off.
+    void setEnabled(bool enabled);
+    bool isEnabled() const;
+    void onEnter() override;
+
+private:
+    MenuItem* itemAt(Vec2 world) const;
+    TouchListener* listener_ = nullptr;
+    MenuItem* pressed_ = nullptr;
+};
+
+}  // namespace engine
