@@ -1,0 +1,24 @@
+#include "app/Layout.h"
+
+#include "engine/Engine.h"
+
+engine::Size winSize() { return engine::director().visibleSize(); }
+
+float designScaleX() {
+    const engine::Size s = winSize();
+    return s.width < s.height ? s.width / 768.0f : s.width / 1024.0f;
+}
+
+float designScaleY() {
+    const engine::Size s = winSize();
+    return s.width > s.height ? s.height / 768.0f : s.height / 1024.0f;
+}
+
+float designScale() { return (designScaleX() + designScaleY()) / 2.0f; }
+
+engine::Vec2 winCenter() {
+    const engine::Size s = winSize();
+    return {s.width / 2.0f, s.height / 2.0f};
+}
+
+engine::Vec2 designPoint(float x, float y) { return {x * designScaleX(), y * designScaleY()}; }

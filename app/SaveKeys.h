@@ -1,0 +1,20 @@
+// Keys of the settings store (saved progress). Every write is flushed at once, except "BeefarmFirst".
+#pragma once
+
+#include <string>
+
+namespace savekeys {
+inline constexpr const char* kFirstTimeLaunch = "PG_FirstTimeLaunch";
+inline constexpr const char* kBestBeeFarm = "isBestBeeFarm";
+inline constexpr const char* kTotalScoreBeeNeture = "isTotalScore_BeeeNeture";
+inline constexpr const char* kTotalScoreDefenceHome = "isTotalScore_DefenceHome";
+inline constexpr const char* kTotalHoneyBees = "isTotalHoneyBees";
+inline constexpr const char* kBeeFarmUpgrade = "Bee_FarmUpgrade";
+inline constexpr const char* kBeeFarmUpgradeParticle = "Bee_FarmUpgradeParticle";
+inline constexpr const char* kBeeFarmFirst = "BeefarmFirst";
+
+/// "isLevelBestScore%d": best score of game n.
+inline std::string levelBestScore(int n) { return "isLevelBestScore" + std::to_string(n); }
+/// "isLevelFirstTime%d": the instructions of game n have been closed once.
+inline std::string levelFirstTime(int n) { return "isLevelFirstTime" + std::to_string(n); }
+}  // namespace savekeys

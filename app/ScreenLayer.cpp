@@ -1,0 +1,81 @@
+#include "app/ScreenLayer.h"
+
+#include "engine/Actions.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+ScreenLayer::ScreenLayer() {
+    // Each screen owns one key listener: its back-key handling, off until KeyBackOn.
+    keyListener_ = addKeyListener();
+    keyListener_->setEnabled(false);
+    keyListener_->onReleased = [this](int keyCode) {
+        if (keyCode == kKeyBack) onBackKey();
+    };
+}
+
+void ScreenLayer::Touch_Enable() {
+    setDispatcherEnabled(true);
+    setBackKeyEnabled(true);
+}
+
+void ScreenLayer::Touch_Disable() {
+    setDispatcherEnabled(false);
+    setBackKeyEnabled(false);
+}
+
+void ScreenLayer::KeyBackOn() { setBackKeyEnabled(true); }
+
+void ScreenLayer::Tap_Sound() { audio().playEffect("tap button.mp3", false, 1.0f, 0.0f, 1.0f); }
+
+bool ScreenLayer::onTouchBegan(const Touch& touch) {
+    recordTouch(touch);
+    return true;
+}
+
+void ScreenLayer::onTouchMoved(const Touch& touch) { recordTouch(touch); }
+
+void ScreenLayer::onTouchEnded(const Touch& touch) { recordTouch(touch); }
+
+bool ScreenLayer::isBackKeyEnabled() const { return keyListener_->isEnabled(); }
+
+void ScreenLayer::recordTouch(const Touch& touch) { touchPoint_ = convertToNodeSpace(touch.location); }
+
+void ScreenLayer::registerTouchListener() {
+    if (touchListener_) return;
+    touchListener_ = addTouchListener();
+    touchListener_->setSwallowTouches(false);
+    touchListener_->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    touchListener_->onMoved = [this](const Touch& t) { onTouchMoved(t); };
+    touchListener_->onEnded = [this](const Touch& t) { onTouchEnded(t); };
+    touchListener_->onCancelled = [this](const Touch& t) { onTouchEnded(t); };
+}
+
+void ScreenLayer::finishBuild() {
+    registerTouchListener();
+    scheduleOnce("KeyBackOn", 2.0f, [this] { KeyBackOn(); });
+    setDispatcherEnabled(false);
+    scheduleOnce("Touch_Enable", 1.0f, [this] { Touch_Enable(); });
+}
+
+void ScreenLayer::setDispatcherEnabled(bool enabled) { director().events().setEnabled(enabled); }
+
+void ScreenLayer::setBackKeyEnabled(bool enabled) { keyListener_->setEnabled(enabled); }
+
+void ScreenLayer::replaceScene(std::shared_ptr<Scene> scene) { director().replaceScene(std::move(scene)); }
+
+void ScreenLayer::replaceSceneWithFade(std::shared_ptr<Scene> scene) {
+    director().replaceSceneWithFade(std::move(scene), Director::kFadeSeconds);
+}
+
+void ScreenLayer::pushScene(std::shared_ptr<Scene> scene) { director().pushScene(std::move(scene)); }
+
+void ScreenLayer::popScene() { director().popScene(); }
+
+void ScreenLayer::pressFeedback(Node* button, float seconds, std::function<void()> then) {
+    const float sx = button->scaleX();
+    const float sy = button->scaleY();
+    std::vector<ActionPtr> steps{scaleTo(seconds, sx * 0.9f, sy * 0.9f), scaleTo(seconds, sx, sy)};
+    if (then) steps.push_back(callFunc(std::move(then)));
+    button->runAction(sequence(std::move(steps)));
+}

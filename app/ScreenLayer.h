@@ -1,0 +1,78 @@
+// ScreenLayer: the common skeleton of every screen. One layer class per screen derives from it
+// and gets the shared operations: the input lock at build (all input off, touches back after 1 s,
+// the back key after 2 s), Touch_Enable / Touch_Disable / KeyBackOn, Tap_Sound, the three touch
+// handlers on a non-swallowing single-touch listener, the back-key hook and the scene moves.
+#pragma once
+
+#include "engine/EventListener.h"
+#include "engine/Layer.h"
+
+#include <memory>
+
+class ScreenLayer : public engine::Layer {
+public:
+    /// Switches the whole event dispatcher and this layer's back-key handling on.
+    virtual void Touch_Enable();
+    /// Switches the whole event dispatcher and this layer's back-key handling off.
+    virtual void Touch_Disable();
+    /// Switches this layer's back-key handling on (only).
+    virtual void KeyBackOn();
+    /// Plays "tap button.mp3" once: no loop, pitch 1, pan 0, gain 1.
+    virtual void Tap_Sound();
+
+    /// Touch began: records the touch point; returns true (claims the touch).
+    virtual bool onTouchBegan(const engine::Touch& touch);
+    /// Touch moved: records the touch point.
+    virtual void onTouchMoved(const engine::Touch& touch);
+    /// Touch ended: records the touch point.
+    virtual void onTouchEnded(const engine::Touch& touch);
+    /// The back key was released while this layer's back-key handling is on (default: nothing).
+    virtual void onBackKey() {}
+
+    /// True while this layer's back-key handling is on.
+    bool isBackKeyEnabled() const;
+    /// Last touch location in this layer's coordinates.
+    engine::Vec2 touchPoint() const { return touchPoint_; }
+
+    /// Makes a screen layer: allocates it and runs its build (a bool init()); nullptr when the build fails.
+    template <class T>
+    static std::shared_ptr<T> createLayer() {
+        auto layer = std::make_shared<T>();
+        if (!layer->init()) return nullptr;
+        return layer;
+    }
+    /// Makes a scene holding one newly built screen layer (an empty scene when the build fails).
+    template <class T>
+    static std::shared_ptr<engine::Scene> createSceneWith() {
+        auto scene = engine::Scene::create();
+        if (auto layer = createLayer<T>()) scene->addChild(layer);
+        return scene;
+    }
+
+protected:
+    ScreenLayer();
+    /// Records a touch converted into this layer's space.
+    void recordTouch(const engine::Touch& touch);
+    /// The last steps of a build: the touch listener, KeyBackOn after 2 s, dispatcher off, Touch_Enable after 1 s.
+    void finishBuild();
+    /// Only the touch listener (and the back-key listener, left off), as the splash does.
+    void registerTouchListener();
+    /// Switches the event dispatcher only (main screen and splash).
+    static void setDispatcherEnabled(bool enabled);
+    /// Switches this layer's back-key handling.
+    void setBackKeyEnabled(bool enabled);
+
+    /// Scene moves of the stack.
+    static void replaceScene(std::shared_ptr<engine::Scene> scene);
+    static void replaceSceneWithFade(std::shared_ptr<engine::Scene> scene);
+    static void pushScene(std::shared_ptr<engine::Scene> scene);
+    static void popScene();
+
+    /// Press feedback: scale to 0.9 x the resting scale in `seconds`, back in `seconds`, then `then` (may be null).
+    static void pressFeedback(engine::Node* button, float seconds, std::function<void()> then = nullptr);
+
+private:
+    engine::Vec2 touchPoint_;
+    engine::TouchListener* touchListener_ = nullptr;
+    engine::KeyListener* keyListener_ = nullptr;
+};
