@@ -6,10 +6,11 @@
 
 #include "engine/Math.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <vector>
+#include <unordered_set>
 
 namespace engine {
 
@@ -45,7 +46,8 @@ private:
     std::string root_;
     std::unordered_map<std::string, std::string> aliases_;
     std::unordered_map<std::string, int> byName_;
-    std::vector<PictureInfo> pictures_;
+    std::deque<PictureInfo> pictures_;  // a deque: references handed out stay valid as pictures are added
+    mutable std::unordered_set<std::string> missingLogged_;  // text files already reported missing
 };
 
 /// Reads width and height from a PNG file's header; nothing when the file is not a PNG.
