@@ -48,7 +48,9 @@ void ScreenLayer::registerTouchListener() {
     touchListener_->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
     touchListener_->onMoved = [this](const Touch& t) { onTouchMoved(t); };
     touchListener_->onEnded = [this](const Touch& t) { onTouchEnded(t); };
-    touchListener_->onCancelled = [this](const Touch& t) { onTouchEnded(t); };
+    // A cancelled touch (the scene is leaving, or a scroll view took it) is no release: it must
+    // not reach the ended handler, where plain-sprite buttons are hit-tested.
+    touchListener_->onCancelled = [this](const Touch& t) { recordTouch(t); };
 }
 
 void ScreenLayer::finishBuild() {
@@ -73,9 +75,11 @@ void ScreenLayer::pushScene(std::shared_ptr<Scene> scene) { director().pushScene
 void ScreenLayer::popScene() { director().popScene(); }
 
 void ScreenLayer::pressFeedback(Node* button, float seconds, std::function<void()> then) {
-    const float sx = button->scaleX();
-    const float sy = button->scaleY();
-    std::vector<ActionPtr> steps{scaleTo(seconds, sx * 0.9f, sy * 0.9f), scaleTo(seconds, sx, sy)};
+    pressFeedback(button, seconds, button->scaleX(), button->scaleY(), std::move(then));
+}
+
+void ScreenLayer::pressFeedback(Node* button, float seconds, float restX, float restY, std::function<void()> then) {
+    std::vector<ActionPtr> steps{scaleTo(seconds, restX * 0.9f, restY * 0.9f), scaleTo(seconds, restX, restY)};
     if (then) steps.push_back(callFunc(std::move(then)));
     button->runAction(sequence(std::move(steps)));
 }

@@ -7,6 +7,7 @@
 #include "engine/EventListener.h"
 #include "engine/Layer.h"
 
+#include <functional>
 #include <memory>
 
 class ScreenLayer : public engine::Layer {
@@ -70,6 +71,9 @@ protected:
 
     /// Press feedback: scale to 0.9 x the resting scale in `seconds`, back in `seconds`, then `then` (may be null).
     static void pressFeedback(engine::Node* button, float seconds, std::function<void()> then = nullptr);
+    /// Press feedback about a given resting scale (for buttons whose scale may be mid-animation).
+    static void pressFeedback(engine::Node* button, float seconds, float restX, float restY,
+                              std::function<void()> then = nullptr);
 
 private:
     engine::Vec2 touchPoint_;

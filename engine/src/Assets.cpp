@@ -121,7 +121,7 @@ std::optional<std::string> Assets::readText(const std::string& name) const {
     const auto path = resolve(name);
     std::ifstream in;
     if (path) in.open(*path, std::ios::binary);
-    if (!in) {
+    if (!in.is_open()) {
         if (missingLogged_.insert(name).second) log("file \"%s\" not found in the asset folder", name.c_str());
         return std::nullopt;
     }

@@ -51,7 +51,7 @@ STONE = (160, 150, 140)
 FLOWER_COLOURS = {
     1: ((255, 128, 178), HONEY),        # pink daisy
     2: ((232, 74, 58), (255, 220, 90)),  # red poppy
-    3: ((255, 200, 20), BROWN),         # sunflower
+    3: ((255, 200, 20), (176, 112, 44)),         # sunflower
     4: ((84, 150, 240), HONEY_LIGHT),   # blue cornflower
     5: ((166, 104, 220), HONEY),        # purple violet
     6: ((255, 140, 40), (255, 236, 140)),  # orange marigold

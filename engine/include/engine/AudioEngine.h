@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ public:
     const std::vector<EffectPlay>& effectHistory() const { return history_; }
 
 private:
+    /// The file of a sound, or empty (logged once per name) when it is missing.
+    std::string pathOf(const std::string& name);
     Assets& assets_;
     std::unique_ptr<AudioDevice> device_;
     std::string music_;
@@ -82,6 +85,7 @@ private:
     bool effectsPaused_ = false;
     std::vector<EffectPlay> history_;
     size_t logStart_ = 0;
+    std::set<std::string> missingLogged_;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ private:
     TouchListener* listener_ = nullptr;
     bool enabled_ = true;
     bool highlighted_ = false;
+    bool tracking_ = false;  // a touch taken by this button is still going on
 };
 
 }  // namespace engine

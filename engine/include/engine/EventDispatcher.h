@@ -39,6 +39,7 @@ private:
     bool touchDown_ = false;
     Touch touch_;
     std::vector<Claim> claims_;
+    std::weak_ptr<Node> touchRoot_;  // the scene the current touch began in
 };
 
 }  // namespace engine

@@ -24,7 +24,7 @@ public:
 private:
     MenuItem* itemAt(Vec2 world) const;
     TouchListener* listener_ = nullptr;
-    MenuItem* pressed_ = nullptr;
+    std::weak_ptr<MenuItem> pressed_;
 };
 
 }  // namespace engine

@@ -34,6 +34,8 @@ public:
     /// Runs the callback, if any.
     void activate();
     std::string picture() const override;
+    /// Draws the selected picture while pressed, else the normal one, with this item's opacity and colour.
+    void draw(DrawList& list, const AffineTransform& world) override;
 
 private:
     void showCurrentImage();

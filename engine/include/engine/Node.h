@@ -187,6 +187,9 @@ public:
     std::vector<Node*> childrenInDrawOrder() const;
 
 private:
+    friend class ActionManager;
+    friend class Scheduler;
+
     void insertChild(std::shared_ptr<Node> child, int z);
     void sortChildrenIfNeeded() const;
 
@@ -210,6 +213,15 @@ private:
     bool paused_ = false;
     std::vector<std::unique_ptr<TouchListener>> touchListeners_;
     std::vector<std::unique_ptr<KeyListener>> keyListeners_;
+    // Actions started on this node that the action manager has not collected yet (it owns them).
+    std::vector<Action*> actions_;
+    // Bumped by unscheduleAll: callbacks scheduled under an older epoch are dead.
+    uint32_t scheduleEpoch_ = 0;
+    // Order of arrival handed to the next child added or reordered.
+    uint64_t nextArrival_ = 0;
+    // Children by z, then arrival; rebuilt when the children or their order change.
+    mutable std::vector<Node*> drawOrder_;
+    mutable bool drawOrderDirty_ = false;
 };
 
 }  // namespace engine

@@ -57,16 +57,19 @@ public:
 private:
     struct Particle {
         Vec2 pos, vel;
-        float age = 0, life = 1;
+        double age = 0;  // double: a life of N frames ends on frame N, not one later by rounding
+        float life = 1;
         float size0 = 0, size1 = 0;
     };
     void update(float dt);
     ParticleConfig config_;
     std::vector<Particle> particles_;
+    void emitOne();
     bool active_ = true;
     bool autoRemove_ = false;
-    float elapsed_ = 0.0f;
-    float emitCarry_ = 0.0f;
+    int textureId_ = -1;
+    double elapsed_ = 0.0;    // seconds of emission so far
+    double emitCarry_ = 0.0;  // fraction of a particle owed to the next frame
 };
 
 }  // namespace engine

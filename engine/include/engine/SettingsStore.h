@@ -8,10 +8,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -55,12 +57,20 @@ private:
         bool isBool;
         int value;
     };
-    bool open();
+    int open();
+    void close();
+    void moveAside(const char* reason);
     std::optional<Entry> readStored(const std::string& key) const;
+    std::optional<Entry> decodeRow(sqlite3_stmt* row, int firstColumn, const std::string& key) const;
+    void reportOnce(const std::string& key, const char* what) const;
 
     std::string path_;
     sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;  // one key's row
+    sqlite3_stmt* upsert_ = nullptr;  // write one key
+    sqlite3_stmt* list_ = nullptr;    // every row, by key
     std::map<std::string, Pending> pending_;
+    mutable std::set<std::string> reported_;  // keys whose bad value was already logged
     bool recovered_ = false;
 };
 

@@ -38,6 +38,10 @@ public:
     void draw(DrawList& list, const AffineTransform& world) override;
 
 private:
+    friend class AnimateAction;
+    // Shows a picture already resolved to its texture id (frame animations, no name lookup).
+    void showResolvedPicture(int textureId);
+
     SpriteFrame frame_;
     int textureId_ = -1;
     Size pictureSize_;

@@ -1,0 +1,92 @@
+#include "app/GameApp.h"
+
+#include "app/Globals.h"
+#include "app/SaveKeys.h"
+#include "engine/Engine.h"
+#include "screens/Splace_Screen.h"
+
+#include <memory>
+
+using namespace engine;
+
+namespace {
+// Every screen is laid out on this design area; exact fit stretches it over the whole window.
+constexpr Size kDesignResolution{1024.0f, 768.0f};
+// Best scores saved under "isLevelBestScore%d" that start-up seeds and loads.
+constexpr int kSavedBestScores = 16;
+constexpr float kMusicVolume = 0.2f;
+
+// Each seeded value is made durable on its own, so a launch cut short keeps what it wrote.
+void writeFlushed(const std::string& key, int value) {
+    settings().setInt(key, value);
+    settings().flush();
+}
+
+void writeFlushed(const std::string& key, bool value) {
+    settings().setBool(key, value);
+    settings().flush();
+}
+}  // namespace
+
+void GameApp::initSurfaceAttributes(SurfaceAttributes& attributes) {
+    attributes.red = 8;
+    attributes.green = 8;
+    attributes.blue = 8;
+    attributes.alpha = 8;
+    attributes.depth = 24;
+    attributes.stencil = 8;
+}
+
+void GameApp::seedFirstLaunch() {
+    writeFlushed(savekeys::kFirstTimeLaunch, true);
+    writeFlushed(savekeys::kBestBeeFarm, 0);
+    writeFlushed(savekeys::kTotalScoreBeeNeture, 0);
+    writeFlushed(savekeys::kTotalScoreDefenceHome, 0);
+    writeFlushed(savekeys::kTotalHoneyBees, 0);
+    for (int index = 0; index < kSavedBestScores; ++index) writeFlushed(savekeys::levelBestScore(index), 0);
+    writeFlushed(savekeys::kBeeFarmUpgrade, false);
+    writeFlushed(savekeys::kBeeFarmUpgradeParticle, false);
+}
+
+void GameApp::loadSavedProgress() {
+    isTotalScore_BeeeNeture = settings().getInt(savekeys::kTotalScoreBeeNeture);
+    isTotalHoneyBees = settings().getInt(savekeys::kTotalHoneyBees);
+    // Slots 16 and up exist in the array but were never saved: they keep 0.
+    for (int index = 0; index < kSavedBestScores; ++index)
+        isLevelBestScore[index] = settings().getInt(savekeys::levelBestScore(index));
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    if (!settings().getBool(savekeys::kFirstTimeLaunch)) seedFirstLaunch();
+    loadSavedProgress();
+
+    Director& dir = director();
+    // The host may have recreated the surface around a view that already exists: keep it.
+    if (dir.view() == nullptr) dir.setView(std::make_shared<View>("Quorrin"));
+
+    isIphon5 = true;
+    Scale_XY = 0.75f;
+
+    dir.view()->setDesignResolution(kDesignResolution, ResolutionPolicy::ExactFit);
+
+    audio().playBackgroundMusic("ThrumbleBG.mp3", true);
+    audio().setBackgroundMusicVolume(kMusicVolume);
+
+    dir.setDisplayStats(false);
+    dir.setAnimationInterval(1.0 / 60.0);
+
+    dir.runWithScene(Splace_Screen::createScene());
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    director().stopAnimation();
+    audio().pauseBackgroundMusic();
+    audio().pauseAllEffects();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    director().startAnimation();
+    audio().resumeBackgroundMusic();
+    audio().resumeAllEffects();
+}

@@ -1,0 +1,93 @@
+// Font look-up with fallbacks and a small least-recently-used set of open faces.
+#include "engine/sdl/FontCache.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace engine::sdl {
+
+namespace {
+
+// The game's font by the name it asks for; aliases.tsv maps it to the free font we ship.
+constexpr const char* kGameFont = "bahnschrift.ttf";
+constexpr std::array<const char*, 3> kSystemFonts = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/freefont/FreeSans.ttf",
+};
+
+std::optional<std::string> fromCurrentEngine(const std::string& name) {
+    if (!Engine::exists()) return std::nullopt;
+    return engine::assets().resolve(name);
+}
+
+bool isFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+FontCache::FontCache(Resolver resolve) : resolve_(resolve ? std::move(resolve) : Resolver(fromCurrentEngine)) {}
+
+FontCache::~FontCache() {
+    for (auto& [key, open] : open_) TTF_CloseFont(open.font);
+}
+
+std::string FontCache::pathFor(const std::string& name) {
+    if (const auto it = paths_.find(name); it != paths_.end()) return it->second;
+    std::string path;
+    if (auto found = resolve_(name)) {
+        path = *found;
+    } else {
+        if (name != kGameFont) path = pathFor(kGameFont);
+        if (path.empty()) {
+            for (const char* system : kSystemFonts) {
+                if (isFile(system)) {
+                    path = system;
+                    break;
+                }
+            }
+        }
+        if (path.empty()) {
+            engine::log("font \"%s\" not found and no fallback font exists; text is not drawn", name.c_str());
+        } else {
+            engine::log("font \"%s\" not found; using %s", name.c_str(), path.c_str());
+        }
+    }
+    paths_.emplace(name, path);
+    return path;
+}
+
+TTF_Font* FontCache::get(const std::string& name, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, 1000);
+    const std::string path = pathFor(name);
+    if (path.empty()) return nullptr;
+    const auto key = std::make_pair(path, pixelSize);
+    if (auto it = open_.find(key); it != open_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.font;
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (font == nullptr) {
+        engine::log("font %s could not be opened at %d px: %s", path.c_str(), pixelSize, TTF_GetError());
+        // Remember the failure as "no file" so the log line is not repeated every frame.
+        paths_[name] = "";
+        return nullptr;
+    }
+    if (open_.size() >= kMaxOpen) {
+        auto oldest = std::min_element(open_.begin(), open_.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        TTF_CloseFont(oldest->second.font);
+        open_.erase(oldest);
+    }
+    open_.emplace(key, Open{font, ++uses_});
+    return font;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,45 @@
+// FontCache: open TrueType fonts by the name the game asks for and a pixel size. Names go through
+// the asset folder (and its alias table); a font that cannot be found falls back to the game's
+// own font, then to a system font, with one log line per name.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace engine::sdl {
+
+class FontCache {
+public:
+    /// Finds a font file by name; the default asks the current engine's assets.
+    using Resolver = std::function<std::optional<std::string>(const std::string& name)>;
+    /// Most fonts kept open at once; the least recently used closes first.
+    static constexpr size_t kMaxOpen = 24;
+
+    explicit FontCache(Resolver resolve = {});
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    /// The font for the name at a pixel size (clamped to 1..1000), or nullptr when no font file exists at all.
+    TTF_Font* get(const std::string& name, int pixelSize);
+    /// The file a name resolves to (after fallbacks), or empty.
+    std::string pathFor(const std::string& name);
+
+private:
+    struct Open {
+        TTF_Font* font = nullptr;
+        uint64_t lastUse = 0;
+    };
+    Resolver resolve_;
+    std::map<std::string, std::string> paths_;  // name -> file ("" = none)
+    std::map<std::pair<std::string, int>, Open> open_;
+    uint64_t uses_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,154 @@
+// DrawList to SDL: design units to output pixels (y flipped), batching by texture and blending.
+#include "engine/sdl/FrameRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts)
+    : renderer_(renderer), textures_(renderer), texts_(renderer, std::move(fonts)) {}
+
+void FrameRenderer::draw(const DrawList& list, Size design) {
+    ++frame_;
+    stats_ = {};
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    const float dw = design.width > 0 ? design.width : 1024.0f;
+    const float dh = design.height > 0 ? design.height : 768.0f;
+    sx_ = static_cast<float>(w) / dw;
+    sy_ = static_cast<float>(h) / dh;
+    outH_ = static_cast<float>(h);
+
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    const std::vector<Vertex>& vertices = list.vertices();
+    for (const DrawCommand& c : list.commands()) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Triangles: {
+                if (c.firstVertex + static_cast<uint64_t>(c.vertexCount) > vertices.size() || c.vertexCount % 3 != 0) break;
+                SDL_Texture* texture = c.texture >= 0 ? textures_.get(c.texture, frame_) : nullptr;
+                if (c.texture >= 0 && texture == nullptr) break;
+                const SDL_BlendMode blend = c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+                if (!batch_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();
+                batchTexture_ = texture;
+                batchBlend_ = blend;
+                addVertices(vertices.data() + c.firstVertex, c.vertexCount);
+                break;
+            }
+            case DrawCommand::Kind::Text:
+                if (c.opacity == 0 || c.firstVertex + 4ULL > vertices.size()) break;
+                drawText(list, c);
+                break;
+            case DrawCommand::Kind::PushClip:
+                flush();
+                pushClip(c.rect);
+                break;
+            case DrawCommand::Kind::PopClip:
+                flush();
+                popClip();
+                break;
+            case DrawCommand::Kind::FillRect: {
+                if (c.color.a == 0) break;
+                flush();
+                const SDL_FRect r{c.rect.minX() * sx_, outH_ - c.rect.maxY() * sy_, c.rect.size.width * sx_, c.rect.size.height * sy_};
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRectF(renderer_, &r);
+                break;
+            }
+        }
+    }
+    flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame_ % 60 == 0) {
+        textures_.releaseUnused(frame_, kKeepFrames);
+        texts_.releaseUnused(frame_, kKeepFrames);
+    }
+}
+
+void FrameRenderer::addVertices(const Vertex* v, uint32_t count) {
+    for (uint32_t t = 0; t < count; t += 3) {
+        // A triangle nobody can see costs nothing.
+        if (v[t].color.a == 0 && v[t + 1].color.a == 0 && v[t + 2].color.a == 0) {
+            ++stats_.skippedTransparent;
+            continue;
+        }
+        for (uint32_t k = t; k < t + 3; ++k) {
+            const Vertex& s = v[k];
+            batch_.push_back(SDL_Vertex{SDL_FPoint{s.position.x * sx_, outH_ - s.position.y * sy_},
+                                        SDL_Color{s.color.r, s.color.g, s.color.b, s.color.a},
+                                        SDL_FPoint{s.uv.x, s.uv.y}});
+        }
+        ++stats_.triangles;
+    }
+}
+
+void FrameRenderer::flush() {
+    if (batch_.empty()) return;
+    if (batchTexture_ != nullptr) {
+        SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+    }
+    SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    ++stats_.geometryCalls;
+    batch_.clear();
+}
+
+void FrameRenderer::drawText(const DrawList& list, const DrawCommand& c) {
+    const Vertex* q = list.vertices().data() + c.firstVertex;  // bottom-left, bottom-right, top-right, top-left
+    // Rendered at the window's pixel size of a design unit, so labels stay sharp in a large window;
+    // a label's own scale stretches that picture.
+    SDL_Texture* texture = texts_.get(c.text, c.style, std::clamp(sy_, 0.25f, 8.0f), frame_);
+    if (texture == nullptr) return;
+    if (!batch_.empty() && (texture != batchTexture_ || batchBlend_ != SDL_BLENDMODE_BLEND)) flush();
+    batchTexture_ = texture;
+    batchBlend_ = SDL_BLENDMODE_BLEND;
+    const Color4B tint{c.style.color.r, c.style.color.g, c.style.color.b, c.opacity};
+    const Vertex corners[6] = {
+        {q[0].position, {0, 1}, tint}, {q[1].position, {1, 1}, tint}, {q[2].position, {1, 0}, tint},
+        {q[0].position, {0, 1}, tint}, {q[2].position, {1, 0}, tint}, {q[3].position, {0, 0}, tint},
+    };
+    addVertices(corners, 6);
+}
+
+SDL_Rect FrameRenderer::toPixels(const Rect& r) const {
+    const int x0 = static_cast<int>(std::floor(r.minX() * sx_));
+    const int x1 = static_cast<int>(std::ceil(r.maxX() * sx_));
+    const int y0 = static_cast<int>(std::floor(outH_ - r.maxY() * sy_));
+    const int y1 = static_cast<int>(std::ceil(outH_ - r.minY() * sy_));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void FrameRenderer::pushClip(const Rect& r) {
+    SDL_Rect px = toPixels(r);
+    if (!clips_.empty()) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&px, &clips_.back(), &both)) both = {px.x, px.y, 0, 0};
+        px = both;
+    }
+    clips_.push_back(px);
+    applyClip();
+}
+
+void FrameRenderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void FrameRenderer::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r = clips_.back();
+    // SDL treats an empty clip rectangle as "no clipping": an empty clip must hide everything.
+    if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace engine::sdl

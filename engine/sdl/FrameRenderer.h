@@ -1,0 +1,64 @@
+// FrameRenderer: draws the engine's DrawList with an SDL renderer (OpenGL in the window, software
+// for headless screenshots). The design area is stretched over the whole output, each axis on
+// its own (exact fit); consecutive triangles with the same picture and blending go to the GPU in
+// one SDL_RenderGeometry call.
+#pragma once
+
+#include "engine/DrawList.h"
+#include "engine/sdl/FontCache.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureCache.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine::sdl {
+
+class FrameRenderer {
+public:
+    /// Frames a picture or label may go undrawn before its texture is released (3 s at 60 Hz).
+    static constexpr uint64_t kKeepFrames = 180;
+
+    FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts);
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    /// Clears the output to black and draws the list; `design` is the design area it maps onto the output.
+    void draw(const DrawList& list, Size design);
+
+    /// Counts of the last frame: GPU geometry calls and triangles skipped as fully transparent.
+    struct Stats {
+        int geometryCalls = 0;
+        int skippedTransparent = 0;
+        int triangles = 0;
+    };
+    const Stats& stats() const { return stats_; }
+    TextureCache& textures() { return textures_; }
+    TextCache& texts() { return texts_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    void flush();
+    void addVertices(const Vertex* v, uint32_t count);
+    void drawText(const DrawList& list, const DrawCommand& c);
+    void pushClip(const Rect& r);
+    void popClip();
+    void applyClip();
+    SDL_Rect toPixels(const Rect& r) const;
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    TextCache texts_;
+    std::vector<SDL_Vertex> batch_;
+    SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Rect> clips_;
+    float sx_ = 1, sy_ = 1, outH_ = 768;
+    uint64_t frame_ = 0;
+    Stats stats_;
+};
+
+}  // namespace engine::sdl

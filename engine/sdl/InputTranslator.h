@@ -1,0 +1,35 @@
+// InputTranslator: SDL's window events become the engine's input. The left mouse button and a
+// real touch screen make the single touch (the first finger down owns it until it lifts); Escape,
+// Backspace and the Android back key are the back key (code 6), sent on the release of a press
+// the window saw (a release left over from a closed dialog is not a new press).
+#pragma once
+
+#include "engine/Math.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace engine::sdl {
+
+class InputTranslator {
+public:
+    /// Handles one event; returns true when it was input the engine took (touch or key).
+    bool handle(const SDL_Event& event);
+    /// Ends a touch in progress as cancelled (the window lost focus mid-press).
+    void cancelTouch();
+    /// Forgets keys held down (after a dialog took the keyboard).
+    void forgetKeys() { heldBackKeys_ = 0; }
+    /// True while the mouse button or the owning finger is down.
+    bool touching() const { return source_ != Source::None; }
+
+private:
+    enum class Source { None, Mouse, Finger };
+    void send(int phase, Vec2 pixel);
+    Source source_ = Source::None;
+    SDL_FingerID finger_ = 0;
+    Vec2 last_;
+    uint32_t heldBackKeys_ = 0;  // one bit per back key: Escape, Backspace, AC Back
+};
+
+}  // namespace engine::sdl

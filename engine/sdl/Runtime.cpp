@@ -1,0 +1,80 @@
+// Start and end of SDL and its libraries, and the engine services backed by them.
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/sdl/Desktop.h"
+#include "engine/sdl/FontCache.h"
+#include "engine/sdl/MixerAudioDevice.h"
+#include "engine/sdl/SdlVibrator.h"
+#include "engine/sdl/TtfTextMeasurer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+namespace engine::sdl {
+
+Runtime::Runtime(const DesktopOptions& options) : options_(options) {
+    // Real touch screens send finger events; SDL must not also turn them into mouse clicks
+    // (one press would then arrive twice).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (options.headless) {
+        // Nothing may try to reach a display or a sound card in the scripted mode.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    if (SDL_Init(0) != 0) engine::log("SDL could not start: %s", SDL_GetError());
+    if (!options.headless) {
+        video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!video_) engine::log("no display: %s", SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::log("no game controller support: %s", SDL_GetError());
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) engine::log("SDL_image has no PNG support: %s", IMG_GetError());
+    ttf_ = TTF_Init() == 0;
+    if (!ttf_) engine::log("SDL_ttf could not start (%s); text is measured by estimate and not drawn", TTF_GetError());
+    fonts_ = std::make_shared<FontCache>();
+
+    if (!options.headless && !options.mute) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            engine::log("no sound device (%s); playing silently", SDL_GetError());
+        } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            engine::log("no sound device (%s); playing silently", Mix_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            audio_ = true;
+            const int want = MIX_INIT_MP3 | MIX_INIT_OGG;
+            if ((Mix_Init(want) & MIX_INIT_MP3) == 0) engine::log("SDL_mixer has no MP3 support: %s", Mix_GetError());
+        }
+    }
+}
+
+Runtime::~Runtime() {
+    // Fonts close before SDL_ttf stops; the engine (and with it the measurer) is gone by now.
+    fonts_.reset();
+    if (audio_) {
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (ttf_) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void Runtime::installServices(Engine& engine) {
+    if (ttf_) engine.setTextMeasurer(std::make_unique<TtfTextMeasurer>(fonts_));
+    if (audio_) engine.audio().setDevice(std::make_unique<MixerAudioDevice>());
+    engine.device().setVibrator(std::make_unique<SdlVibrator>(!options_.headless));
+}
+
+std::string programDirectory() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) return {};
+    std::string dir(base);
+    SDL_free(base);
+    return dir;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,79 @@
+// Picture textures on demand, released by age.
+#include "engine/sdl/TextureCache.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+#include <SDL_image.h>
+
+namespace engine::sdl {
+
+TextureCache::~TextureCache() {
+    for (Entry& e : entries_) {
+        if (e.texture != nullptr && !e.isPlaceholder) SDL_DestroyTexture(e.texture);
+    }
+    if (placeholder_ != nullptr) SDL_DestroyTexture(placeholder_);
+}
+
+SDL_Texture* TextureCache::placeholder() {
+    if (placeholder_ != nullptr) return placeholder_;
+    constexpr int kSize = 64, kCell = 8;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) return nullptr;
+    const Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
+    const Uint32 dark = SDL_MapRGBA(s->format, 40, 40, 40, 255);
+    for (int y = 0; y < kSize; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < kSize; ++x) row[x] = ((x / kCell + y / kCell) % 2 == 0) ? magenta : dark;
+    }
+    placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (placeholder_ != nullptr) SDL_SetTextureBlendMode(placeholder_, SDL_BLENDMODE_BLEND);
+    return placeholder_;
+}
+
+SDL_Texture* TextureCache::get(int id, uint64_t frame) {
+    if (id < 0) return nullptr;
+    if (static_cast<size_t>(id) >= entries_.size()) entries_.resize(static_cast<size_t>(id) + 1);
+    Entry& e = entries_[static_cast<size_t>(id)];
+    e.lastUse = frame;
+    if (e.texture != nullptr) return e.texture;
+    if (!Engine::exists()) return nullptr;
+    const PictureInfo& info = engine::assets().pictureById(id);
+    if (info.id != id) return nullptr;
+    if (info.placeholder || info.path.empty() || e.failed) {
+        e.texture = placeholder();
+        e.isPlaceholder = true;
+        return e.texture;
+    }
+    SDL_Texture* t = IMG_LoadTexture(renderer_, info.path.c_str());
+    if (t == nullptr) {
+        engine::log("picture \"%s\" could not be loaded (%s); showing a placeholder", info.name.c_str(), IMG_GetError());
+        e.failed = true;
+        e.texture = placeholder();
+        e.isPlaceholder = true;
+        return e.texture;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    e.texture = t;
+    e.isPlaceholder = false;
+    return t;
+}
+
+void TextureCache::releaseUnused(uint64_t frame, uint64_t maxAge) {
+    for (Entry& e : entries_) {
+        if (e.texture == nullptr || frame - e.lastUse <= maxAge || e.lastUse > frame) continue;
+        if (!e.isPlaceholder) SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+        e.isPlaceholder = false;
+    }
+}
+
+size_t TextureCache::loadedCount() const {
+    size_t n = 0;
+    for (const Entry& e : entries_) n += (e.texture != nullptr && !e.isPlaceholder) ? 1 : 0;
+    return n;
+}
+
+}  // namespace engine::sdl

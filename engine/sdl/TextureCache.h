@@ -1,0 +1,42 @@
+// TextureCache: the GPU copies of the pictures, by the engine's texture id. A picture is loaded
+// (SDL_image) the first time a frame draws it and released once no frame has drawn it for a
+// while. A missing or unreadable picture is drawn as a magenta checker square.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine::sdl {
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// The texture for an Assets texture id, marked as used in `frame`; the placeholder when the
+    /// picture is missing or broken; nullptr for an id the engine does not know.
+    SDL_Texture* get(int id, uint64_t frame);
+    /// Releases every texture not drawn since `frame - maxAge`.
+    void releaseUnused(uint64_t frame, uint64_t maxAge);
+    /// Number of picture textures held (the placeholder not counted).
+    size_t loadedCount() const;
+    /// The shared placeholder: a 64 x 64 checker of magenta and dark grey squares.
+    SDL_Texture* placeholder();
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // nullptr = not loaded
+        bool isPlaceholder = false;
+        bool failed = false;             // loading failed once: stay on the placeholder
+        uint64_t lastUse = 0;
+    };
+    SDL_Renderer* renderer_;
+    std::vector<Entry> entries_;
+    SDL_Texture* placeholder_ = nullptr;
+};
+
+}  // namespace engine::sdl

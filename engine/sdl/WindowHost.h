@@ -1,0 +1,43 @@
+// WindowHost: the game in a resizable window. It launches the application, opens the window
+// with the view's title (OpenGL renderer, software where there is none), and runs the frame
+// loop: events to input, fixed 1/60 s game steps, one drawn frame per display refresh.
+#pragma once
+
+#include "engine/sdl/Desktop.h"
+#include "engine/sdl/HostServices.h"
+
+#include <memory>
+
+namespace engine {
+class Application;
+class Engine;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class WindowHost : public HostServices {
+public:
+    WindowHost(Engine& engine, Runtime& runtime);
+    ~WindowHost() override;
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    /// Runs the application's start-up, then opens the window; false (logged) when either fails.
+    bool launch(Application& app);
+    /// Runs frames until the window is closed or the game asks to quit. Returns the exit status.
+    int run();
+    /// Name of the SDL renderer in use ("opengl", "software"), empty before launch.
+    std::string rendererName() const;
+
+    bool headless() const override { return false; }
+    bool confirmQuit() override;
+    void requestQuit() override;
+    bool saveFrame(const std::string& path) override;
+    bool openUrl(const std::string& url) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,100 @@
+// The audio facade: keeps the state the game set (track, volumes, pause flags), records every
+// effect asked for, and forwards to the device when one is installed.
+#include "engine/AudioEngine.h"
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Volumes outside 0..1 (or not a number) are brought back into range.
+float clampVolume(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }
+}  // namespace
+
+void AudioEngine::setDevice(std::unique_ptr<AudioDevice> device) {
+    device_ = std::move(device);
+    if (!device_) return;
+    device_->setMusicVolume(musicVolume_);
+    device_->setEffectsVolume(effectsVolume_);
+}
+
+std::string AudioEngine::pathOf(const std::string& name) {
+    if (auto path = assets_.resolve(name)) return *path;
+    if (missingLogged_.insert(name).second) log("sound \"%s\" not found; it will stay silent", name.c_str());
+    return {};
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
+    music_ = name;
+    musicPlaying_ = true;
+    const std::string path = pathOf(name);
+    if (!device_) return;
+    if (path.empty()) {
+        device_->stopMusic();
+        return;
+    }
+    device_->playMusic(path, loop);
+}
+
+void AudioEngine::stopBackgroundMusic() {
+    music_.clear();
+    musicPlaying_ = false;
+    if (device_) device_->stopMusic();
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    musicPlaying_ = false;
+    if (device_) device_->pauseMusic();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    musicPlaying_ = !music_.empty();
+    if (device_) device_->resumeMusic();
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    musicVolume_ = clampVolume(volume);
+    if (device_) device_->setMusicVolume(musicVolume_);
+}
+
+int AudioEngine::playEffect(const std::string& name, bool loop, float pitch, float pan, float gain) {
+    // Recorded even when the file is missing: the game asked for it.
+    history_.push_back(EffectPlay{name, loop, pitch, pan, gain, effectsVolume_});
+    const std::string path = pathOf(name);
+    if (!device_ || path.empty()) return -1;
+    return device_->playEffect(path, loop, pitch, pan, gain);
+}
+
+void AudioEngine::stopEffect(int id) {
+    if (device_ && id >= 0) device_->stopEffect(id);
+}
+
+void AudioEngine::stopAllEffects() {
+    if (device_) device_->stopAllEffects();
+}
+
+void AudioEngine::pauseAllEffects() {
+    effectsPaused_ = true;
+    if (device_) device_->pauseAllEffects();
+}
+
+void AudioEngine::resumeAllEffects() {
+    effectsPaused_ = false;
+    if (device_) device_->resumeAllEffects();
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    effectsVolume_ = clampVolume(volume);
+    if (device_) device_->setEffectsVolume(effectsVolume_);
+}
+
+std::vector<AudioEngine::EffectPlay> AudioEngine::takeEffectLog() {
+    std::vector<EffectPlay> out(history_.begin() + static_cast<std::ptrdiff_t>(logStart_), history_.end());
+    logStart_ = history_.size();
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+// Bee farming, the bees and their trails: spawning, the wing animation, drawing a trail of dots
+// under the finger and flying it dot by dot.
+#include "games/bee_farming/Bee_Farming.h"
+
+#include "app/Globals.h"
+#include "app/Layout.h"
+#include "engine/Actions.h"
+#include "engine/Engine.h"
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
+
+using namespace engine;
+using namespace bee_farming;
+
+void Bee_Farming::BeeRandom_Generate() {
+    const int k = static_cast<int>(engine::random().next() % kBees) + 1;
+    Sprite* bee = beeSprite_[k];
+    if (bee->isVisible()) {
+        // A slot in use (or a fallen bee, which stays visible and is never reused): try again soon.
+        scheduleOnce("BeeRandom_Generate", kBeeRetrySeconds, [this] { BeeRandom_Generate(); });
+        return;
+    }
+    tutorialBee_ = k;
+    bee->stopAllActions();
+    bee->setScale(designScaleX() * Scale_XY, designScaleY());
+    bee->setOpacity(kSteerableOpacity);
+    bee->setVisible(true);
+    bee->setPosition(designPoint(beeStart[k].x, beeStart[k].y));
+    beeTimerBack_[k]->setVisible(true);
+    ProgressBar* timer = beeTimer_[k];
+    timer->setPercentage(100);
+    timer->runAction(sequence({progressFromTo(kBeeLifeSeconds, 100, 0), callFunc([this, k] { Bee_DropDown(k); })}));
+    Bee_Fly_Animation(k);
+    scheduleOnce("BeeRandom_Generate", kBeeCallSeconds, [this] { BeeRandom_Generate(); });
+}
+
+void Bee_Farming::Bee_Fly_Animation(int k) {
+    if (!checkBee(k, "Bee_Fly_Animation")) return;
+    beeSprite_[k]->runAction(
+        repeatForever(animate(Animation::of({"ZQ_BF_bee_1_2.png", "ZQ_BF_bee_1_1.png"}, kWingFrameSeconds))));
+}
+
+void Bee_Farming::Reset_BeeMovePath(int k) {
+    if (!checkBee(k, "Reset_BeeMovePath")) return;
+    Sprite* bee = beeSprite_[k];
+    bee->stopAllActions();
+    // Dots before the bee's tag were removed as it flew past them; only the rest are still here.
+    std::vector<Sprite*>& dots = trailDots_[k];
+    for (int d = bee->tag(); d >= 0 && d <= trailEnd_[k] && d < static_cast<int>(dots.size()); ++d) {
+        removeChild(dots[static_cast<size_t>(d)]);
+    }
+    trailEnd_[k] = -1;
+    dots.clear();
+    bee->setName("Stop");
+    bee->setTag(0);
+    Bee_Fly_Animation(k);
+}
+
+void Bee_Farming::Move_BeeOn_Path(int k) {
+    if (!checkBee(k, "Move_BeeOn_Path")) return;
+    Sprite* bee = beeSprite_[k];
+    const int t = bee->tag();
+    if (t >= 0 && t < trailEnd_[k]) {
+        std::vector<Sprite*>& dots = trailDots_[k];
+        const Vec2 next = dots[static_cast<size_t>(t + 1)]->position();
+        bee->setFlippedY(!(bee->position().y < next.y));
+        bee->setName("Start");
+        // The dot the bee leaves goes; its list entry stays so the indices keep counting.
+        removeChild(dots[static_cast<size_t>(t)]);
+        bee->runAction(sequence({moveTo(kDotFlightSeconds, next), callFunc([this, k] { Move_BeeOn_Path(k); })}));
+        bee->setTag(t + 1);
+        return;
+    }
+    // Caught up with the end of the trail: only a bee that flew there looks for a flower or a hive.
+    if (bee->name() == "Start") {
+        if (beeLoad_[k] == 0) {
+            Bee_Seat_Flower(k);
+        } else {
+            Bee_In_Nest(k);
+        }
+    }
+    bee->setName("Stop");
+}
+
+void Bee_Farming::startTrail(int k) {
+    isDrawing_ = true;
+    lastTrailPoint_ = touchPoint();
+    drawingBee_ = k;
+    Reset_BeeMovePath(k);
+}
+
+void Bee_Farming::addTrailDot(Vec2 p, bool endDot) {
+    auto dot = Sprite::create("CloseSelected.png");
+    dot->setScale(designScale() * (endDot ? kEndDotScale : kDotScale));
+    dot->setPosition(p);
+    trailDots_[drawingBee_].push_back(dot.get());
+    trailEnd_[drawingBee_] += 1;
+    addChild(std::move(dot));
+}
+
+void Bee_Farming::extendTrail(Vec2 p) {
+    const float d = lastTrailPoint_.distance(p);
+    if (d >= kFastStep) {
+        // A fast finger only leaves dots: it neither restarts a stopped bee nor ends the trail.
+        lastTrailPoint_ = p;
+        addTrailDot(p, false);
+        return;
+    }
+    if (d <= kMinStep) return;
+
+    lastTrailPoint_ = p;
+    addTrailDot(p, false);
+    if (beeSprite_[drawingBee_]->name() == "Stop") Move_BeeOn_Path(drawingBee_);
+    const bool onHive = hiveTarget1_->boundingBox().containsPoint(p) || hiveTarget2_->boundingBox().containsPoint(p);
+    if (onHive && beeLoad_[drawingBee_] == 1) {
+        isDrawing_ = false;
+        addTrailDot(p, true);
+    }
+    // Only a flower whose timer shows (open, not closing) can end a trail.
+    for (int i = 1; i <= kFlowers; ++i) {
+        if (flowerHitBox_[i]->boundingBox().containsPoint(p) && flowerTimerBack_[i]->isVisible()) {
+            isDrawing_ = false;
+            addTrailDot(p, true);
+            break;
+        }
+    }
+}

@@ -1,0 +1,263 @@
+// Bee farming: the build (meadow, HUD, hives, flowers, bees), the start of the cycles, the touch
+// handlers and the back key. The cycles themselves live in BeeFarmingFlowers.cpp,
+// BeeFarmingBees.cpp and BeeFarmingHive.cpp.
+#include "games/bee_farming/Bee_Farming.h"
+
+#include "app/Globals.h"
+#include "app/Layout.h"
+#include "app/SaveKeys.h"
+#include "engine/Actions.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
+#include "games/bee_farming/Hand_Indication.h"
+#include "screens/Level_Screen.h"
+
+#include <string>
+
+using namespace engine;
+using namespace bee_farming;
+
+namespace {
+
+/// The plain layout scale (designScaleX, designScaleY).
+Vec2 scaleS0() { return {designScaleX(), designScaleY()}; }
+/// The narrowed scale of most game sprites (designScaleX x Scale_XY, designScaleY).
+Vec2 scaleS1() { return {designScaleX() * Scale_XY, designScaleY()}; }
+
+std::shared_ptr<Sprite> makeSprite(const std::string& picture, Vec2 designPos, Vec2 scale) {
+    auto sprite = Sprite::create(picture);
+    sprite->setPosition(designPoint(designPos.x, designPos.y));
+    sprite->setScale(scale.x, scale.y);
+    return sprite;
+}
+
+/// A HUD counter: the game font at size 30 in the HUD colour, placed unscaled inside its parent.
+std::shared_ptr<Label> makeCounter(const std::string& text, Vec2 at) {
+    auto label = Label::createWithTTF(text, kFont, kHudFontSize);
+    label->setTextColor(kHudColor);
+    label->setPosition(at);
+    return label;
+}
+
+/// A bar-type timer that fills from the bottom, full, centred in its back.
+std::shared_ptr<ProgressBar> makeTimer(const std::string& picture, Sprite& back) {
+    auto timer = ProgressBar::create(Sprite::create(picture));
+    timer->setType(ProgressBar::Type::Bar);
+    timer->setMidpoint({0, 0});
+    timer->setBarChangeRate({0, 1});
+    timer->setPercentage(100);
+    timer->setPosition(back.contentSize().width / 2, back.contentSize().height / 2);
+    return timer;
+}
+
+}  // namespace
+
+std::shared_ptr<Scene> Bee_Farming::createScene() { return createSceneWith<Bee_Farming>(); }
+
+bool Bee_Farming::init() {
+    honeyCount_ = 0;
+    livesLeft_ = kStartLives;
+    isGameOver_ = false;
+    isDrawing_ = false;
+    drawingBee_ = 0;
+    Neture_BeeFarmHoneyCNT = 0;
+
+    addHandAndHud();
+    addHives();
+    addFlowers();
+    addBees();
+    startCycles();
+    return true;
+}
+
+void Bee_Farming::addHandAndHud() {
+    auto hand = Hand_Indication::create();
+    if (hand) {
+        hand_ = hand.get();
+        hnd_BF = hand_;
+        addChild(hand, kOverlayZ);
+    } else {
+        log("Bee_Farming: the tutorial hand could not be built; playing without it");
+    }
+
+    auto background = Sprite::create("ZQ_BF_Bg.png");
+    background->setPosition(winCenter());
+    background->setScale(designScaleX(), designScaleY());
+    addChild(background);
+    background_ = background.get();
+
+    auto pause = makeSprite("ZQ_SC_Pause.png", kPauseButtonPos, scaleS1());
+    addChild(pause, kPauseButtonZ);
+    pauseButton_ = pause.get();
+
+    auto panel = makeSprite("ZQ_CM_HoneyPanal.png", kHoneyPanelPos, scaleS1());
+    auto honey = makeCounter(std::to_string(honeyCount_), kCounterLabelPos);
+    honeyLabel_ = honey.get();
+    panel->addChild(honey);
+    addChild(panel);
+    honeyPanel_ = panel.get();
+
+    auto icon = makeSprite("ZQ_CM_HoneyBee.png", kBeeIconPos, scaleS1());
+    auto lives = makeCounter(std::to_string(livesLeft_), kCounterLabelPos);
+    livesLabel_ = lives.get();
+    icon->addChild(lives);
+    addChild(icon);
+    beeIcon_ = icon.get();
+    const Vec2 s1 = scaleS1();
+    icon->runAction(repeatForever(sequence({delayTime(1.0f), scaleTo(0.5f, s1.x * 0.9f, s1.y * 0.9f),
+                                            scaleTo(0.5f, s1.x, s1.y), delayTime(2.0f)})));
+
+    auto upgrade = makeSprite("UHN_AddHoneyBtn.png", kUpgradeButtonPos, scaleS1());
+    auto price = makeCounter(std::to_string(kHiveUpgradePrice), kPriceLabelPos);
+    priceLabel_ = price.get();
+    upgrade->addChild(price);
+    addChild(upgrade);
+    upgradeButton_ = upgrade.get();
+}
+
+void Bee_Farming::addHives() {
+    const Vec2 s0 = scaleS0();
+    const Vec2 target = s0 * kHiveTargetScale;
+    auto add = [this](std::shared_ptr<Sprite> sprite) {
+        Sprite* raw = sprite.get();
+        addChild(std::move(sprite));
+        return raw;
+    };
+    hive1Shadow_ = add(makeSprite("ZQ_BF_Hiv_shadow.png", kHive1ShadowPos, s0));
+    hive1Honey_ = add(makeSprite("ZQ_BF_Hiv_Honey.png", kHive1HoneyPos, s0));
+    hive1HoneyTop_ = add(makeSprite("ZQ_BF_Hiv_HoneyUpper.png", kHive1HoneyPos, s0));
+    hiveTarget1_ = add(makeSprite("CloseSelected.png", kHiveTarget1Pos, target));
+    hiveTarget1_->setVisible(false);
+
+    // The second hive waits off screen until it is bought (Second_HivShow).
+    hive2Shadow_ = add(makeSprite("ZQ_BF_Hiv_shadow_2.png", kParked, s0));
+    hive2Honey_ = add(makeSprite("ZQ_BF_Hiv_Honey_2.png", kParked, s0));
+    hive2HoneyTop_ = add(makeSprite("ZQ_BF_Hiv_HoneyUpper_2.png", kParked, s0));
+    hiveTarget2_ = add(makeSprite("CloseSelected.png", kParked, target));
+    hiveTarget2_->setVisible(false);
+}
+
+void Bee_Farming::addFlowers() {
+    for (int i = 1; i <= kFlowers; ++i) {
+        auto flower = makeSprite("ZQ_BF_Flower_" + std::to_string(i) + "_1.png", flowerPos[i], scaleS1());
+        flower->setTag(1);
+
+        auto back = Sprite::create("ZQ_BF_Flower_Progressback.png");
+        back->setPosition(flowerTimerPos[i].x * designScaleX(), flowerTimerPos[i].y * designScaleY());
+        back->setVisible(false);
+        auto timer = makeTimer("ZQ_BF_Flower_progress.png", *back);
+        flowerTimer_[i] = timer.get();
+        back->addChild(timer);
+        flowerTimerBack_[i] = back.get();
+        flower->addChild(back);
+        flowerSprite_[i] = flower.get();
+        addChild(flower);
+
+        auto hitBox = makeSprite("ZQ_Flower_Dummy.png", flowerPos[i], scaleS0());
+        hitBox->setVisible(false);
+        flowerHitBox_[i] = hitBox.get();
+        addChild(hitBox);
+
+        auto shine = ParticleSystem::create("sunshine.plist");
+        shine->setPosition(designPoint(flowerPos[i].x, flowerPos[i].y));
+        shine->stop();
+        flowerShine_[i] = shine.get();
+        addChild(shine);
+    }
+}
+
+void Bee_Farming::addBees() {
+    for (int k = 1; k <= kBees; ++k) {
+        auto bee = makeSprite("ZQ_BF_bee_1_1.png", kParked, scaleS1());
+        bee->setTag(0);
+        bee->setName("Stop");
+        bee->setVisible(false);
+
+        auto back = Sprite::create("ZQ_BF_Bee_progressback.png");
+        back->setPosition(20 + bee->contentSize().width / 2, bee->contentSize().height + 10);
+        auto timer = makeTimer("ZQ_BF_Bee_progress.png", *back);
+        beeTimer_[k] = timer.get();
+        back->addChild(timer);
+        beeTimerBack_[k] = back.get();
+        bee->addChild(back);
+        beeSprite_[k] = bee.get();
+        addChild(bee);
+        trailEnd_[k] = -1;
+    }
+}
+
+void Bee_Farming::startCycles() {
+    scheduleEveryFrame("Second_HivShow", [this](float) { Second_HivShow(); });
+    Second_HivShow();
+    FlowerCome_call();
+    BeeRandom_Generate();
+    // Already pending for 5 s at this point; a pending one-shot keeps its time, so this asks for nothing new.
+    scheduleOnce("BeeRandom_Generate", kBeeRetrySeconds, [this] { BeeRandom_Generate(); });
+    scheduleOnce("Open_Instruction", kInstructionDelay, [this] { Open_Instruction(); });
+    if (!settings().getBool(savekeys::kBeeFarmFirst)) FirstTimeCall();
+    finishBuild();
+}
+
+bool Bee_Farming::checkFlower(int i, const char* operation) {
+    if (validFlower(i)) return true;
+    log("Bee_Farming::%s: no flower %d", operation, i);
+    return false;
+}
+
+bool Bee_Farming::checkBee(int k, const char* operation) {
+    if (validBee(k)) return true;
+    log("Bee_Farming::%s: no bee %d", operation, k);
+    return false;
+}
+
+const std::vector<Sprite*>& Bee_Farming::trailDots(int k) const {
+    static const std::vector<Sprite*> none;
+    return validBee(k) ? trailDots_[k] : none;
+}
+
+// --- touches --------------------------------------------------------------------------------
+
+bool Bee_Farming::onTouchBegan(const Touch& touch) {
+    recordTouch(touch);
+    const Vec2 p = touchPoint();
+    if (!isDrawing_) {
+        // Every bee under the finger is taken in turn (overlapping bees are all reset); the last wins.
+        for (int k = 1; k <= kBees; ++k) {
+            if (!beeSprite_[k]->boundingBox().containsPoint(p)) continue;
+            startTrail(k);
+            if (hand_) hand_->HideHand();
+        }
+    }
+    pressButtons(p);
+    return true;
+}
+
+void Bee_Farming::onTouchMoved(const Touch& touch) {
+    recordTouch(touch);
+    const Vec2 p = touchPoint();
+    if (isDrawing_ && beeSprite_[drawingBee_]->opacity() == kSteerableOpacity && p.y > kTrailFloorY) {
+        extendTrail(p);
+        return;
+    }
+    for (int k = 1; k <= kBees; ++k) {
+        Sprite* bee = beeSprite_[k];
+        if (bee->opacity() == kSteerableOpacity && bee->boundingBox().containsPoint(p)) {
+            startTrail(k);
+            break;
+        }
+    }
+}
+
+void Bee_Farming::onTouchEnded(const Touch& touch) {
+    recordTouch(touch);
+    isDrawing_ = false;
+}
+
+void Bee_Farming::onBackKey() {
+    Touch_Disable();
+    replaceSceneWithFade(Level_Screen::createScene());
+}

@@ -1,0 +1,17 @@
+// ObjClass: the calls the game makes into its host program (the Android activity, or the
+// desktop window): the exit dialog, and three calls the bridge carries but no screen uses.
+#pragma once
+
+#include <string>
+
+class ObjClass {
+public:
+    /// Asks the host for its exit dialog ("exitpopup" "()V"); a no-op when the host lacks it.
+    static void exitGame();
+    /// Asks the host to share "ScreenShot.png" ("ShareImageAndroidJNI"); a no-op when the host lacks it.
+    static void ShareMyImage();
+    /// The app's version name from the host ("getVersionName"), or empty when the host lacks it.
+    static std::string checkVersion();
+    /// Asks the host to open a web link; a no-op when the host cannot.
+    static void MoreGameLink(const std::string& url);
+};

@@ -1,0 +1,119 @@
+// ResultPopup: the skeleton shared by the popups that close a game. A game that ends adds one of
+// them to its own layer at z-order 100 (it does not change scene). The popup dims the game, shows
+// its picture, records the best score and the honey total, pops its buttons in one after the
+// other, holds input back for its first second and, when a button is pressed, replaces the whole
+// scene under a 0.5 s fade. Each popup class only supplies its member table (ResultTable).
+#pragma once
+
+#include "app/ScreenLayer.h"
+#include "engine/Math.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class MenuItem;
+class Scene;
+}  // namespace engine
+
+/// What a button does: an optional change of the game state, then the scene that replaces the running one.
+struct ResultMove {
+    /// Name of the operation ("ReplyAction"), for the log.
+    const char* operation;
+    /// Changes the game globals before the target is built; nullptr = no change.
+    void (*stateChange)();
+    /// True when the state change comes first of all, before input is switched off (ContinueAction).
+    bool changeFirst;
+    /// Builds the scene that replaces the running one (never nullptr).
+    std::shared_ptr<engine::Scene> (*target)();
+};
+
+/// One button: its picture (normal and selected), design position, pop-in delay in seconds, and move.
+struct ResultButton {
+    const char* picture;
+    engine::Vec2 position;
+    /// Seconds before the pop-in starts; negative = no pop-in, the button sits at full scale from the start.
+    float popInDelay;
+    ResultMove move;
+};
+
+/// Where a label's text comes from.
+enum class ResultValue {
+    Score,    ///< the run's score s
+    Best,     ///< the best score after the bookkeeping
+    Jars,     ///< JarFillCNT
+    Time,     ///< strTime, unchanged
+    Caption,  ///< the row's fixed caption text; the label is added hidden
+};
+
+/// One label: value source, font size (design units), design position and, for captions, the text.
+struct ResultLabel {
+    ResultValue value;
+    float size;
+    engine::Vec2 position;
+    const char* caption = nullptr;
+};
+
+/// The member table of a result popup: everything in which the five result popups differ.
+struct ResultTable {
+    /// The run's score s, read from the globals at build.
+    int (*score)();
+    /// File name of the result picture, chosen at build.
+    const char* (*picture)();
+    /// Design position of the result picture.
+    engine::Vec2 picturePosition;
+    std::vector<ResultLabel> labels;
+    /// Colour of every label.
+    engine::Color3B colour;
+    /// Effect played once at build; nullptr (or a nullptr result) = silent.
+    const char* (*sound)();
+    /// Buttons in pop-in order; they share one menu.
+    std::vector<ResultButton> buttons;
+};
+
+class ResultPopup : public ScreenLayer {
+public:
+    /// Back key on a popup: switches the popup's own key handling off and does nothing else.
+    void onBackKey() override;
+
+    /// Records a finished run of game isSelectedLevel: a strictly higher score becomes the best
+    /// (array, key "isLevelBestScore%d", flush); the honey total grows by the score (key, flush).
+    /// Returns the best to show: the score after a new best, else the stored best.
+    static int recordResult(int score);
+
+    /// Font of every popup label.
+    static constexpr const char* kFont = "bahnschrift.ttf";
+    /// Picture of the dim item.
+    static constexpr const char* kDimPicture = "blackBg.png";
+    /// Opacity (of 255) of the dim item.
+    static constexpr int kDimOpacity = 180;
+    /// Compact layout: the layer moves right by this many design units (times designScaleY)...
+    static constexpr float kCompactShift = 113.0f;
+    /// ...and is narrowed to this fraction of its width.
+    static constexpr float kCompactNarrowing = 0.75f;
+
+protected:
+    /// The whole build of a result popup from its table (dim, picture, books, labels, buttons,
+    /// sound, compact layout, input stages). Returns true.
+    bool buildResult(const ResultTable& table);
+
+    /// The dim item: "blackBg.png" at opacity 180, scaled to the window, alone in a menu at the window centre.
+    void addDimLayer();
+    /// A picture at a design position, scaled designScaleX by designScaleY.
+    engine::Node* addPicture(const std::string& picture, engine::Vec2 designPosition);
+    /// The buttons, each in its own item, in one menu at (0, 0) added on top.
+    void addButtons(const std::vector<ResultButton>& buttons);
+    /// The compact layout (isIphon5): x += 113 x designScaleY, horizontal scale x 0.75.
+    void applyCompactLayout();
+    /// The input stages of every popup, with its listener taking every touch (see the .cpp).
+    void finishPopup();
+
+    /// A press: (ContinueAction's change), input off, tap sound, press animation on `sender`
+    /// (may be nullptr), the state change, then the scene replaced under a 0.5 s fade at once.
+    void press(engine::MenuItem* sender, const ResultMove& move);
+
+private:
+    void addLabels(const ResultTable& table, int score, int best);
+    static void popIn(engine::Node* button, float delay);
+};

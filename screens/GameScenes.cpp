@@ -1,0 +1,29 @@
+#include "screens/GameScenes.h"
+
+#include "engine/Log.h"
+
+// A game joins the table as soon as its folder exists in the tree.
+#if __has_include("games/bee_farming/Bee_Farming.h")
+#include "games/bee_farming/Bee_Farming.h"
+#define QUORRIN_HAS_BEE_FARMING 1
+#endif
+#if __has_include("games/hive_repair/Repair_Hive.h")
+#include "games/hive_repair/Repair_Hive.h"
+#define QUORRIN_HAS_HIVE_REPAIR 1
+#endif
+
+std::shared_ptr<engine::Scene> createGameScene(int n) {
+    switch (n) {
+#ifdef QUORRIN_HAS_BEE_FARMING
+        case 1:
+            return Bee_Farming::createScene();
+#endif
+#ifdef QUORRIN_HAS_HIVE_REPAIR
+        case 3:
+            return Repair_Hive::createScene();
+#endif
+        default:
+            engine::log("createGameScene: no game %d", n);
+            return nullptr;
+    }
+}

@@ -1,0 +1,144 @@
+#include "screens/Level_Screen.h"
+
+#include "app/Globals.h"
+#include "app/Layout.h"
+#include "engine/Actions.h"
+#include "engine/Log.h"
+#include "screens/LoadingScreen.h"
+#include "screens/Main_Screen.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr const char* kFont = "bahnschrift.ttf";
+constexpr Color3B kHoneyColour{255, 189, 16};
+// Left to right, the row shows the games in this order.
+constexpr int kRowOrder[Level_Screen::kGames] = {3, 4, 7, 6, 5, 2, 1};
+}  // namespace
+
+std::shared_ptr<Level_Screen> Level_Screen::create() { return createLayer<Level_Screen>(); }
+
+std::shared_ptr<Scene> Level_Screen::createScene() {
+    auto scene = Scene::create();
+    if (auto layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+float Level_Screen::buttonScaleX() { return designScaleX() * Scale_XY; }
+
+bool Level_Screen::init() {
+    // Every visit here starts the maze game afresh at its first maze.
+    Snake_HoneyCNT = 0;
+    Snake_BeeCNT = 0;
+    Snake_which_PlayArea = 0;
+
+    auto panel = Sprite::create("ZQ_CM_HoneyPanal.png");
+    panel->setPosition(designPoint(956, 736));
+    panel->setScale(buttonScaleX(), designScaleY());
+    addChild(panel, 10);
+    honeyPanel_ = panel.get();
+
+    auto total = Label::createWithTTF(std::to_string(isTotalHoneyBees), kFont, 25);
+    total->setTextColor(kHoneyColour);
+    total->setPosition(76, 23);
+    panel->addChild(total);
+    honeyTotal_ = total.get();
+
+    auto background = Sprite::create("ZQ_LS_BG.png");
+    background->setPosition(designPoint(512, 768));
+    background->setScale(designScaleX(), designScaleY());
+    addChild(background, 0);
+    background_ = background.get();
+
+    auto scroll = ScrollView::create();
+    scroll->setDirection(ScrollView::Direction::Horizontal);
+    scroll->setContentSize(Size{1024, 600});
+    scroll->setPosition(designPoint(0, 150));
+    scroll->setScale(designScale());
+    scroll->setBounceEnabled(true);
+    scroll->setTouchEnabled(true);
+    scroll->setScrollBarEnabled(true);
+    scroll->setScrollBarOpacity(0);
+    addChild(scroll, 0);
+    scrollView_ = scroll.get();
+
+    auto handler = [this](Button* sender, ButtonEvent event) { onButtonClick(sender, event); };
+
+    auto home = Button::create("ZQ_MS_Back.png", "ZQ_MS_Back.png");
+    home->setTag(kHomeTag);
+    home->addTouchEventListener(handler);
+    home->setPosition(designPoint(41, 731));
+    home->setScale(buttonScaleX(), designScaleY());
+    addChild(home, 10);
+    buttons_[0] = home.get();
+
+    for (int n = 1; n <= kGames; ++n) {
+        auto game = Button::create("ZQ_LS_Level_" + std::to_string(n) + ".png",
+                                   "ZQ_LS_Level_" + std::to_string(n) + ".png");
+        game->setScale(buttonScaleX(), designScaleY());
+        game->setTag(n);
+        game->addTouchEventListener(handler);
+        scroll->addScrolledChild(game);
+        auto best = Label::createWithTTF(std::to_string(isLevelBestScore[n]), kFont, 25);
+        best->setPosition(290, 25);
+        game->addChild(best);
+        buttons_[n] = game.get();
+        bestScores_[n] = best.get();
+        ++buttonCount_;
+    }
+    buttonCount_ += 2;
+
+    layOutRow();
+    finishBuild();
+    return true;
+}
+
+void Level_Screen::layOutRow() {
+    const int c = buttonCount_;
+    const Size first = buttons_[1]->contentSize();
+    const float w1 = first.width;
+    const float h1 = first.height;
+    scrollView_->setInnerContainerSize(Size{c * w1, c * 60 + c * h1});
+
+    // The whole-unit steps are part of the layout: every coordinate is cut to an integer as it
+    // is made, the gap between buttons is 40 on the compact layout and 100 otherwise.
+    const float gap = isIphon5 ? 40.0f : 100.0f;
+    const int y = static_cast<int>(c * 60 - 300 + c * h1);
+    int x = static_cast<int>(120 + w1 / 2);
+    for (int k = 1; k <= kGames; ++k) {
+        rowPositions_[k - 1] = Vec2{x * designScaleX(), y * designScaleY()};
+        x = static_cast<int>(x + buttons_[k]->contentSize().width + gap);
+    }
+    for (int slot = 0; slot < kGames; ++slot) buttons_[kRowOrder[slot]]->setPosition(rowPositions_[slot]);
+}
+
+void Level_Screen::onButtonClick(Button* sender, ButtonEvent event) {
+    if (event != ButtonEvent::Ended || sender == nullptr) return;
+    log("Button clicked ENDED");
+    const int n = sender->tag() % 100;
+    if (n == kHomeTag) {
+        Touch_Disable();
+        Tap_Sound();
+        pressFeedback(buttons_[0], 0.2f, buttonScaleX(), designScaleY(), [this] { Replace_MainScreen(); });
+        return;
+    }
+    if (n < 1 || n > kGames) {
+        log("Level_Screen: no game for button tag %d", sender->tag());
+        return;
+    }
+    // Input stays on during this press: the loading screen takes over at once after it.
+    isSelectedLevel = n;
+    Tap_Sound();
+    pressFeedback(buttons_[n], 0.1f, buttonScaleX(), designScaleY(), [this] { Replace_SubLevelScren(); });
+}
+
+void Level_Screen::Replace_MainScreen() { replaceSceneWithFade(Main_Screen::createScene()); }
+
+void Level_Screen::Replace_SubLevelScren() { replaceScene(LoadingScreen::createScene()); }
+
+void Level_Screen::onBackKey() {
+    Touch_Disable();
+    Replace_MainScreen();
+}

@@ -1,0 +1,55 @@
+// Level_Screen: the game selection. A horizontally scrolling row of the seven game buttons, each
+// with its best score, the honey total of all games, and a home button back to the title screen.
+#pragma once
+
+#include "app/ScreenLayer.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+
+class Level_Screen : public ScreenLayer {
+public:
+    /// Tag of the home button (game buttons carry their game number 1 to 7).
+    static constexpr int kHomeTag = 99;
+    /// Number of games in the row.
+    static constexpr int kGames = 7;
+
+    /// A newly built selection layer.
+    static std::shared_ptr<Level_Screen> create();
+    /// A scene holding a newly built selection layer.
+    static std::shared_ptr<engine::Scene> createScene();
+    /// Resets the maze game's play area and counters, builds the row, then locks input for its first second.
+    bool init();
+    const char* className() const override { return "Level_Screen"; }
+
+    /// Click handler of all eight buttons; only a release inside the button counts.
+    void onButtonClick(engine::Button* sender, engine::ButtonEvent event);
+    /// Replaces the running scene with the main screen under a 0.5 s fade.
+    void Replace_MainScreen();
+    /// Replaces the running scene with the loading screen at once.
+    void Replace_SubLevelScren();
+    /// Back key: input off, then the main screen under a fade.
+    void onBackKey() override;
+
+    /// Game button n (1 to 7), or the home button for 0.
+    engine::Button* button(int n) const { return n >= 0 && n <= kGames ? buttons_[n] : nullptr; }
+    /// The honey total on the panel, and the best-score label of game n (1 to 7).
+    engine::Label* honeyTotal() const { return honeyTotal_; }
+    engine::Label* bestScore(int n) const { return n >= 1 && n <= kGames ? bestScores_[n] : nullptr; }
+    /// The scroll view holding the row.
+    engine::ScrollView* scrollView() const { return scrollView_; }
+
+private:
+    void layOutRow();
+    static float buttonScaleX();
+
+    engine::Sprite* honeyPanel_ = nullptr;
+    engine::Label* honeyTotal_ = nullptr;
+    engine::Sprite* background_ = nullptr;
+    engine::ScrollView* scrollView_ = nullptr;
+    engine::Button* buttons_[kGames + 1] = {};  ///< 0 = home, 1..7 = the games
+    engine::Label* bestScores_[kGames + 1] = {};
+    int buttonCount_ = 0;
+    engine::Vec2 rowPositions_[kGames];
+};

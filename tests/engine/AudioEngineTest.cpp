@@ -1,0 +1,113 @@
+// The audio facade: what it records, the volumes and pause flags, and what reaches the device.
+#include "engine/AudioEngine.h"
+
+#include "engine/Assets.h"
+#include "ServiceTestSupport.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using engine::AudioEngine;
+using servicetest::LogCapture;
+using servicetest::TempDir;
+
+namespace {
+
+// Writes down every call it gets, as one line each.
+class FakeDevice : public engine::AudioDevice {
+public:
+    explicit FakeDevice(std::vector<std::string>& calls) : calls_(calls) {}
+    void playMusic(const std::string& path, bool loop) override { calls_.push_back("music " + path + (loop ? " loop" : "")); }
+    void stopMusic() override { calls_.push_back("stopMusic"); }
+    void pauseMusic() override { calls_.push_back("pauseMusic"); }
+    void resumeMusic() override { calls_.push_back("resumeMusic"); }
+    void setMusicVolume(float v) override { calls_.push_back("musicVolume " + std::to_string(v)); }
+    int playEffect(const std::string& path, bool, float, float, float) override {
+        calls_.push_back("effect " + path);
+        return 7;
+    }
+    void stopEffect(int id) override { calls_.push_back("stopEffect " + std::to_string(id)); }
+    void stopAllEffects() override { calls_.push_back("stopAllEffects"); }
+    void pauseAllEffects() override { calls_.push_back("pauseAllEffects"); }
+    void resumeAllEffects() override { calls_.push_back("resumeAllEffects"); }
+    void setEffectsVolume(float v) override { calls_.push_back("effectsVolume " + std::to_string(v)); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+}  // namespace
+
+TEST(AudioEngine, RemembersTrackVolumesAndPauseFlags) {
+    TempDir dir;
+    engine::Assets assets(dir.path().string());
+    LogCapture log;
+    AudioEngine audio(assets);
+    EXPECT_FLOAT_EQ(audio.effectsVolume(), 1.0f);
+    audio.playBackgroundMusic("ThrumbleBG.mp3", true);
+    audio.setBackgroundMusicVolume(0.2f);
+    EXPECT_EQ(audio.backgroundMusic(), "ThrumbleBG.mp3");
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), 0.2f);
+    audio.pauseBackgroundMusic();
+    audio.pauseAllEffects();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    EXPECT_TRUE(audio.effectsPaused());
+    audio.resumeBackgroundMusic();
+    audio.resumeAllEffects();
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    EXPECT_FALSE(audio.effectsPaused());
+    audio.stopBackgroundMusic();
+    EXPECT_EQ(audio.backgroundMusic(), "");
+    audio.resumeBackgroundMusic();  // nothing to resume
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+
+    const struct {
+        float asked, kept;
+    } volumes[] = {{0.00001f, 0.00001f}, {0, 0}, {1.5f, 1}, {-1, 0}, {NAN, 0}, {0.5f, 0.5f}};
+    for (const auto& v : volumes) {
+        audio.setEffectsVolume(v.asked);
+        EXPECT_FLOAT_EQ(audio.effectsVolume(), v.kept);
+        audio.setBackgroundMusicVolume(v.asked);
+        EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), v.kept);
+    }
+}
+
+TEST(AudioEngine, EveryEffectAskedForIsRecordedAndOnlyFoundOnesReachTheDevice) {
+    TempDir dir;
+    servicetest::writeFile(dir.path() / "sounds" / "tap button.mp3", "mp3");
+    engine::Assets assets(dir.path().string());
+    std::vector<std::string> calls;
+    AudioEngine audio(assets);
+    audio.setDevice(std::make_unique<FakeDevice>(calls));
+    calls.clear();
+    LogCapture log;
+
+    audio.setEffectsVolume(0.25f);
+    EXPECT_EQ(audio.playEffect("tap button.mp3"), 7);
+    EXPECT_EQ(audio.playEffect("gone.mp3", true, 1.5f, -0.5f, 0.75f), -1);
+    EXPECT_EQ(audio.playEffect("gone.mp3"), -1);
+    audio.playBackgroundMusic("missing_track.mp3", true);
+    const std::string tap = (dir.path() / "sounds" / "tap button.mp3").string();
+    EXPECT_EQ(calls, (std::vector<std::string>{"effectsVolume 0.250000", "effect " + tap, "stopMusic"}));
+    EXPECT_EQ(log.count("gone.mp3"), 1);  // one line per missing name, however often it is asked for
+    EXPECT_EQ(log.count("missing_track.mp3"), 1);
+
+    const auto& h = audio.effectHistory();
+    ASSERT_EQ(h.size(), 3U);
+    EXPECT_EQ(h[0].name, "tap button.mp3");
+    EXPECT_FALSE(h[0].loop);
+    EXPECT_FLOAT_EQ(h[0].effectsVolume, 0.25f);
+    EXPECT_EQ(h[1].name, "gone.mp3");
+    EXPECT_TRUE(h[1].loop);
+    EXPECT_FLOAT_EQ(h[1].pitch, 1.5f);
+    EXPECT_FLOAT_EQ(h[1].pan, -0.5f);
+    EXPECT_FLOAT_EQ(h[1].gain, 0.75f);
+
+    EXPECT_EQ(audio.takeEffectLog().size(), 3U);
+    EXPECT_TRUE(audio.takeEffectLog().empty());
+    audio.playEffect("tap button.mp3");
+    EXPECT_EQ(audio.takeEffectLog().size(), 1U);
+    EXPECT_EQ(audio.effectHistory().size(), 4U);
+}

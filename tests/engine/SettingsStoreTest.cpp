@@ -1,0 +1,290 @@
+// The saved-progress store: defaults, read-back before flush, durability across reopen and
+// crashes, two writers on one file, recovery from damaged files, bad rows, odd keys.
+#include "engine/SettingsStore.h"
+
+#include "ServiceTestSupport.h"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
+#include <filesystem>
+
+using engine::SettingsStore;
+using servicetest::LogCapture;
+using servicetest::TempDir;
+
+namespace {
+
+// Runs body in a child process and returns its wait status.
+template <typename Body>
+int inChild(Body body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+// Puts a raw row into the store file, bypassing the store.
+void insertRaw(const std::string& path, const char* key, const char* type, const char* valueSql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    const std::string sql = std::string("INSERT INTO settings (key, type, value) VALUES ('") + key + "', '" + type + "', " +
+                            valueSql + ")";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST(SettingsStore, FreshStoreReadsDefaultsAndWritesReadBackBeforeFlush) {
+    TempDir dir;
+    SettingsStore store(dir.file("nested/folders/settings.db"));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("nested/folders/settings.db")));
+    EXPECT_FALSE(store.getBool("PG_FirstTimeLaunch"));
+    EXPECT_TRUE(store.getBool("PG_FirstTimeLaunch", true));
+    EXPECT_EQ(store.getInt("isTotalHoneyBees"), 0);
+    EXPECT_EQ(store.getInt("isTotalHoneyBees", 7), 7);
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_FALSE(store.wasRecovered());
+
+    store.setBool("PG_FirstTimeLaunch", true);
+    store.setInt("isTotalHoneyBees", -42);
+    store.setInt("isTotalHoneyBees", 12);  // the last write wins
+    EXPECT_TRUE(store.getBool("PG_FirstTimeLaunch"));
+    EXPECT_EQ(store.getInt("isTotalHoneyBees"), 12);
+    const auto entries = store.entries();
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].key, "PG_FirstTimeLaunch");
+    EXPECT_TRUE(entries[0].isBool);
+    EXPECT_EQ(entries[1].key, "isTotalHoneyBees");
+    EXPECT_EQ(entries[1].value, 12);
+}
+
+TEST(SettingsStore, FlushedValuesSurviveReopenAndUnflushedOnesDoNot) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    {
+        SettingsStore store(path);
+        store.setInt("isLevelBestScore3", 55);
+        store.setBool("Bee_FarmUpgrade", true);
+        store.flush();
+        store.setInt("isLevelBestScore3", 99);  // never flushed
+        store.setBool("BeefarmFirst", true);    // never flushed
+    }
+    SettingsStore store(path);
+    EXPECT_EQ(store.getInt("isLevelBestScore3"), 55);
+    EXPECT_TRUE(store.getBool("Bee_FarmUpgrade"));
+    EXPECT_FALSE(store.getBool("BeefarmFirst"));
+    // Pending and stored keys merge in entries(), sorted by key.
+    store.setInt("a", 1);
+    const auto entries = store.entries();
+    ASSERT_EQ(entries.size(), 3U);
+    EXPECT_EQ(entries[0].key, "Bee_FarmUpgrade");
+    EXPECT_EQ(entries[1].key, "a");
+    EXPECT_EQ(entries[2].key, "isLevelBestScore3");
+}
+
+TEST(SettingsStore, AKilledProcessKeepsWhatItFlushedAndLosesTheRest) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    const int status = inChild([&] {
+        SettingsStore store(path);
+        store.setInt("isTotalScore_BeeeNeture", 17);
+        store.flush();
+        store.setInt("isTotalHoneyBees", 5);  // pending when the process dies
+        kill(getpid(), SIGKILL);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    SettingsStore store(path);
+    EXPECT_FALSE(store.wasRecovered());
+    EXPECT_EQ(store.getInt("isTotalScore_BeeeNeture"), 17);
+    EXPECT_EQ(store.getInt("isTotalHoneyBees", -1), -1);
+}
+
+TEST(SettingsStore, TwoProcessesWritingDifferentKeysLoseNothing) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    SettingsStore parent(path);
+    parent.setInt("parent", 1);  // pending in this process while the children write
+    constexpr int kWrites = 25;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        if (children[c] == 0) {
+            SettingsStore store(path);
+            for (int i = 0; i < kWrites; ++i) {
+                store.setInt("child" + std::to_string(c) + "_" + std::to_string(i), i);
+                store.setInt("child" + std::to_string(c) + "_count", i + 1);
+                store.flush();
+            }
+            _exit(0);
+        }
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    // Reads go through to the file, so the children's flushed writes are seen here at once.
+    EXPECT_EQ(parent.getInt("child0_count"), kWrites);
+    EXPECT_EQ(parent.getInt("child1_count"), kWrites);
+    parent.flush();
+
+    SettingsStore reopened(path);
+    EXPECT_EQ(reopened.getInt("parent"), 1);
+    for (int c = 0; c < 2; ++c) {
+        for (int i = 0; i < kWrites; ++i) EXPECT_EQ(reopened.getInt("child" + std::to_string(c) + "_" + std::to_string(i), -1), i);
+    }
+    EXPECT_EQ(reopened.entries().size(), 1U + 2U * (kWrites + 1));
+}
+
+TEST(SettingsStore, DamagedFilesAreMovedAsideAndAFreshStoreWorks) {
+    TempDir dir;
+    // A healthy store of several pages, to cut short.
+    const std::string source = dir.file("source.db");
+    {
+        SettingsStore store(source);
+        for (int i = 0; i < 400; ++i) store.setInt("isLevelBestScore" + std::to_string(i), i);
+        store.flush();
+    }
+    const std::string whole = servicetest::readFile(source);
+    ASSERT_GT(whole.size(), 8192U);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"garbage bytes", std::string(5000, '\x5A'), true},
+        {"text file", "isTotalHoneyBees=5\n", true},
+        {"truncated database", whole.substr(0, whole.size() / 2 + 100), true},
+        {"header only", whole.substr(0, 100), true},
+        {"empty file (a fresh database)", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file(std::string("case-") + std::to_string(&c - cases) + ".db");
+        servicetest::writeFile(path, c.bytes);
+        LogCapture log;
+        {
+            SettingsStore store(path);
+            EXPECT_EQ(store.wasRecovered(), c.damaged);
+            EXPECT_EQ(store.getInt("isLevelBestScore3"), 0);
+            store.setInt("isLevelBestScore3", 8);
+            store.flush();
+        }
+        EXPECT_EQ(log.count("moved it to"), c.damaged ? 1 : 0);
+        EXPECT_EQ(log.lines().size(), c.damaged ? 1U : 0U);
+        if (c.damaged) {
+            // The damaged file is kept, byte for byte, beside the new store.
+            EXPECT_EQ(servicetest::readFile(path + ".corrupt-1"), c.bytes);
+        }
+        SettingsStore reopened(path);
+        EXPECT_FALSE(reopened.wasRecovered());
+        EXPECT_EQ(reopened.getInt("isLevelBestScore3"), 8);
+    }
+
+    // A second breakage of one file never overwrites the first one kept aside.
+    const std::string path = dir.file("twice.db");
+    servicetest::writeFile(path, "first garbage, long enough to not be a database header at all......");
+    servicetest::writeFile(path + ".corrupt-1", "kept earlier");
+    LogCapture log;
+    SettingsStore store(path);
+    EXPECT_TRUE(store.wasRecovered());
+    EXPECT_EQ(servicetest::readFile(path + ".corrupt-1"), "kept earlier");
+    EXPECT_EQ(servicetest::readFile(path + ".corrupt-2"), "first garbage, long enough to not be a database header at all......");
+}
+
+TEST(SettingsStore, BadRowsReadAsTheDefaultWithOneLogLineEach) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    {
+        SettingsStore store(path);
+        store.setInt("good", 3);
+        store.setBool("flag", true);
+        store.flush();
+    }
+    insertRaw(path, "float", "float", "3");
+    insertRaw(path, "text", "int", "'three'");
+    insertRaw(path, "huge", "int", "9000000000");
+    LogCapture log;
+    SettingsStore store(path);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(store.getInt("float", -1), -1);
+        EXPECT_EQ(store.getInt("text", -1), -1);
+        EXPECT_EQ(store.getInt("huge", -1), -1);
+        EXPECT_EQ(store.getInt("flag", -1), -1);      // a bool read as an int
+        EXPECT_FALSE(store.getBool("good", false));   // an int read as a bool
+    }
+    EXPECT_EQ(log.count("\"float\""), 1);
+    EXPECT_EQ(log.count("\"text\""), 1);
+    EXPECT_EQ(log.count("\"huge\""), 1);
+    EXPECT_EQ(log.count("\"flag\""), 1);
+    EXPECT_EQ(log.count("\"good\""), 1);
+    EXPECT_EQ(log.lines().size(), 5U);
+    // The rest of the store is untouched, and bad rows can be overwritten.
+    EXPECT_EQ(store.getInt("good"), 3);
+    EXPECT_TRUE(store.getBool("flag"));
+    EXPECT_FALSE(store.wasRecovered());
+    store.setInt("float", 4);
+    store.flush();
+    EXPECT_EQ(SettingsStore(path).getInt("float"), 4);
+}
+
+TEST(SettingsStore, KeysThatLookLikeSqlAreJustKeys) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    const std::string keys[] = {"a'; DROP TABLE settings; --", "\"quoted\"", "?1", "%s%n", "", "k\xC3\xA9y",
+                                std::string("nul\0inside", 10), std::string(5000, 'k')};
+    {
+        SettingsStore store(path);
+        int i = 0;
+        for (const auto& k : keys) store.setInt(k, ++i);
+        store.flush();
+    }
+    SettingsStore store(path);
+    int i = 0;
+    for (const auto& k : keys) EXPECT_EQ(store.getInt(k), ++i) << k.substr(0, 30);
+    EXPECT_EQ(store.entries().size(), std::size(keys));
+    EXPECT_EQ(store.getInt("nul"), 0);  // a key is compared whole, never cut at a NUL
+}
+
+TEST(SettingsStore, DefaultPathFollowsTheUserDataFolder) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data/xdg", "/home/u", "/data/xdg/quorrin/settings.db"},
+        {"", "/home/u", "/home/u/.local/share/quorrin/settings.db"},
+        {nullptr, "/home/u", "/home/u/.local/share/quorrin/settings.db"},
+        {nullptr, nullptr, "settings.db"},
+    };
+    const auto saved = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v != nullptr ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& v) {
+        if (v) setenv(name, v->c_str(), 1);
+        else unsetenv(name);
+    };
+    const auto xdg = saved("XDG_DATA_HOME");
+    const auto home = saved("HOME");
+    for (const Case& c : cases) {
+        restore("XDG_DATA_HOME", c.xdg ? std::optional<std::string>(c.xdg) : std::nullopt);
+        restore("HOME", c.home ? std::optional<std::string>(c.home) : std::nullopt);
+        EXPECT_EQ(SettingsStore::defaultPath(), c.expected);
+    }
+    restore("XDG_DATA_HOME", xdg);
+    restore("HOME", home);
+}

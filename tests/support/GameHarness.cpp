@@ -1,0 +1,52 @@
+#include "support/GameHarness.h"
+
+#include "app/Globals.h"
+#include "engine/Engine.h"
+#include "screens/Main_Screen.h"
+
+#include <gtest/gtest.h>
+
+bool GameHarness::launch() {
+    resetGlobals();
+    app_ = std::make_unique<GameApp>();
+    return engine::Engine::get().launch(*app_);
+}
+
+bool GameHarness::relaunch() {
+    restart();
+    return launch();
+}
+
+void GameHarness::toMainScreen() {
+    launch();
+    advance(2.0);  // the splash gives way to the main screen
+    advance(1.0);  // whose build locks input for a second
+    EXPECT_EQ(runningScreen(), "Main_Screen");
+}
+
+void GameHarness::toSelection() {
+    toMainScreen();
+    auto* main = screen<Main_Screen>();
+    if (main == nullptr) return;
+    tapNode(main->playButton());
+    advance(0.4 + 0.5 + 1.0);  // press, fade, the selection screen's own lock
+    EXPECT_EQ(runningScreen(), "Level_Screen");
+}
+
+void GameHarness::tapNode(const engine::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const engine::Rect box = node->worldBoundingBox();
+    tap(box.midX(), box.midY());
+}
+
+std::string GameHarness::runningScreen() {
+    engine::Scene* scene = runningScene();
+    if (scene == nullptr || scene->children().empty()) return "";
+    return scene->children().front()->className();
+}
+
+int GameHarness::tapSounds() {
+    int n = 0;
+    for (const auto& play : engine::audio().effectHistory()) n += play.name == "tap button.mp3";
+    return n;
+}
