@@ -5,6 +5,11 @@
 
 using namespace engine;
 
+namespace {
+// Scheduler key of the build's back-key unlock.
+constexpr const char* kKeyBackOnKey = "KeyBackOn";
+}  // namespace
+
 ScreenLayer::ScreenLayer() {
     // Each screen owns one key listener: its back-key handling, off until KeyBackOn.
     keyListener_ = addKeyListener();
@@ -16,7 +21,9 @@ ScreenLayer::ScreenLayer() {
 
 void ScreenLayer::Touch_Enable() {
     setDispatcherEnabled(true);
-    setBackKeyEnabled(true);
+    // A screen's back key stays off for its first two seconds even though its touches come back
+    // after one: the back key waits for the build's own KeyBackOn.
+    if (!isScheduled(kKeyBackOnKey)) setBackKeyEnabled(true);
 }
 
 void ScreenLayer::Touch_Disable() {
@@ -55,7 +62,7 @@ void ScreenLayer::registerTouchListener() {
 
 void ScreenLayer::finishBuild() {
     registerTouchListener();
-    scheduleOnce("KeyBackOn", 2.0f, [this] { KeyBackOn(); });
+    scheduleOnce(kKeyBackOnKey, 2.0f, [this] { KeyBackOn(); });
     setDispatcherEnabled(false);
     scheduleOnce("Touch_Enable", 1.0f, [this] { Touch_Enable(); });
 }

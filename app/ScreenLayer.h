@@ -12,7 +12,8 @@
 
 class ScreenLayer : public engine::Layer {
 public:
-    /// Switches the whole event dispatcher and this layer's back-key handling on.
+    /// Switches the whole event dispatcher and this layer's back-key handling on (the back key
+    /// only once the build's two-second KeyBackOn has run).
     virtual void Touch_Enable();
     /// Switches the whole event dispatcher and this layer's back-key handling off.
     virtual void Touch_Disable();

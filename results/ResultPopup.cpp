@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/Layout.h"
+#include "app/PopupLayout.h"
 #include "app/SaveKeys.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
@@ -76,15 +77,7 @@ bool ResultPopup::buildResult(const ResultTable& table) {
     return true;
 }
 
-void ResultPopup::addDimLayer() {
-    auto dim = MenuItem::create(kDimPicture, kDimPicture);
-    dim->setScale(designScaleX(), designScaleY());
-    dim->setOpacity(kDimOpacity);
-    dim->setPosition(0.0f, 0.0f);
-    auto menu = Menu::create({dim});
-    menu->setPosition(winCenter());
-    addChild(menu);
-}
+void ResultPopup::addDimLayer() { addDimOverlay(*this); }
 
 Node* ResultPopup::addPicture(const std::string& picture, Vec2 designPosition) {
     auto sprite = Sprite::create(picture);

@@ -84,10 +84,6 @@ public:
 
     /// Font of every popup label.
     static constexpr const char* kFont = "bahnschrift.ttf";
-    /// Picture of the dim item.
-    static constexpr const char* kDimPicture = "blackBg.png";
-    /// Opacity (of 255) of the dim item.
-    static constexpr int kDimOpacity = 180;
     /// Compact layout: the layer moves right by this many design units (times designScaleY)...
     static constexpr float kCompactShift = 113.0f;
     /// ...and is narrowed to this fraction of its width.
@@ -98,7 +94,8 @@ protected:
     /// sound, compact layout, input stages). Returns true.
     bool buildResult(const ResultTable& table);
 
-    /// The dim item: "blackBg.png" at opacity 180, scaled to the window, alone in a menu at the window centre.
+    /// The dim item: "blackBg.png" at opacity 180, scaled to the window, alone in a menu at the window centre
+    /// (the item at the menu's origin), shared with the pushed popups.
     void addDimLayer();
     /// A picture at a design position, scaled designScaleX by designScaleY.
     engine::Node* addPicture(const std::string& picture, engine::Vec2 designPosition);

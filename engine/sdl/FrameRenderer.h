@@ -50,6 +50,7 @@ private:
     SDL_Rect toPixels(const Rect& r) const;
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's software renderer, with its quad shortcut to work around
     TextureCache textures_;
     TextCache texts_;
     std::vector<SDL_Vertex> batch_;

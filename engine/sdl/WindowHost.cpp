@@ -62,7 +62,7 @@ bool WindowHost::Impl::open() {
     const DesktopOptions& o = runtime.options();
     std::string title = "Quorrin";
     if (const View* v = engine.director().view()) title = v->title();
-    const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0U);
+    const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0U);
     const int w = std::clamp(o.width, 64, 16384);
     const int h = std::clamp(o.height, 64, 16384);
 

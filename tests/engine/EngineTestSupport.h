@@ -34,7 +34,8 @@ private:
         c.seed = seed;
         return c;
     }
-    TempDir dir_;  // before the engine: it must outlive it
+    LogCapture quiet_;  // keeps expected log lines (missing test pictures) off the console
+    TempDir dir_;       // before the engine: it must outlive it
     engine::Engine engine_;
 };
 

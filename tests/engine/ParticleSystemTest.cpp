@@ -184,11 +184,13 @@ TEST(ParticleSystem, StoppedEmittersEmitNothingAndPausedScenesFreezeThem) {
     EXPECT_EQ(emitter->particleCount(), 10);
 
     t.engine().director().pushScene(engine::Scene::create());
+    t.step();  // the push takes effect at the end of this frame
+    const int frozen = emitter->particleCount();
     t.step(30);
-    EXPECT_EQ(emitter->particleCount(), 10);  // frozen under the pushed scene
+    EXPECT_EQ(emitter->particleCount(), frozen);
     t.engine().director().popScene();
     t.step(11);
-    EXPECT_GT(emitter->particleCount(), 10);
+    EXPECT_GT(emitter->particleCount(), frozen);
 }
 
 TEST(ParticleSystem, DrawsOneQuadPerParticleWithItsBlending) {

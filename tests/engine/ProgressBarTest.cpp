@@ -95,7 +95,9 @@ TEST(ProgressBar, RadialSweepIsAFanOfTrianglesInsideThePicture) {
     const struct {
         float percent;
         size_t vertices;  // 3 per triangle: one per rim segment between 12 o'clock, the corners passed and the end
-    } cases[] = {{0, 0}, {10, 3}, {12.5f, 3}, {25, 6}, {50, 9}, {60, 9}, {75, 12}, {90, 15}, {100, 15}};
+        bool octant;      // a multiple of 45 degrees, where the swept area is the same share of the square
+    } cases[] = {{0, 0, true},   {10, 3, false}, {12.5f, 3, true}, {25, 6, true},   {50, 9, true},
+                 {60, 9, false}, {75, 12, true}, {90, 15, false},  {100, 15, true}};
     for (const auto& c : cases) {
         bar->setPercentage(c.percent);
         const Drawn d = drawOf(*bar);
@@ -107,15 +109,19 @@ TEST(ProgressBar, RadialSweepIsAFanOfTrianglesInsideThePicture) {
             EXPECT_LE(v.position.y, 64.001f);
             EXPECT_NEAR(v.uv.x, v.position.x / 64.0f, 1e-5);
         }
-        // The swept area is the percentage of the whole picture.
+        if (!c.octant) continue;
         double area = 0;
         for (size_t i = 0; i + 2 < d.vertices.size(); i += 3) {
             const auto a = d.vertices[i].position, b = d.vertices[i + 1].position, e = d.vertices[i + 2].position;
             area += std::abs((b.x - a.x) * (e.y - a.y) - (e.x - a.x) * (b.y - a.y)) / 2.0;
         }
-        EXPECT_NEAR(area, 64.0 * 64.0 * c.percent / 100.0, 64.0 * 64.0 * 0.001) << c.percent;
+        EXPECT_NEAR(area, 64.0 * 64.0 * c.percent / 100.0, 0.1) << c.percent;
     }
     // At a quarter the sweep has run from 12 o'clock to 3 o'clock: the top-right quarter.
     bar->setPercentage(25);
-    EXPECT_EQ(drawOf(*bar).bounds, engine::Rect(32, 32, 32, 32));
+    const engine::Rect quarter = drawOf(*bar).bounds;
+    EXPECT_NEAR(quarter.minX(), 32, 1e-3);
+    EXPECT_NEAR(quarter.minY(), 32, 1e-3);
+    EXPECT_NEAR(quarter.maxX(), 64, 1e-3);
+    EXPECT_NEAR(quarter.maxY(), 64, 1e-3);
 }

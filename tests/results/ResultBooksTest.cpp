@@ -78,12 +78,14 @@ TEST_P(ResultBooks, BestOnlyWhenStrictlyHigherAndTotalAlwaysGrows) {
     EXPECT_EQ(storedInt(disk, bestKey), expectedBest);
     EXPECT_EQ(storedInt(disk, savekeys::kTotalHoneyBees), std::optional<int>(100 + c.score));
     // No other game's best is touched.
-    for (int other = 0; other < kBestScoreSlots; ++other)
-        if (other != c.level) EXPECT_FALSE(storedInt(disk, savekeys::levelBestScore(other))) << other;
+    for (int other = 0; other < kBestScoreSlots; ++other) {
+        if (other == c.level) continue;
+        EXPECT_FALSE(storedInt(disk, savekeys::levelBestScore(other))) << other;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, ResultBooks, testing::ValuesIn(kBookCases),
-                         [](const auto& info) { return std::string(popupName(info.param.popup)) + "_" + std::to_string(info.index); });
+                         [](const auto& p) { return std::string(popupName(p.param.popup)) + "_" + std::to_string(p.index); });
 
 TEST_F(ResultPopupBooks, FigureLabelsAndHiddenCaptions) {
     isSelectedLevel = 3;

@@ -2,12 +2,15 @@
 
 #include "app/Globals.h"
 #include "engine/Engine.h"
+#include "platform/Host.h"
+#include "screens/Level_Screen.h"
 #include "screens/Main_Screen.h"
 
 #include <gtest/gtest.h>
 
 bool GameHarness::launch() {
     resetGlobals();
+    loggingHost().resetCounts();  // a launch is a new process: nothing asked of the host yet
     app_ = std::make_unique<GameApp>();
     return engine::Engine::get().launch(*app_);
 }
@@ -31,6 +34,16 @@ void GameHarness::toSelection() {
     tapNode(main->playButton());
     advance(0.4 + 0.5 + 1.0);  // press, fade, the selection screen's own lock
     EXPECT_EQ(runningScreen(), "Level_Screen");
+}
+
+void GameHarness::tapGameButton(int n) {
+    auto* level = screen<Level_Screen>();
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->button(n), nullptr);
+    engine::ScrollView* row = level->scrollView();
+    // The view is 1024 wide: put the button's centre at its middle, as a player's swipe would.
+    row->setScrollX(512.0f - level->button(n)->position().x);
+    tapNode(level->button(n));
 }
 
 void GameHarness::tapNode(const engine::Node* node) {

@@ -11,7 +11,7 @@
 
 class GameHarness : public Harness {
 public:
-    /// Puts the globals back to their process-start values and runs the start-up sequence (the splash is up afterwards).
+    /// Puts the globals (and the logging host's counts) back to their process-start values and runs the start-up sequence (the splash is up afterwards).
     bool launch();
     /// A new process on the same store (restart()), then launch().
     bool relaunch();
@@ -21,6 +21,8 @@ public:
     /// From start-up to the selection screen with its touches live (main screen, play, fade, 1 s lock).
     void toSelection();
 
+    /// On the selection screen: scrolls game button n (1 to 7) to the middle of the row and taps it.
+    void tapGameButton(int n);
     /// A tap at the middle of a node as drawn (its world bounding box).
     void tapNode(const engine::Node* node);
     /// Class name of the screen layer at the top of the running scene, or "" when there is none.

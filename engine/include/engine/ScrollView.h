@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Touch.h"
 
 namespace engine {
 

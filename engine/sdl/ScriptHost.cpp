@@ -1,0 +1,188 @@
+// Running script commands against the real game on the virtual clock.
+#include "engine/sdl/ScriptHost.h"
+
+#include "engine/Engine.h"
+#include "engine/EventListener.h"
+#include "engine/Log.h"
+#include "engine/sdl/FrameClock.h"
+#include "engine/sdl/Introspection.h"
+#include "engine/sdl/Screenshot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+namespace engine::sdl {
+
+struct ScriptHost::Impl {
+    Engine& engine;
+    Runtime& runtime;
+    StateExtras extras;
+    std::ostream& out;
+    std::ostream& err;
+    std::unique_ptr<OffscreenCanvas> canvas;
+    DrawList list;
+    bool quit = false;
+
+    Impl(Engine& e, Runtime& r, StateExtras x, std::ostream& o, std::ostream& er)
+        : engine(e), runtime(r), extras(std::move(x)), out(o), err(er) {}
+
+    // Runs game frames; a stopped frame loop (in the background) runs none, as in the window.
+    void frames(long long n) {
+        Director& d = engine.director();
+        for (long long i = 0; i < n && d.isAnimating() && !quit; ++i) d.step(FrameClock::kStep);
+    }
+    void touch(TouchPhase phase, Vec2 p) { engine.director().touchAtDesign(phase, p); }
+    bool screenshot(const std::string& path) {
+        if (!canvas) {
+            const DesktopOptions& o = runtime.options();
+            canvas = std::make_unique<OffscreenCanvas>(o.width, o.height, runtime.fonts());
+        }
+        if (!canvas->ok()) return false;
+        list.clear();
+        engine.director().render(list);
+        const View* v = engine.director().view();
+        canvas->draw(list, v != nullptr ? v->designSize() : Size{1024, 768});
+        return savePng(canvas->surface(), path);
+    }
+};
+
+ScriptHost::ScriptHost(Engine& engine, Runtime& runtime, StateExtras extras, std::ostream& out, std::ostream& err)
+    : impl_(std::make_unique<Impl>(engine, runtime, std::move(extras), out, err)) {}
+ScriptHost::~ScriptHost() = default;
+
+bool ScriptHost::launch(Application& app) {
+    if (!impl_->engine.launch(app)) {
+        impl_->err << "the game did not start" << std::endl;
+        return false;
+    }
+    Director& d = impl_->engine.director();
+    if (d.view() == nullptr) d.setView(std::make_shared<View>("Quorrin"));
+    const DesktopOptions& o = impl_->runtime.options();
+    d.view()->setFrameSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    return true;
+}
+
+int ScriptHost::execute(const ScriptCommand& c, const std::string& where) {
+    Impl& m = *impl_;
+    using K = ScriptCommand::Kind;
+    switch (c.kind) {
+        case K::Wait:
+        case K::Frames: m.frames(c.frames); break;
+        case K::Down: m.touch(TouchPhase::Began, c.from); break;
+        case K::Move: m.touch(TouchPhase::Moved, c.from); break;
+        case K::Up: m.touch(TouchPhase::Ended, c.from); break;
+        case K::Tap:
+            // A finger rests on the glass for a moment: one frame between press and release.
+            m.touch(TouchPhase::Began, c.from);
+            m.frames(1);
+            m.touch(TouchPhase::Ended, c.from);
+            break;
+        case K::Drag: {
+            const float dist = c.from.distance(c.to);
+            const int steps = c.steps > 0 ? c.steps : std::max(1, static_cast<int>(std::ceil(dist / kDragUnitsPerStep)));
+            const long long total = c.seconds >= 0 ? std::llround(c.seconds * 60.0) : steps;
+            m.touch(TouchPhase::Began, c.from);
+            long long ran = 0;
+            for (int i = 1; i <= steps; ++i) {
+                // Spread the frames evenly over the moves.
+                const long long upTo = total * i / steps;
+                m.frames(upTo - ran);
+                ran = upTo;
+                const float t = static_cast<float>(i) / static_cast<float>(steps);
+                m.touch(TouchPhase::Moved, c.from + (c.to - c.from) * t);
+            }
+            m.touch(TouchPhase::Ended, c.to);
+            break;
+        }
+        case K::KeyBack: m.engine.director().keyReleased(kKeyBack); break;
+        case K::Background: m.engine.enterBackground(); break;
+        case K::Foreground: m.engine.enterForeground(); break;
+        case K::Screenshot:
+            if (!m.screenshot(c.argument)) {
+                m.err << where << ": could not save the screenshot " << c.argument << std::endl;
+                return 2;
+            }
+            break;
+        case K::State:
+            m.out << stateJson(m.extras ? m.extras() : std::string("{}")) << std::endl;
+            break;
+        case K::Tree: m.out << treeJson() << std::endl; break;
+        case K::ExpectScene: {
+            const Scene* top = m.engine.director().runningScene();
+            const std::string actual = top != nullptr ? sceneLayerName(*top) : std::string();
+            if (actual != c.argument) {
+                m.err << where << ": expected scene " << c.argument << ", but the top scene is "
+                      << (actual.empty() ? std::string("(none)") : actual) << std::endl;
+                return 1;
+            }
+            break;
+        }
+        case K::Quit: return 0;
+    }
+    return m.quit ? 0 : -1;
+}
+
+int ScriptHost::runFile(const std::string& path) {
+    if (path == "-") return runStream(std::cin, "standard input");
+    std::ifstream in(path);
+    if (!in) {
+        impl_->err << "cannot read the script " << path << std::endl;
+        return 2;
+    }
+    // A whole file is checked first: a typo near the end should not cost the run before it.
+    struct Parsed {
+        ScriptCommand command;
+        std::string where;
+    };
+    std::vector<Parsed> commands;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::string where = path + " line " + std::to_string(number);
+        ScriptLine parsed = parseScriptLine(line);
+        if (!parsed.ok()) {
+            impl_->err << where << ": " << parsed.error << std::endl;
+            return 2;
+        }
+        if (parsed.command) commands.push_back({std::move(*parsed.command), where});
+    }
+    for (const Parsed& p : commands) {
+        const int status = execute(p.command, p.where);
+        if (status >= 0) return status;
+    }
+    return 0;
+}
+
+int ScriptHost::runStream(std::istream& in, const std::string& name) {
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::string where = name + " line " + std::to_string(number);
+        const ScriptLine parsed = parseScriptLine(line);
+        if (!parsed.ok()) {
+            impl_->err << where << ": " << parsed.error << std::endl;
+            return 2;
+        }
+        if (!parsed.command) continue;
+        const int status = execute(*parsed.command, where);
+        if (status >= 0) return status;
+    }
+    return 0;
+}
+
+void ScriptHost::requestQuit() { impl_->quit = true; }
+
+bool ScriptHost::saveFrame(const std::string& path) { return impl_->screenshot(path); }
+
+bool ScriptHost::openUrl(const std::string& url) {
+    if (!isWebAddress(url)) {
+        engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
+        return false;
+    }
+    // Nobody is at the screen in the scripted mode: the link is only reported.
+    engine::log("would open %s", url.c_str());
+    return true;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,52 @@
+// ScriptHost: the scripted mode. The real game runs without a window, as fast as it can, on the
+// virtual 1/60 s clock, driven one command a line (see Script.h). `state` and `tree` print one
+// JSON line each on the output, flushed at once, so another program can drive the game as it
+// goes. Exit status: 0 when the script ran to its end or `quit`, 1 when an `expect` failed or the
+// game did not start, 2 for a bad line (or a screenshot that could not be written).
+#pragma once
+
+#include "engine/sdl/Desktop.h"
+#include "engine/sdl/HostServices.h"
+#include "engine/sdl/Script.h"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Application;
+class Engine;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class ScriptHost : public HostServices {
+public:
+    /// `extras` adds the game's members to `state`; answers go to `out`, errors to `err`.
+    ScriptHost(Engine& engine, Runtime& runtime, StateExtras extras, std::ostream& out, std::ostream& err);
+    ~ScriptHost() override;
+    ScriptHost(const ScriptHost&) = delete;
+    ScriptHost& operator=(const ScriptHost&) = delete;
+
+    /// Runs the application's start-up; false when it fails.
+    bool launch(Application& app);
+    /// Runs a script file, every line checked before the first runs; "-" reads standard input
+    /// line by line instead. Returns the exit status.
+    int runFile(const std::string& path);
+    /// Runs lines from a stream one at a time, as they arrive. `name` is used in messages.
+    int runStream(std::istream& in, const std::string& name);
+    /// Runs one command; returns -1 to go on, or the exit status to stop with.
+    int execute(const ScriptCommand& command, const std::string& where);
+
+    bool headless() const override { return true; }
+    bool confirmQuit() override { return false; }
+    void requestQuit() override;
+    bool saveFrame(const std::string& path) override;
+    bool openUrl(const std::string& url) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,48 @@
+// An engine on the desktop backend inside a test: SDL started headless (software drawing, no
+// window), a fresh asset folder and store in a temporary folder, pictures made on the spot.
+#pragma once
+
+#include "Process.h"
+#include "engine/Engine.h"
+#include "engine/sdl/Desktop.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace desktop_test {
+
+class DesktopEngine {
+public:
+    /// `options` decide which SDL parts start (headless by default).
+    explicit DesktopEngine(engine::sdl::DesktopOptions options = headlessOptions());
+    ~DesktopEngine();
+
+    engine::Engine& engine() { return *engine_; }
+    engine::sdl::Runtime& runtime() { return *runtime_; }
+    const std::string& assetDir() const { return assets_; }
+    /// Writes a w x h picture of one colour into the asset folder's images/.
+    void writePicture(const std::string& name, int w, int h, SDL_Color color) const;
+    /// Writes a w x h picture whose left half is `left` and right half is `right`.
+    void writeSplitPicture(const std::string& name, int w, int h, SDL_Color left, SDL_Color right) const;
+    /// A scene with a view of 1024 x 768 running.
+    void runEmptyScene();
+
+    static engine::sdl::DesktopOptions headlessOptions() {
+        engine::sdl::DesktopOptions o;
+        o.headless = true;
+        return o;
+    }
+
+private:
+    TempDir dir_;
+    std::string assets_;
+    std::unique_ptr<engine::sdl::Runtime> runtime_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+/// The colour of one pixel of a surface (x from the left, y from the top).
+SDL_Color pixelAt(SDL_Surface* surface, int x, int y);
+
+}  // namespace desktop_test

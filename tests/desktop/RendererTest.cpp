@@ -1,0 +1,246 @@
+// Drawing the engine's frames with SDL (the software renderer into a picture): transforms,
+// exact fit, placeholders, opacity and tint, additive blending, clipping, skipped transparent
+// triangles, batching, labels inside their measured boxes, and textures released when unused.
+#include "DesktopFixture.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Sprite.h"
+#include "engine/sdl/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using desktop_test::DesktopEngine;
+using desktop_test::pixelAt;
+
+namespace {
+
+constexpr SDL_Color kRed{255, 0, 0, 255};
+constexpr SDL_Color kBlue{0, 0, 255, 255};
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+struct RendererTest : ::testing::Test {
+    DesktopEngine desk;
+    std::shared_ptr<Scene> scene;
+
+    void SetUp() override {
+        desk.runEmptyScene();
+        scene = Scene::create();
+        desk.engine().director().replaceScene(scene);
+        desk.engine().director().step(1.0 / 60);
+    }
+    // Draws the current frame onto a canvas of the given size and returns its pixels.
+    SDL_Surface* draw(sdl::OffscreenCanvas& canvas) {
+        DrawList list;
+        desk.engine().director().render(list);
+        canvas.draw(list, {1024, 768});
+        return canvas.surface();
+    }
+    // The pixel showing design point (x, y) on a 1024 x 768 canvas.
+    static SDL_Color at(SDL_Surface* s, float x, float y) { return pixelAt(s, static_cast<int>(x), static_cast<int>(768 - y)); }
+    std::shared_ptr<Sprite> add(const std::string& picture, Vec2 position) {
+        auto s = Sprite::create(picture);
+        s->setPosition(position);
+        scene->addChild(s);
+        return s;
+    }
+};
+
+::testing::AssertionResult near(SDL_Color c, int r, int g, int b, int tolerance = 3) {
+    if (std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << "), want (" << r
+                                         << ", " << g << ", " << b << ")";
+}
+
+}  // namespace
+
+TEST_F(RendererTest, SpritesDrawWithTheirWholeTransformAndFlip) {
+    desk.writeSplitPicture("split.png", 32, 16, kRed, kBlue);  // red left half, blue right half
+    auto turned = add("split.png", {300, 384});
+    turned->setScale(2.0f);
+    turned->setRotation(90);  // clockwise: the left (red) half ends on top
+    auto halfTurn = add("split.png", {500, 384});
+    halfTurn->setRotation(180);
+    auto backTurn = add("split.png", {500, 600});
+    backTurn->setRotation(270);
+    auto flipped = add("split.png", {700, 384});
+    flipped->setFlippedX(true);
+    auto parent = Node::create();
+    parent->setPosition(100, 100);
+    parent->setScale(2.0f);
+    scene->addChild(parent);
+    auto child = Sprite::create("split.png");
+    child->setPosition(10, 10);  // world (120, 120), 64 x 32
+    parent->addChild(child);
+
+    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    SDL_Surface* s = draw(canvas);
+    EXPECT_TRUE(near(at(s, 300, 384 + 20), 255, 0, 0));  // top of the turned sprite
+    EXPECT_TRUE(near(at(s, 300, 384 - 20), 0, 0, 255));  // bottom
+    EXPECT_TRUE(near(at(s, 300 + 24, 384), 0, 0, 0));    // 32 wide after the turn
+    EXPECT_TRUE(near(at(s, 500 - 8, 384), 0, 0, 255));   // half a turn: blue on the left
+    EXPECT_TRUE(near(at(s, 500 + 8, 384), 255, 0, 0));
+    EXPECT_TRUE(near(at(s, 500, 600 + 8), 0, 0, 255));   // three quarters: blue on top
+    EXPECT_TRUE(near(at(s, 500, 600 - 8), 255, 0, 0));
+    EXPECT_TRUE(near(at(s, 700 - 8, 384), 0, 0, 255));   // mirrored: blue on the left
+    EXPECT_TRUE(near(at(s, 700 + 8, 384), 255, 0, 0));
+    EXPECT_TRUE(near(at(s, 120 - 24, 120), 255, 0, 0));  // parent scale applies to the child
+    EXPECT_TRUE(near(at(s, 120 + 24, 120), 0, 0, 255));
+    EXPECT_TRUE(near(at(s, 120 + 40, 120), 0, 0, 0));
+}
+
+TEST_F(RendererTest, ExactFitStretchesEachAxisOnItsOwn) {
+    desk.writePicture("red.png", 64, 64, kRed);
+    add("red.png", {768, 576});
+    sdl::OffscreenCanvas canvas(512, 192, desk.runtime().fonts());  // half as wide, a quarter as tall
+    SDL_Surface* s = draw(canvas);
+    EXPECT_TRUE(near(pixelAt(s, 384, 48), 255, 0, 0));
+    EXPECT_TRUE(near(pixelAt(s, 384 + 12, 48), 255, 0, 0));  // 64 design units = 32 pixels wide
+    EXPECT_TRUE(near(pixelAt(s, 384 + 20, 48), 0, 0, 0));
+    EXPECT_TRUE(near(pixelAt(s, 384, 48 + 6), 255, 0, 0));   // and 16 pixels tall
+    EXPECT_TRUE(near(pixelAt(s, 384, 48 + 10), 0, 0, 0));
+}
+
+TEST_F(RendererTest, AMissingPictureIsAVisibleMagentaChecker) {
+    add("no_such_picture.png", {512, 384});
+    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    SDL_Surface* s = draw(canvas);
+    int magenta = 0, dark = 0;
+    for (int y = 384 - 30; y < 384 + 30; ++y) {
+        for (int x = 512 - 30; x < 512 + 30; ++x) {
+            const SDL_Color c = pixelAt(s, x, y);
+            magenta += near(c, 255, 0, 255, 8) ? 1 : 0;
+            dark += near(c, 40, 40, 40, 8) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(magenta, 1200);
+    EXPECT_GT(dark, 1200);
+}
+
+TEST_F(RendererTest, OpacityTintAndAdditiveBlending) {
+    desk.writePicture("white.png", 40, 40, kWhite);
+    desk.writePicture("red.png", 40, 40, SDL_Color{100, 0, 0, 255});
+    desk.writePicture("green.png", 40, 40, SDL_Color{0, 100, 0, 255});
+    add("white.png", {100, 100})->setOpacity(128);
+    add("white.png", {200, 100})->setColor({255, 0, 0});
+    add("green.png", {300, 100});
+    add("red.png", {300, 100})->setAdditive(true);  // adds onto the green below
+    add("green.png", {400, 100});
+    add("red.png", {400, 100});  // plain blending covers it
+    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    SDL_Surface* s = draw(canvas);
+    EXPECT_TRUE(near(at(s, 100, 100), 128, 128, 128));
+    EXPECT_TRUE(near(at(s, 200, 100), 255, 0, 0));
+    EXPECT_TRUE(near(at(s, 300, 100), 100, 100, 0));
+    EXPECT_TRUE(near(at(s, 400, 100), 100, 0, 0));
+}
+
+TEST_F(RendererTest, ClipsNestAndFillsBlend) {
+    DrawList list;
+    list.addFill({0, 0, 1024, 768}, {255, 255, 255, 255});
+    list.pushClip({100, 100, 200, 200});
+    list.pushClip({200, 0, 400, 250});  // within the first: 200..300 x 100..250
+    list.addFill({0, 0, 1024, 768}, {0, 0, 0, 128});
+    list.popClip();
+    list.popClip();
+    list.pushClip({600, 600, 0, 0});  // an empty clip hides everything, it does not switch clipping off
+    list.addFill({0, 0, 1024, 768}, {255, 0, 0, 255});
+    list.popClip();
+    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    canvas.draw(list, {1024, 768});
+    SDL_Surface* s = canvas.surface();
+    EXPECT_TRUE(near(at(s, 250, 200), 127, 127, 127));
+    EXPECT_TRUE(near(at(s, 150, 200), 255, 255, 255));  // inside the outer clip only
+    EXPECT_TRUE(near(at(s, 250, 270), 255, 255, 255));  // inside the outer clip only
+    EXPECT_TRUE(near(at(s, 500, 200), 255, 255, 255));  // inside the inner clip only
+    EXPECT_TRUE(near(at(s, 900, 700), 255, 255, 255));
+}
+
+TEST_F(RendererTest, InvisibleThingsCostNoDrawingAndOnePictureIsOneBatch) {
+    desk.writePicture("red.png", 8, 8, kRed);
+    for (int i = 0; i < 50; ++i) add("red.png", {10.0f * i, 100});
+    DrawList list;
+    desk.engine().director().render(list);
+    const Vec2 corners[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    list.addQuad(-1, corners, {0, 0, 1, 1}, {255, 255, 255, 0}, false);  // fully transparent
+    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    canvas.draw(list, {1024, 768});
+    const auto& stats = canvas.frameRenderer()->stats();
+    EXPECT_EQ(stats.geometryCalls, 1);
+    EXPECT_EQ(stats.triangles, 100);
+    EXPECT_EQ(stats.skippedTransparent, 2);
+}
+
+TEST_F(RendererTest, LabelsDrawInsideTheBoxTheirMeasureGives) {
+    auto label = Label::createWithTTF("Honey 1234", "bahnschrift.ttf", 40);
+    label->setPosition(512, 384);
+    scene->addChild(label);
+    auto wrapped = Label::createWithTTF("Collect the nectar and bring it home", "bahnschrift.ttf", 30);
+    wrapped->setWrapWidth(300);
+    wrapped->setAlignment(TextAlign::Center);
+    wrapped->setPosition(512, 150);
+    scene->addChild(wrapped);
+    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    SDL_Surface* s = draw(canvas);
+
+    for (const Label* l : {label.get(), wrapped.get()}) {
+        SCOPED_TRACE(l->string());
+        const Rect box = l->worldBoundingBox();
+        ASSERT_GT(box.size.width, 0);
+        int minX = 1 << 30, maxX = -1, inkOutside = 0;
+        for (int y = 0; y < 768; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                if (pixelAt(s, x, y).r < 128) continue;
+                const bool inside = box.containsPoint({static_cast<float>(x), 768.0f - static_cast<float>(y)});
+                if (!inside && (y > 768 - 250) != (l == wrapped.get())) continue;  // the other label
+                if (!inside) {
+                    ++inkOutside;
+                    continue;
+                }
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+        }
+        EXPECT_EQ(inkOutside, 0);
+        // The ink fills the measured width: the measure and the drawing use the same font.
+        EXPECT_GT(maxX - minX, box.size.width * 0.85f);
+    }
+    EXPECT_GT(wrapped->contentSize().height, 2.0f * 30);  // wrapped onto two lines or more
+    EXPECT_LE(wrapped->contentSize().width, 300);
+}
+
+TEST_F(RendererTest, LabelPicturesAreCachedUntilTheirTextChanges) {
+    auto label = Label::createWithTTF("Score 1", "bahnschrift.ttf", 30);
+    label->setPosition(512, 384);
+    scene->addChild(label);
+    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    draw(canvas);
+    draw(canvas);
+    EXPECT_EQ(canvas.frameRenderer()->texts().size(), 1u);
+    label->setTextColor({255, 0, 0});  // a colour change only tints
+    draw(canvas);
+    EXPECT_EQ(canvas.frameRenderer()->texts().size(), 1u);
+    label->setString("Score 2");
+    draw(canvas);
+    EXPECT_EQ(canvas.frameRenderer()->texts().size(), 2u);
+    for (uint64_t i = 0; i < sdl::FrameRenderer::kKeepFrames + 60; ++i) draw(canvas);
+    EXPECT_EQ(canvas.frameRenderer()->texts().size(), 1u);  // "Score 1" went undrawn long enough
+}
+
+TEST_F(RendererTest, PicturesNoFrameDrawsAreReleased) {
+    desk.writePicture("red.png", 8, 8, kRed);
+    desk.writePicture("white.png", 8, 8, kWhite);
+    auto red = add("red.png", {100, 100});
+    add("white.png", {200, 100});
+    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    draw(canvas);
+    EXPECT_EQ(canvas.frameRenderer()->textures().loadedCount(), 2u);
+    red->removeFromParent();
+    for (uint64_t i = 0; i < sdl::FrameRenderer::kKeepFrames + 60; ++i) draw(canvas);
+    EXPECT_EQ(canvas.frameRenderer()->textures().loadedCount(), 1u);
+    // Drawn again, it comes back.
+    add("red.png", {100, 100});
+    SDL_Surface* s = draw(canvas);
+    EXPECT_TRUE(near(at(s, 100, 100), 255, 0, 0));
+}

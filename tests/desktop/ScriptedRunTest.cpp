@@ -1,0 +1,189 @@
+// The real `quorrin` program in its scripted mode, as CI and other programs drive it: the
+// opening tour checked through `state`, the script errors and their exit statuses, standard
+// input answered line by line, the host's exit dialog counted, and the frame loop stopping in
+// the background.
+#include "Process.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+using desktop_test::runProgram;
+using desktop_test::RunResult;
+using desktop_test::TempDir;
+using Json = nlohmann::json;
+
+namespace {
+
+const std::string kScripts = std::string(QUORRIN_DESKTOP_TEST_DIR) + "/scripts/";
+
+struct ScriptedRun : ::testing::Test {
+    TempDir data;
+
+    std::vector<std::string> args(const std::string& script) const {
+        return {QUORRIN_EXE, "--headless", "--seed", "1", "--data-dir", data.path(), "--assets", QUORRIN_ASSET_DIR, "--script", script};
+    }
+    // Runs script text (written to a file) and returns the result.
+    RunResult run(const std::string& text) const {
+        const std::string path = data.file("script.txt");
+        std::ofstream(path) << text;
+        return runProgram(args(path));
+    }
+    static std::vector<Json> states(const RunResult& r) {
+        std::vector<Json> out;
+        for (const std::string& line : r.outLines()) out.push_back(Json::parse(line));
+        return out;
+    }
+    static std::vector<std::string> layers(const Json& state) {
+        std::vector<std::string> out;
+        for (const Json& s : state["scenes"]) out.push_back(s["layer"].is_string() ? s["layer"].get<std::string>() : "");
+        return out;
+    }
+};
+
+using Layers = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(ScriptedRun, TheOpeningTourFromStartUpToTheSelectionScreen) {
+    const RunResult r = runProgram(args(kScripts + "tour.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Json> s = states(r);
+    ASSERT_EQ(s.size(), 6u) << r.out;
+
+    // 1: start-up ran: the store is seeded, the music plays at 0.2, the splash locks input.
+    EXPECT_EQ(s[0]["time"], 0.0);
+    EXPECT_EQ(layers(s[0]), Layers{"Splace_Screen"});
+    EXPECT_EQ(s[0]["audio"]["music"], "ThrumbleBG.mp3");
+    EXPECT_EQ(s[0]["audio"]["musicPlaying"], true);
+    EXPECT_EQ(s[0]["audio"]["musicVolume"], 0.2);
+    EXPECT_EQ(s[0]["audio"]["effectsVolume"], 1.0);
+    EXPECT_EQ(s[0]["input"]["dispatcher"], false);
+    EXPECT_EQ(s[0]["fading"], false);
+    EXPECT_EQ(s[0]["store"]["PG_FirstTimeLaunch"], true);
+    EXPECT_EQ(s[0]["store"]["isLevelBestScore15"], 0);
+    EXPECT_EQ(s[0]["store"].size(), 23u);
+    EXPECT_EQ(s[0]["globals"]["isSelectedLevel"], 7);
+    EXPECT_EQ(s[0]["globals"]["Scale_XY"], 0.75);
+    EXPECT_EQ(s[0]["globals"]["isIphon5"], true);
+    EXPECT_EQ(s[0]["globals"]["isLevelBestScore"].size(), 20u);
+    EXPECT_FALSE(s[0]["globals"].contains("hnd_BF"));
+    EXPECT_EQ(s[0]["host"]["exitpopup"], 0);
+
+    // 2: the main screen replaced the splash at once; its first second ignores input.
+    EXPECT_EQ(s[1]["time"], 2.1);
+    EXPECT_EQ(layers(s[1]), Layers{"Main_Screen"});
+    EXPECT_EQ(s[1]["fading"], false);
+    EXPECT_EQ(s[1]["input"]["dispatcher"], false);
+    EXPECT_EQ(s[1]["globals"]["isSelectedLevel"], 1);
+
+    // 3: input is open.
+    EXPECT_EQ(s[2]["input"]["dispatcher"], true);
+    EXPECT_EQ(s[2]["audio"]["effects"], Json::array());
+
+    // 4: play locks input at once and plays the tap sound; the scene has not changed yet.
+    EXPECT_EQ(s[3]["input"]["dispatcher"], false);
+    EXPECT_EQ(s[3]["audio"]["effects"], Json::array({"tap button.mp3"}));
+    EXPECT_EQ(layers(s[3]), Layers{"Main_Screen"});
+
+    // 5: after the 0.4 s press feedback the fade runs; the scene faded to is on top.
+    EXPECT_EQ(s[4]["fading"], true);
+    EXPECT_EQ(layers(s[4]), Layers{"Level_Screen"});
+    EXPECT_EQ(s[4]["audio"]["music"], "ThrumbleBG.mp3");
+
+    // 6: the fade is over and the selection screen took input back after its first second.
+    EXPECT_EQ(s[5]["fading"], false);
+    EXPECT_EQ(layers(s[5]), Layers{"Level_Screen"});
+    EXPECT_EQ(s[5]["input"]["dispatcher"], true);
+    EXPECT_EQ(s[5]["audio"]["musicVolume"], 0.2);
+}
+
+TEST_F(ScriptedRun, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"state\nwait 1\njump 3\nstate\n", "line 3: unknown command \"jump\""},
+        {"# comment\n\nwait -2\n", "line 3: wait needs"},
+        {"tap 10\n", "line 1: tap needs"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = run(c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << "a file is checked before it runs";
+    }
+    const RunResult missing = runProgram(args(data.file("no_such_script.txt")));
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos);
+}
+
+TEST_F(ScriptedRun, AFailedExpectationExitsWithStatusOneAndSaysWhatWasFound) {
+    const RunResult r = run("wait 2.5\nexpect scene Main_Screen\nexpect scene Level_Screen\nstate\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("line 3: expected scene Level_Screen, but the top scene is Main_Screen"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(ScriptedRun, StandardInputIsAnsweredLineByLine) {
+    desktop_test::Child game(args("-"));
+    game.writeLine("state");
+    // The answer comes while the input is still open: another program can wait for it.
+    auto line = game.readLine(20000);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(Json::parse(*line)["scenes"][0]["layer"], "Splace_Screen");
+    game.writeLine("wait 2.5");
+    game.writeLine("tree");
+    line = game.readLine(20000);
+    ASSERT_TRUE(line.has_value());
+    bool play = false;
+    for (const Json& n : Json::parse(*line)["nodes"]) {
+        if (n["picture"] == "ZQ_MS_play.png") {
+            play = n["layer"] == "Main_Screen" && n["class"] == "Sprite" && n["visible"] == true;
+            const Json& box = n["box"];
+            EXPECT_NEAR(box[0].get<double>() + box[2].get<double>() / 2, 506, 1);
+            EXPECT_NEAR(box[1].get<double>() + box[3].get<double>() / 2, 194, 1);
+        }
+    }
+    EXPECT_TRUE(play);
+    game.writeLine("wait x");
+    EXPECT_EQ(game.finish(), 2);
+}
+
+TEST_F(ScriptedRun, TheBackKeyOnTheMainScreenAsksTheHostOncePerRelease) {
+    const RunResult r = run("wait 3\nkey back\nstate\nwait 4.5\nkey back\nstate\nkey back\nstate\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Json> s = states(r);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0]["host"]["exitpopup"], 0);  // the main screen's back key is live only after 2 s
+    EXPECT_EQ(s[1]["host"]["exitpopup"], 1);
+    EXPECT_EQ(s[2]["host"]["exitpopup"], 2);
+    EXPECT_EQ(layers(s[2]), Layers{"Main_Screen"});  // no dialog in the scripted mode: the game goes on
+}
+
+TEST_F(ScriptedRun, InTheBackgroundTheGameStandsStill) {
+    const RunResult r = run("wait 1\nbackground\nstate\nwait 5\nstate\nforeground\nwait 1.5\nstate\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Json> s = states(r);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0]["animating"], false);
+    EXPECT_EQ(s[0]["audio"]["musicPlaying"], false);
+    EXPECT_EQ(s[0]["audio"]["effectsPaused"], true);
+    EXPECT_EQ(s[1]["time"], 1.0);  // no game time passed
+    EXPECT_EQ(layers(s[1]), Layers{"Splace_Screen"});
+    EXPECT_EQ(s[2]["animating"], true);
+    EXPECT_EQ(s[2]["audio"]["musicPlaying"], true);
+    EXPECT_EQ(s[2]["time"], 2.5);
+    EXPECT_EQ(layers(s[2]), Layers{"Main_Screen"});
+}
+
+TEST_F(ScriptedRun, TheSecondLaunchKeepsTheStore) {
+    ASSERT_EQ(run("quit\n").status, 0);
+    const std::string db = data.file("settings.db");
+    EXPECT_TRUE(std::ifstream(db).good());
+    const RunResult again = run("state\n");
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(states(again).at(0)["store"]["PG_FirstTimeLaunch"], true);
+}

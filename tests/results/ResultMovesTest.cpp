@@ -1,0 +1,128 @@
+// Where the popups' buttons lead and what they change on the way: every target (with the
+// selection screen standing in for a game that is not built yet), the press order, one press
+// only, the next hive shape, the next maze area and the maze replay.
+#include "ResultFixture.h"
+
+namespace {
+
+class ResultPopupMoves : public ResultFixture {
+protected:
+    /// Opens the popup for game `level`, waits until all its input is live and presses the button of `operation`.
+    ResultPopup* openAndPress(Popup p, int level, const char* operation) {
+        isSelectedLevel = level;
+        ResultPopup* popup = open(p);
+        h.advance(2.1);
+        tapOn(button(popup, operation));
+        return popup;
+    }
+};
+
+struct TargetCase {
+    Popup popup;
+    int level;
+    const char* operation;
+    int game;  ///< the game the button starts; 0 = the selection screen
+};
+
+class ResultPopupTargets : public ResultPopupMoves, public testing::WithParamInterface<TargetCase> {};
+
+const TargetCase kTargets[] = {
+    {Popup::BeeFarming, 1, "LevelAction", 0},  {Popup::BeeFarming, 1, "ReplyAction", 1},
+    {Popup::BeeFarming, 2, "ReplyAction", 2},  {Popup::BeeFarming, 3, "ReplyAction", 0},
+    {Popup::BeeFarming, 7, "ReplyAction", 0},  {Popup::RepairView, 3, "LevelAction", 0},
+    {Popup::RepairView, 3, "ReplyAction", 3},  {Popup::RepairView, 3, "NextAction", 3},
+    {Popup::DefenceNew, 4, "LevelAction", 0},  {Popup::DefenceNew, 4, "ReplyAction", 4},
+    {Popup::FlyHunt, 5, "LevelAction", 0},     {Popup::FlyHunt, 5, "ReplyAction", 5},
+    {Popup::DefenceHome, 6, "LevelAction", 0}, {Popup::DefenceHome, 6, "ReplyAction", 6},
+    {Popup::DefenceHome, 7, "ReplyAction", 7}, {Popup::DefenceHome, 4, "ReplyAction", 0},
+    {Popup::LevelUp, 7, "ContinueAction", 7},
+};
+
+TEST_P(ResultPopupTargets, PressReplacesTheWholeSceneUnderAFadeAtOnce) {
+    const TargetCase& c = GetParam();
+    const std::weak_ptr<engine::Node> oldGame = game->shared_from_this();
+    ResultPopup* popup = openAndPress(c.popup, c.level, c.operation);
+
+    // The press: input off (the popup's key handling too), one tap sound, the press animation
+    // started; the fade is asked for at once and begins at the end of this frame, while the
+    // 0.2 s press animation still runs.
+    EXPECT_FALSE(engine::director().events().isEnabled());
+    EXPECT_FALSE(popup->isBackKeyEnabled());
+    EXPECT_EQ(tapSounds(), 1);
+    EXPECT_GT(button(popup, c.operation)->numberOfRunningActions(), 0);
+    h.step(1);
+    EXPECT_TRUE(engine::director().isFading());
+    const std::string reached = runningScreen();
+
+    h.advance(0.6);
+    EXPECT_FALSE(engine::director().isFading());
+    EXPECT_TRUE(oldGame.expired()) << "the game layer and its popup go with the old scene";
+
+    // A game that is not built yet is replaced by the selection screen.
+    EXPECT_EQ(reached, c.game == 0 ? std::string("Level_Screen") : screenOfGame(c.game));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ResultPopupTargets, testing::ValuesIn(kTargets), [](const auto& p) {
+    return std::string(popupName(p.param.popup)) + "_game" + std::to_string(p.param.level) + "_" +
+           p.param.operation;
+});
+
+struct QuickPair {
+    const char* first;
+    const char* second;
+    int shapeAfter;  ///< WhichShape starts at 2
+};
+
+class ResultPopupQuickPresses : public ResultPopupMoves, public testing::WithParamInterface<QuickPair> {};
+
+TEST_P(ResultPopupQuickPresses, TwoQuickPressesRunOnlyTheFirst) {
+    const QuickPair& pair = GetParam();
+    WhichShape = 2;
+    ResultPopup* popup = openAndPress(Popup::RepairView, 3, pair.first);
+    tapOn(button(popup, pair.second));  // the same instant
+    h.step(1);
+    tapOn(button(popup, pair.second));  // and one frame later, under the fade
+    EXPECT_EQ(tapSounds(), 1);
+    EXPECT_EQ(WhichShape, pair.shapeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ResultPopupQuickPresses,
+                         testing::Values(QuickPair{"NextAction", "ReplyAction", 3}, QuickPair{"ReplyAction", "NextAction", 2},
+                                         QuickPair{"LevelAction", "NextAction", 2}),
+                         [](const auto& p) { return std::string(p.param.first) + "_then_" + p.param.second; });
+
+class ResultPopupNextShape : public ResultPopupMoves, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ResultPopupNextShape, NextShapeWrapsFromFourToZero) {
+    WhichShape = GetParam().first;
+    openAndPress(Popup::RepairView, 3, "NextAction");
+    EXPECT_EQ(WhichShape, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ResultPopupNextShape, testing::Values(std::pair{0, 1}, std::pair{3, 4}, std::pair{4, 0}));
+
+TEST_F(ResultPopupMoves, ContinueAddsOneAreaAndFiveToTheTarget) {
+    Snake_which_PlayArea = 2;
+    SnakeTarget = 20;
+    openAndPress(Popup::LevelUp, 7, "ContinueAction");
+    EXPECT_EQ(SnakeTarget, 25);
+    // Until maze collect is built the selection screen stands in, and its build starts the maze over.
+    const bool mazeBuilt = createGameScene(7) != nullptr;
+    EXPECT_EQ(Snake_which_PlayArea, mazeBuilt ? 3 : 0);
+}
+
+TEST_F(ResultPopupMoves, MazeReplayStartsOverButKeepsTheRaisedTarget) {
+    Snake_which_PlayArea = 3;
+    Snake_HoneyCNT = 6;
+    Snake_BeeCNT = 2;
+    SnakeTarget = 25;
+    isdefenceDone = false;
+    isDefenceHoneyLife = 6;
+    openAndPress(Popup::DefenceHome, 7, "ReplyAction");
+    EXPECT_EQ(Snake_which_PlayArea, 0);
+    EXPECT_EQ(Snake_HoneyCNT, 0);
+    EXPECT_EQ(Snake_BeeCNT, 0);
+    EXPECT_EQ(SnakeTarget, 25);
+}
+
+}  // namespace

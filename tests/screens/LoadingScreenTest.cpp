@@ -1,0 +1,73 @@
+// The loading screen: 2 s of animation, then the chosen game at once; no input of its own.
+#include "app/Globals.h"
+#include "engine/Engine.h"
+#include "screens/LoadingScreen.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs a new loading screen for game n; returns with it just built.
+LoadingScreen* openLoading(GameHarness& h, int n) {
+    h.toMainScreen();
+    isSelectedLevel = n;
+    engine::director().replaceScene(LoadingScreen::createScene());
+    h.step(1);
+    return h.screen<LoadingScreen>();
+}
+
+}  // namespace
+
+#if __has_include("games/hive_repair/Repair_Hive.h")
+TEST(LoadingScreen, OpensTheChosenGameAfterExactlyTwoSecondsWithoutAFade) {
+    GameHarness h;
+    ASSERT_NE(openLoading(h, 3), nullptr);
+    h.step(119);
+    EXPECT_EQ(h.runningScreen(), "LoadingScreen");
+    h.step(1);
+    EXPECT_EQ(h.runningScreen(), "Repair_Hive");
+    EXPECT_FALSE(engine::director().isFading());
+    EXPECT_EQ(engine::director().sceneStack().size(), 1u);
+}
+#endif
+
+TEST(LoadingScreen, StaysUpForANumberWithNoGame) {
+    for (int n : {0, 8, -3}) {
+        GameHarness h;
+        ASSERT_NE(openLoading(h, n), nullptr);
+        h.advance(5.0);
+        EXPECT_EQ(h.runningScreen(), "LoadingScreen") << n;
+    }
+}
+
+TEST(LoadingScreen, MazeGameAlwaysStartsFromTheMenuAtTargetTen) {
+    GameHarness h;
+    ASSERT_NE(openLoading(h, 7), nullptr);
+    SnakeTarget = 25;  // what a few level-ups leave behind
+    h.advance(1.9);
+    EXPECT_EQ(SnakeTarget, 25);
+    h.advance(0.1);
+    EXPECT_EQ(SnakeTarget, 10);
+}
+
+TEST(LoadingScreen, TakesNoInputAndAnimatesItsThreePictures) {
+    GameHarness h;
+    LoadingScreen* loading = openLoading(h, 0);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->touchListeners().empty());
+    const int taps = h.tapSounds();
+    const auto* picture = h.findByPicture("Loading_1.png");
+    ASSERT_NE(picture, nullptr);
+    // Mid-way through each 0.3 s picture, twice round.
+    const char* cycle[] = {"Loading_1.png", "Loading_2.png", "Loading_3.png", "Loading_1.png", "Loading_2.png", "Loading_3.png"};
+    h.step(9);
+    for (const char* expected : cycle) {
+        EXPECT_EQ(picture->picture(), expected);
+        h.tap(512, 384);
+        h.back();
+        h.step(18);
+    }
+    EXPECT_EQ(h.tapSounds(), taps);
+    EXPECT_EQ(h.runningScreen(), "LoadingScreen");
+}

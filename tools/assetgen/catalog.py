@@ -1,0 +1,16 @@
+"""Every picture the build draws, gathered from the modules that draw them."""
+
+from . import bee_farming, cards, game_backdrops, hive_repair, hud, particles, popups, shell
+
+
+def pictures():
+    """All Picture specs; names are unique across them."""
+    pics = []
+    for module in (shell, cards, popups, hud, game_backdrops, bee_farming, hive_repair):
+        pics.extend(module.pictures())
+    pics.extend(particles.texture_pictures())
+    names = [p.name for p in pics]
+    duplicates = sorted({n for n in names if names.count(n) > 1})
+    if duplicates:
+        raise ValueError("picture names drawn twice: %s" % ", ".join(duplicates))
+    return pics
