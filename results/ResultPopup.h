@@ -77,11 +77,6 @@ public:
     /// Back key on a popup: switches the popup's own key handling off and does nothing else.
     void onBackKey() override;
 
-    /// Records a finished run of game isSelectedLevel: a strictly higher score becomes the best
-    /// (array, key "isLevelBestScore%d", flush); the honey total grows by the score (key, flush).
-    /// Returns the best to show: the score after a new best, else the stored best.
-    static int recordResult(int score);
-
     /// Font of every popup label.
     static constexpr const char* kFont = "bahnschrift.ttf";
     /// Compact layout: the layer moves right by this many design units (times designScaleY)...
@@ -90,6 +85,11 @@ public:
     static constexpr float kCompactNarrowing = 0.75f;
 
 protected:
+    /// Records a finished run of game isSelectedLevel: a strictly higher score becomes the best
+    /// (array, key "isLevelBestScore%d", flush); the honey total grows by the score (key, flush).
+    /// Returns the best to show: the score after a new best, else the stored best.
+    static int recordResult(int score);
+
     /// The whole build of a result popup from its table (dim, picture, books, labels, buttons,
     /// sound, compact layout, input stages). Returns true.
     bool buildResult(const ResultTable& table);
@@ -103,7 +103,8 @@ protected:
     void addButtons(const std::vector<ResultButton>& buttons);
     /// The compact layout (isIphon5): x += 113 x designScaleY, horizontal scale x 0.75.
     void applyCompactLayout();
-    /// The input stages of every popup, with its listener taking every touch (see the .cpp).
+    /// The input stages (listener, KeyBackOn after 2 s, dispatcher off, Touch_Enable after 1 s); the
+    /// popup's listener claims and swallows every touch that its buttons and dim item leave, so none reaches the game.
     void finishPopup();
 
     /// A press: (ContinueAction's change), input off, tap sound, press animation on `sender`

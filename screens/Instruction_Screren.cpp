@@ -5,6 +5,7 @@
 #include "app/PopupLayout.h"
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
 
 using namespace engine;
@@ -48,6 +49,7 @@ bool Instruction_Screren::init() {
     addChild(board);
     board_ = board.get();
 
+    if (isSelectedLevel < 1 || isSelectedLevel > 7) log("Instruction_Screren: no text for game %d", isSelectedLevel);
     auto text = Label::createWithTTF(textFor(isSelectedLevel), "bahnschrift.ttf", 45);
     text->setTextColor(kTextColour);
     text->setAlignment(TextAlign::Left);

@@ -105,7 +105,8 @@ void FrameRenderer::addVertices(const Vertex* v, uint32_t count) {
                                         SDL_FPoint{s.uv.x, s.uv.y}});
         }
         // A hundredth of a pixel off upright keeps such a triangle on the true triangle path.
-        if (software_ && quarterTurned(&batch_[batch_.size() - 3])) batch_[batch_.size() - 3].position.x += 0.01f;
+        if (software_ && getenv("QNUDGE")) batch_[batch_.size() - 3].position.x += 0.01f;
+        else if (software_ && quarterTurned(&batch_[batch_.size() - 3])) batch_[batch_.size() - 3].position.x += 0.01f;
         ++stats_.triangles;
     }
 }

@@ -46,7 +46,16 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
         e.isPlaceholder = true;
         return e.texture;
     }
-    SDL_Texture* t = IMG_LoadTexture(renderer_, info.path.c_str());
+    // Every picture becomes 32-bit ARGB first: SDL's software renderer crashes drawing some
+    // other formats (a 24-bit RGB PNG stretched over the window), and OpenGL takes this one as is.
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* loaded = IMG_Load(info.path.c_str())) {
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            t = SDL_CreateTextureFromSurface(renderer_, argb);
+            SDL_FreeSurface(argb);
+        }
+        SDL_FreeSurface(loaded);
+    }
     if (t == nullptr) {
         engine::log("picture \"%s\" could not be loaded (%s); showing a placeholder", info.name.c_str(), IMG_GetError());
         e.failed = true;

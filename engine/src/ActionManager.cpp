@@ -5,6 +5,8 @@
 namespace engine {
 
 namespace {
+constexpr size_t kLookAhead = 8;
+
 void forget(std::vector<Action*>& list, Action* action) {
     auto it = std::find(list.begin(), list.end(), action);
     if (it != list.end()) list.erase(it);
@@ -37,6 +39,11 @@ void ActionManager::update(double dt) {
     // Actions started during this pass sit beyond `count`: they take their first step next frame.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + kLookAhead < count) {
+            // Large scenes are bound by memory latency: ask for the actions and nodes a few entries ahead.
+            __builtin_prefetch(entries_[i + kLookAhead].action.get());
+            __builtin_prefetch(entries_[i + kLookAhead].node.get());
+        }
         Entry& e = entries_[i];
         if (isDead(e)) {
             dirty_ = true;

@@ -34,7 +34,12 @@ void DrawList::addQuad(int texture, const Vec2 corners[4], Rect uv, Color4B colo
         cmd.vertexCount = 6;
         commands_.push_back(std::move(cmd));
     }
-    vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
+    vertices_.push_back(bl);
+    vertices_.push_back(br);
+    vertices_.push_back(tr);
+    vertices_.push_back(bl);
+    vertices_.push_back(tr);
+    vertices_.push_back(tl);
 }
 
 void DrawList::addTriangles(int texture, const std::vector<Vertex>& vertices, bool additive) {

@@ -27,6 +27,13 @@ std::shared_ptr<Node> lockForEngine(Node* node, const char* what) {
     return self;
 }
 
+// outer(inner(p)), written out so the frame loop needs no call per node.
+inline AffineTransform compose(const AffineTransform& outer, const AffineTransform& inner) {
+    return AffineTransform{outer.a * inner.a + outer.c * inner.b,   outer.b * inner.a + outer.d * inner.b,
+                           outer.a * inner.c + outer.c * inner.d,   outer.b * inner.c + outer.d * inner.d,
+                           outer.a * inner.tx + outer.c * inner.ty + outer.tx, outer.b * inner.tx + outer.d * inner.ty + outer.ty};
+}
+
 // Sine and cosine of a clockwise turn; quarter turns are exact so boxes of turned nodes stay clean.
 void turn(float degrees, float& cosine, float& sine) {
     const float quarter = degrees / 90.0f;
@@ -192,7 +199,7 @@ AffineTransform Node::nodeToParentTransform() const {
 
 AffineTransform Node::nodeToWorldTransform() const {
     AffineTransform t = nodeToParentTransform();
-    for (const Node* p = parent_; p != nullptr; p = p->parent_) t = p->nodeToParentTransform().after(t);
+    for (const Node* p = parent_; p != nullptr; p = p->parent_) t = compose(p->nodeToParentTransform(), t);
     return t;
 }
 
@@ -324,13 +331,16 @@ void Node::draw(DrawList& list, const AffineTransform& world) {
 
 void Node::visit(DrawList& list, const AffineTransform& parentWorld) {
     if (!visible_) return;
-    const AffineTransform world = parentWorld.after(nodeToParentTransform());
+    const AffineTransform world = compose(parentWorld, nodeToParentTransform());
     sortChildrenIfNeeded();
     const size_t n = drawOrder_.size();
     size_t i = 0;
     for (; i < n && drawOrder_[i]->z_ < 0; ++i) drawOrder_[i]->visit(list, world);
     draw(list, world);
-    for (; i < n; ++i) drawOrder_[i]->visit(list, world);
+    for (; i < n; ++i) {
+        if (i + 4 < n) __builtin_prefetch(drawOrder_[i + 4]);  // wide layers are bound by memory latency
+        drawOrder_[i]->visit(list, world);
+    }
 }
 
 }  // namespace engine

@@ -106,21 +106,33 @@ public:
     int trailEnd(int k) const { return validBee(k) ? trailEnd_[k] : -1; }
     /// The dots of bee k's trail in drawing order; those before the bee's tag have left the layer.
     const std::vector<engine::Sprite*>& trailDots(int k) const;
+    /// Flower i (1..7); its tag is 1 closed, 2 open. nullptr outside 1..7, as for every indexed view below.
     engine::Sprite* flowerSprite(int i) const { return validFlower(i) ? flowerSprite_[i] : nullptr; }
+    /// The invisible sprite whose box is flower i's hit area.
     engine::Sprite* flowerHitBox(int i) const { return validFlower(i) ? flowerHitBox_[i] : nullptr; }
+    /// Flower i's timer back: visible while a trail can end on the flower.
     engine::Sprite* flowerTimerBack(int i) const { return validFlower(i) ? flowerTimerBack_[i] : nullptr; }
+    /// Flower i's timer, in percent.
     engine::ProgressBar* flowerTimer(int i) const { return validFlower(i) ? flowerTimer_[i] : nullptr; }
+    /// Flower i's sunshine, playing for 2 s after a collection.
     engine::ParticleSystem* flowerShine(int i) const { return validFlower(i) ? flowerShine_[i] : nullptr; }
+    /// Bee k (1..10): tag = dot it stands on, name "Stop"/"Start", opacity 255 = steerable.
     engine::Sprite* beeSprite(int k) const { return validBee(k) ? beeSprite_[k] : nullptr; }
+    /// Bee k's timer back, hidden once the bee falls.
     engine::Sprite* beeTimerBack(int k) const { return validBee(k) ? beeTimerBack_[k] : nullptr; }
+    /// Bee k's life timer, in percent.
     engine::ProgressBar* beeTimer(int k) const { return validBee(k) ? beeTimer_[k] : nullptr; }
+    /// The invisible hit areas of hive 1 and hive 2 (parked until hive 2 is bought).
     engine::Sprite* hiveTarget1() const { return hiveTarget1_; }
     engine::Sprite* hiveTarget2() const { return hiveTarget2_; }
+    /// The pictures of hive 2, parked until it is bought.
     engine::Sprite* hive2Shadow() const { return hive2Shadow_; }
     engine::Sprite* hive2Honey() const { return hive2Honey_; }
     engine::Sprite* hive2HoneyTop() const { return hive2HoneyTop_; }
+    /// The HUD buttons (plain sprites hit-tested on touch began).
     engine::Sprite* upgradeButton() const { return upgradeButton_; }
     engine::Sprite* pauseButton() const { return pauseButton_; }
+    /// The counters: honey delivered, lives left, and the price on the upgrade button.
     engine::Label* honeyLabel() const { return honeyLabel_; }
     engine::Label* livesLabel() const { return livesLabel_; }
     engine::Label* priceLabel() const { return priceLabel_; }

@@ -58,6 +58,7 @@ public:
     /// Stops the arrow and hides it.
     void ArrowHide();
 
+    /// The hand, the two rings and the arrow (hidden = opacity 0, parked).
     engine::Sprite* handSprite() const { return handSprite_; }
     engine::Sprite* ring1() const { return ring1_; }
     engine::Sprite* ring2() const { return ring2_; }

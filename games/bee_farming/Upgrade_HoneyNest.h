@@ -32,6 +32,7 @@ public:
 
     /// The price in Bee Points, as held in the price label's tag.
     int price() const;
+    /// The buy and close buttons, the "Not enough Bee Points!" message, the points and the price labels.
     engine::MenuItem* buyButton() const { return buy_; }
     engine::MenuItem* closeButton() const { return close_; }
     engine::Label* messageLabel() const { return message_; }

@@ -71,7 +71,6 @@ void Repair_Hive::StartBlock_Move() {
 
 void Repair_Hive::BlockDiePanal_Update() {
     if (holding_) return;
-    for (int k = 1; k <= kBlockCount; ++k) block(k)->setPositionX(block(k)->position().x - 0.0f);
     for (int k = 1; k <= kBlockCount; ++k) {
         Sprite* sprite = block(k);
         sprite->setPosition(sprite->position().x - static_cast<float>(conveyorSpeed_), kBlockUpY * designScaleY());

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/sdl/Screenshot.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -100,6 +101,22 @@ TEST_F(RendererTest, ExactFitStretchesEachAxisOnItsOwn) {
     EXPECT_TRUE(near(pixelAt(s, 384 + 20, 48), 0, 0, 0));
     EXPECT_TRUE(near(pixelAt(s, 384, 48 + 6), 255, 0, 0));   // and 16 pixels tall
     EXPECT_TRUE(near(pixelAt(s, 384, 48 + 10), 0, 0, 0));
+}
+
+TEST_F(RendererTest, PicturesOfAnyPixelFormatDraw) {
+    // A 24-bit RGB picture over the whole window, as the main screen's sky.
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 10, 200, 30));
+    IMG_SavePNG(rgb, (desk.assetDir() + "/images/sky.png").c_str());
+    SDL_FreeSurface(rgb);
+    add("sky.png", {512, 384});
+    add("sky.png", {100, 100})->setScale(0.1f);
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{700, 500}}) {
+        sdl::OffscreenCanvas canvas(w, h, desk.runtime().fonts());
+        SDL_Surface* s = draw(canvas);
+        EXPECT_TRUE(near(pixelAt(s, w / 2, h / 2), 10, 200, 30));
+        EXPECT_TRUE(near(pixelAt(s, 2, 2), 10, 200, 30));
+    }
 }
 
 TEST_F(RendererTest, AMissingPictureIsAVisibleMagentaChecker) {

@@ -139,7 +139,8 @@ TEST_F(ScriptedRun, StandardInputIsAnsweredLineByLine) {
     line = game.readLine(20000);
     ASSERT_TRUE(line.has_value());
     bool play = false;
-    for (const Json& n : Json::parse(*line)["nodes"]) {
+    const Json tree = Json::parse(*line);
+    for (const Json& n : tree["nodes"]) {
         if (n["picture"] == "ZQ_MS_play.png") {
             play = n["layer"] == "Main_Screen" && n["class"] == "Sprite" && n["visible"] == true;
             const Json& box = n["box"];

@@ -47,6 +47,8 @@ const BookCase kBookCases[] = {
     {"maze lost, game over still adds to the total", Popup::DefenceHome, 7, false, 20, 4, 4, false},
 };
 
+void PrintTo(const BookCase& c, std::ostream* os) { *os << popupName(c.popup) << ": " << c.what; }
+
 class ResultBooks : public ResultFixture, public testing::WithParamInterface<BookCase> {};
 
 TEST_P(ResultBooks, BestOnlyWhenStrictlyHigherAndTotalAlwaysGrows) {

@@ -24,6 +24,10 @@ struct TargetCase {
     int game;  ///< the game the button starts; 0 = the selection screen
 };
 
+void PrintTo(const TargetCase& c, std::ostream* os) {
+    *os << popupName(c.popup) << " in game " << c.level << ": " << c.operation << " -> " << c.game;
+}
+
 class ResultPopupTargets : public ResultPopupMoves, public testing::WithParamInterface<TargetCase> {};
 
 const TargetCase kTargets[] = {
@@ -72,6 +76,8 @@ struct QuickPair {
     const char* second;
     int shapeAfter;  ///< WhichShape starts at 2
 };
+
+void PrintTo(const QuickPair& p, std::ostream* os) { *os << p.first << " then " << p.second; }
 
 class ResultPopupQuickPresses : public ResultPopupMoves, public testing::WithParamInterface<QuickPair> {};
 

@@ -118,7 +118,7 @@ TEST_F(Popups, InstructionTextAndButtonsSitAsLaidOut) {
     EXPECT_EQ(popup->closeButton()->picture(), "UHN_close.png");
 }
 
-TEST_F(Popups, CompactLayoutNarrowsBothPopupsAndDimsTheWholeWindow) {
+TEST_F(Popups, CompactLayoutNarrowsBothPopupsAboutTheirCentre) {
     runGame(1);
     for (bool pause : {true, false}) {
         SCOPED_TRACE(pause ? "pause" : "instructions");

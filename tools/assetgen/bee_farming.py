@@ -54,7 +54,10 @@ def _meadow_bg(ctx, w, h):
     hill(ctx, w, h, 420, 18, 1.3, 0.4, lighter(GRASS, 0.35))
     hill(ctx, w, h, 470, 16, 1.8, 2.0, GRASS_LIGHT)
     hill(ctx, w, h, 520, 10, 1.1, 3.5, GRASS)
-    meadow(ctx, w, h, 525, seed=21, flowers=0, tufts=40)
+    rnd_tufts = __import__("random").Random(21)
+    for _ in range(22):
+        grass_tuft(ctx, rnd_tufts.uniform(0, w), rnd_tufts.uniform(560, h - 6), rnd_tufts.uniform(14, 22),
+                   lighter(GRASS_DARK, 0.15), blades=5, line=2.0)
     # small far flowers between the game's flowers, kept out of their hit areas
     clear = [(x - 60, h - y - 75, x + 60, h - y + 80) for x, y in FLOWER_POS.values()]
     meadow(ctx, w, h, 560, seed=23, flowers=14, tufts=0, flower_r=(10, 14), keep_clear=clear)

@@ -126,7 +126,13 @@ def pattern_of(name):
     pos = 0
     for m in _FORMAT.finditer(name):
         parts.append(re.escape(name[pos:m.start()]))
-        parts.append({"%": "%", "*": ".+"}.get(m.group(1), r"\d+"))
+        field = m.group(1)
+        if field in ("%", "*"):
+            parts.append("%" if field == "%" else ".+")
+        elif field.startswith("0") and len(field) > 2:
+            parts.append(r"\d{%d,}" % int(field[1:-1]))    # %02d: at least two digits
+        else:
+            parts.append(r"\s*\d+")
         pos = m.end()
     parts.append(re.escape(name[pos:]))
     return re.compile("".join(parts) + r"\Z")

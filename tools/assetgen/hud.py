@@ -38,7 +38,7 @@ def hand(ctx, tip_x, tip_y, s):
 def _hand(ctx, w, h):
     """Tutorial hand: the game anchors it at (0.3, 1.0), so the fingertip is at 30 % of the width
     on the top edge."""
-    hand(ctx, w * 0.3, 4, h - 8)
+    hand(ctx, w * 0.3, 5, h - 9)
 
 
 def _ring(ctx, w, h):

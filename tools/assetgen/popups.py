@@ -76,9 +76,9 @@ def _result(frame, title, rows, mood="happy", sad=False):
 def _instruction(ctx, w, h):
     """The instruction board: text starts at (152, 648) and wraps at 750 units; the close button
     sits on its top-right corner (920, 703)."""
-    board(ctx, 8, 18, w - 16, h - 28, r=48, frame_w=15)
-    # a bee peeking over the top edge, well left of the text's first line
-    side_bee(ctx, 66, 20, 74, phase=0, mood="happy")
+    board(ctx, 8, 40, w - 16, h - 50, r=48, frame_w=15)
+    # a bee peeking over the top edge, above the start of the text's first line
+    side_bee(ctx, 70, 42, 84, phase=0, mood="happy")
 
 
 def _pause_board(ctx, w, h):
@@ -138,11 +138,11 @@ def _add_hive_button(ctx, w, h):
     lx, ly = 90 / BUTTON_ASPECT, h - 34
     blob(ctx, lambda c: rounded_rect(c, 4, 10, w - 8, h - 20, 26), HONEY, line=4, gloss=0.4)
     plate(ctx, lx - 38, ly - 19, 76, 38)
-    skep(ctx, w - 26, h - 16, 40, 44, line=3.5, drips=False)
-    blob(ctx, lambda c: circle(c, w - 12, 22, 13), GREEN_OK, line=3.5, gloss=0.4)
+    skep(ctx, w - 32, h - 16, 40, 44, line=3.5, drips=False)
+    blob(ctx, lambda c: circle(c, w - 20, 24, 13), GREEN_OK, line=3.5, gloss=0.4)
     for a in (0, 90):
         ctx.save()
-        ctx.translate(w - 12, 22)
+        ctx.translate(w - 20, 24)
         ctx.rotate(math.radians(a))
         flat(ctx, lambda c: rounded_rect(c, -8, -2.6, 16, 5.2, 2.6), WHITE)
         ctx.restore()
@@ -181,7 +181,7 @@ def _level_up(ctx, w, h):
     cx = w / 2
     blob(ctx, lambda c: star(c, cx, h * 0.44, h * 0.4, h * 0.22), HONEY, line=7, gloss=0.5)
     side_bee(ctx, cx, h * 0.46, 130, phase=0)
-    ribbon(ctx, cx, h * 0.82, w * 0.92, 92, "Level Up!", fill=AMBER)
+    ribbon(ctx, cx, h * 0.82, w * 0.8, 92, "Level Up!", fill=AMBER)
     star_row(ctx, cx, h * 0.1, 20, 3)
 
 

@@ -31,6 +31,10 @@ def sun(ctx, x, y, r, rays=12, face=True):
 
 def cloud_path(cx, cy, w, h):
     """A path builder for a fluffy cloud filling a w x h box."""
+    # the bumps below reach 1.05 w x 1.15 h around a point 0.03 h low: scale them into the box
+    w, h = w / 1.05, h / 1.15
+    cy = cy - 0.03 * h
+
     def build(c):
         bumps = [(-0.32, 0.12, 0.26), (-0.1, -0.08, 0.34), (0.18, -0.02, 0.3), (0.36, 0.16, 0.22),
                  (0.0, 0.2, 0.3)]

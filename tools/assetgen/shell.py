@@ -58,7 +58,8 @@ def _splash(ctx, w, h):
     ctx.translate(w / 2, h * 0.46)
     ctx.scale(1.25, 1.0)
     s = min(w * 0.6, h * 0.62)
-    glow(ctx, 0, 0, s * 0.75, WHITE, 0.7)
+    # the glow stays clear of the outer tenth, where the two copies meet
+    glow(ctx, 0, 0, min(s * 0.75, (w / 2 - w * 0.1 - 4) / 1.25), WHITE, 0.7)
     blob(ctx, lambda c: hexagon(c, 0, -s * 0.08, s * 0.36, rounding=s * 0.06), AMBER, line=8, gloss=0.3)
     blob(ctx, lambda c: hexagon(c, 0, -s * 0.08, s * 0.29, rounding=s * 0.05), HONEY_PALE, line=4, gloss=0.4)
     side_bee(ctx, 0, -s * 0.1, s * 0.42, phase=0)
@@ -87,7 +88,7 @@ def _main_sky(ctx, w, h):
 
 def _cloud_pic(cw, ch):
     def draw(ctx, w, h):
-        cloud(ctx, w / 2, h / 2 - h * 0.05, w - 16, h - 20)
+        cloud(ctx, w / 2, h / 2, w - 14, h - 14)
     return draw
 
 

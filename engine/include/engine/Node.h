@@ -193,35 +193,36 @@ private:
     void insertChild(std::shared_ptr<Node> child, int z);
     void sortChildrenIfNeeded() const;
 
+    // What every frame reads comes first, so a node costs the frame loop few cache lines.
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
     float rotation_ = 0.0f;
-    bool ignoreAnchorForPosition_ = false;
-    bool visible_ = true;
+    int z_ = 0;
     uint8_t opacity_ = 255;
     Color3B color_;
-    int tag_ = -1;
-    std::string name_;
-    int z_ = 0;
-    uint64_t orderOfArrival_ = 0;
-    Node* parent_ = nullptr;
-    std::vector<std::shared_ptr<Node>> children_;
+    bool ignoreAnchorForPosition_ = false;
+    bool visible_ = true;
     bool entered_ = false;
     bool paused_ = false;
+    mutable bool drawOrderDirty_ = false;
+    // Children by z, then arrival; rebuilt when the children or their order change.
+    mutable std::vector<Node*> drawOrder_;
+    Node* parent_ = nullptr;
+    std::vector<std::shared_ptr<Node>> children_;
+    int tag_ = -1;
+    // Bumped by unscheduleAll: callbacks scheduled under an older epoch are dead.
+    uint32_t scheduleEpoch_ = 0;
+    uint64_t orderOfArrival_ = 0;
+    // Order of arrival handed to the next child added or reordered.
+    uint64_t nextArrival_ = 0;
+    std::string name_;
     std::vector<std::unique_ptr<TouchListener>> touchListeners_;
     std::vector<std::unique_ptr<KeyListener>> keyListeners_;
     // Actions started on this node that the action manager has not collected yet (it owns them).
     std::vector<Action*> actions_;
-    // Bumped by unscheduleAll: callbacks scheduled under an older epoch are dead.
-    uint32_t scheduleEpoch_ = 0;
-    // Order of arrival handed to the next child added or reordered.
-    uint64_t nextArrival_ = 0;
-    // Children by z, then arrival; rebuilt when the children or their order change.
-    mutable std::vector<Node*> drawOrder_;
-    mutable bool drawOrderDirty_ = false;
 };
 
 }  // namespace engine

@@ -42,12 +42,12 @@ private:
     // Shows a picture already resolved to its texture id (frame animations, no name lookup).
     void showResolvedPicture(int textureId);
 
-    SpriteFrame frame_;
     int textureId_ = -1;
     Size pictureSize_;
     bool flipX_ = false;
     bool flipY_ = false;
     bool additive_ = false;
+    SpriteFrame frame_;
 };
 
 }  // namespace engine

@@ -15,8 +15,8 @@ class AnimateAction : public TimedAction {
 public:
     AnimateAction(const Animation& animation, double frameSeconds)
         : TimedAction(frameSeconds * static_cast<double>(animation.pictures.size())),
-          animation_(animation),
-          frameSeconds_(frameSeconds) {}
+          frameSeconds_(frameSeconds),
+          animation_(animation) {}
 
     void start(Node* target) override {
         TimedAction::start(target);
@@ -51,12 +51,13 @@ protected:
     }
 
 private:
-    Animation animation_;
+    // Read every frame first; the rest only at start and end.
     double frameSeconds_;
-    std::vector<int> ids_;
     Sprite* sprite_ = nullptr;
-    SpriteFrame original_;
     int shown_ = -1;
+    std::vector<int> ids_;
+    Animation animation_;
+    SpriteFrame original_;
 };
 
 ActionPtr animate(const Animation& animation) {

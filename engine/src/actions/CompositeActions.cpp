@@ -49,16 +49,18 @@ public:
     void start(Node* target) override {
         TimedAction::start(target);
         index_ = 0;
-        if (!steps_.empty()) steps_[0]->start(target);
+        current_ = steps_.empty() ? nullptr : steps_[0].get();
+        if (current_ != nullptr) current_->start(target);
     }
     // Time left over by one step passes to the next, so zero-length steps act at once.
     double step(double dt) override {
         if (isDone()) return dt;
-        while (index_ < steps_.size()) {
-            const double left = steps_[index_]->step(dt);
+        while (current_ != nullptr) {
+            const double left = current_->step(dt);
             if (stopped_ || left < 0.0) return -1.0;
             dt = left;
-            if (++index_ < steps_.size()) steps_[index_]->start(target_);
+            current_ = ++index_ < steps_.size() ? steps_[index_].get() : nullptr;
+            if (current_ != nullptr) current_->start(target_);
         }
         done_ = true;
         return dt;
@@ -70,7 +72,8 @@ public:
         while (index_ + 1 < steps_.size() && time >= begins_[index_ + 1] - kTimeEpsilon) {
             steps_[index_]->update(1.0f);
             if (stopped_) return;
-            steps_[++index_]->start(target_);
+            current_ = steps_[++index_].get();
+            current_->start(target_);
         }
         const double length = secondsOf(*steps_[index_]);
         steps_[index_]->update(length > 0.0 ? static_cast<float>((time - begins_[index_]) / length) : 1.0f);
@@ -84,6 +87,7 @@ private:
     std::vector<ActionPtr> steps_;
     std::vector<double> begins_;
     size_t index_ = 0;
+    Action* current_ = nullptr;  // steps_[index_], or nullptr once all are done
 };
 
 class Spawn : public TimedAction {
@@ -143,7 +147,8 @@ public:
         : TimedAction(times == kRepeatForever ? kEndless : secondsOf(*inner) * times),
           inner_(std::move(inner)),
           times_(times),
-          forever_(times == kRepeatForever) {}
+          forever_(times == kRepeatForever),
+          instant_(secondsOf(*inner_) <= 0.0) {}
     void start(Node* target) override {
         TimedAction::start(target);
         count_ = 0;
@@ -155,7 +160,6 @@ public:
             done_ = true;
             return dt;
         }
-        const bool instant = secondsOf(*inner_) <= 0.0;
         for (;;) {
             const double left = inner_->step(dt);
             if (stopped_ || left < 0.0) return -1.0;
@@ -165,7 +169,7 @@ public:
             }
             inner_->start(target_);
             // An endless repeat of something instant acts once per frame instead of spinning.
-            if (forever_ && instant) return -1.0;
+            if (forever_ && instant_) return -1.0;
             dt = left;
         }
     }
@@ -191,6 +195,7 @@ private:
     unsigned times_;
     unsigned count_ = 0;
     bool forever_;
+    bool instant_;
 };
 
 }  // namespace

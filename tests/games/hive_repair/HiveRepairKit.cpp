@@ -49,13 +49,36 @@ int cellNear(Vec2 p) {
     return 0;
 }
 
+/// Centres of the cells drawn in a block's picture, from the picture's centre, before it is
+/// turned: hexagons 70 high whose side neighbours sit 60.5 across and 35 up or down.
+std::vector<Vec2> pictureCells(int type) {
+    switch (type) {
+        case 2:
+            return {{0, 35}, {0, -35}};                              // two stacked
+        case 3:
+            return {{0, 70}, {0, 0}, {0, -70}};                      // a column of three
+        case 4:
+            return {{0, 35}, {0, -35}, {-60.5f, 0}, {60.5f, 0}};     // two stacked, one either side
+        default:
+            return {{0, 0}};
+    }
+}
+
+/// A point of the picture after the sprite's turn (degrees, positive clockwise).
+Vec2 turned(Vec2 p, int degrees) {
+    const double a = degrees * 3.14159265358979323846 / 180.0;
+    return {static_cast<float>(p.x * std::cos(a) + p.y * std::sin(a)),
+            static_cast<float>(-p.x * std::sin(a) + p.y * std::cos(a))};
+}
+
 std::vector<Placement> computePlacements(Combo combo) {
-    const ProbeSet set = probeSet(combo.type, combo.rotation);
+    std::vector<Vec2> offsets;
+    for (Vec2 p : pictureCells(combo.type)) offsets.push_back(turned(p, combo.rotation));
     std::vector<Placement> out;
     for (int first = 1; first <= kCellCount; ++first) {
-        const Vec2 guess = cellHome(first) - set.offsets[0];
+        const Vec2 guess = cellHome(first) - offsets[0];
         std::vector<int> cells;
-        for (int i = 0; i < set.count; ++i) cells.push_back(cellNear(guess + set.offsets[static_cast<size_t>(i)]));
+        for (Vec2 o : offsets) cells.push_back(cellNear(guess + o));
         if (std::find(cells.begin(), cells.end(), 0) != cells.end()) continue;
         out.push_back({pictureCentre(combo.type, cells), cells});
     }

@@ -27,13 +27,15 @@ inline constexpr std::array<Combo, 7> kCombos{{{1, 0}, {2, 60}, {2, -60}, {2, 0}
 /// "type 2 at +60" and so on, for failure messages.
 std::string describe(Combo combo);
 
-/// A spot for one block: where its centre goes, and the wall cells under its probes, in probe order.
+/// A spot for one block: where its centre goes, and the wall cells its picture then covers.
 struct Placement {
     engine::Vec2 centre;
     std::vector<int> cells;
 };
-/// Every spot of the wall where each probe of the combo sits on a cell of its own; the centre is
-/// the centre of the block's picture (a cell, the middle of a pair, the middle cell of three).
+/// Every spot of the wall where each cell drawn in the combo's turned picture lies on a wall
+/// cell; the centre is the picture's centre (a cell, the middle of a pair, the middle of three).
+/// Worked out from the pictures' hexagons, not from the game's probe table, so that the two are
+/// checked against each other.
 const std::vector<Placement>& placementsOf(Combo combo);
 
 /// What a wall cell is right now.

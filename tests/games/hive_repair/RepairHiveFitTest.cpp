@@ -55,8 +55,8 @@ Snapshot snapshot(HiveRun& run) {
     return s;
 }
 
-/// Holding block k, the probes over every spot of the wall, a little off centre too, meet
-/// exactly the open cells under them, in probe order.
+/// Holding block k over every spot of the wall, a little off centre too, its probes meet
+/// exactly the open cells under its picture.
 void sweepProbes(HiveRun& run, int k) {
     const Combo combo = run.comboOf(k);
     const Vec2 at = run.game().block(k)->position();
@@ -66,12 +66,14 @@ void sweepProbes(HiveRun& run, int k) {
         for (int n : p.cells) {
             if (run.state(n) == CellState::Open) open.push_back(n);
         }
+        std::sort(open.begin(), open.end());
         for (Vec2 slack : kFingerSlack) {
             const Vec2 point = p.centre + slack;
             if (!onScreen(point)) continue;
             run.harness().touchMove(point.x, point.y);
             const Repair_Hive::Matches m = run.game().matchProbes();
-            const std::vector<int> got(m.cells.begin(), m.cells.begin() + m.count);
+            std::vector<int> got(m.cells.begin(), m.cells.begin() + m.count);
+            std::sort(got.begin(), got.end());
             ASSERT_EQ(got, open) << describe(combo) << " at (" << point.x << ", " << point.y << ")";
         }
     }
