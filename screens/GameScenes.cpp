@@ -7,9 +7,21 @@
 #include "games/bee_farming/Bee_Farming.h"
 #define QUORRIN_HAS_BEE_FARMING 1
 #endif
+#if __has_include("games/nectar_hunt/Neture_Hunt.h")
+#include "games/nectar_hunt/Neture_Hunt.h"
+#define QUORRIN_HAS_NECTAR_HUNT 1
+#endif
 #if __has_include("games/hive_repair/Repair_Hive.h")
 #include "games/hive_repair/Repair_Hive.h"
 #define QUORRIN_HAS_HIVE_REPAIR 1
+#endif
+#if __has_include("games/hive_defence/Defence_Home.h")
+#include "games/hive_defence/Defence_Home.h"
+#define QUORRIN_HAS_HIVE_DEFENCE 1
+#endif
+#if __has_include("games/buzzy_bee/Buzzy_Bee.h")
+#include "games/buzzy_bee/Buzzy_Bee.h"
+#define QUORRIN_HAS_BUZZY_BEE 1
 #endif
 
 std::shared_ptr<engine::Scene> createGameScene(int n) {
@@ -18,9 +30,21 @@ std::shared_ptr<engine::Scene> createGameScene(int n) {
         case 1:
             return Bee_Farming::createScene();
 #endif
+#ifdef QUORRIN_HAS_NECTAR_HUNT
+        case 2:
+            return Neture_Hunt::createScene();
+#endif
 #ifdef QUORRIN_HAS_HIVE_REPAIR
         case 3:
             return Repair_Hive::createScene();
+#endif
+#ifdef QUORRIN_HAS_HIVE_DEFENCE
+        case 4:
+            return Defence_Home::createScene();
+#endif
+#ifdef QUORRIN_HAS_BUZZY_BEE
+        case 6:
+            return Buzzy_Bee::createScene();
 #endif
         default:
             engine::log("createGameScene: no game %d", n);

@@ -1,6 +1,8 @@
 // DrawList to SDL: design units to output pixels (y flipped), batching by texture and blending.
 #include "engine/sdl/FrameRenderer.h"
 
+#include "engine/sdl/SoftwareGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,23 +14,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> 
     if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-namespace {
 
-// SDL's software renderer copies two triangles that form an upright rectangle as a plain picture
-// copy, and gets it wrong when the picture lies turned by a quarter in it (u running up the
-// screen): such a sprite showed one colour. Such triangles are told apart here.
-bool quarterTurned(const SDL_Vertex* v) {
-    for (int i = 0; i < 3; ++i) {
-        const SDL_Vertex& a = v[i];
-        const SDL_Vertex& b = v[(i + 1) % 3];
-        if (a.position.y == b.position.y && a.position.x != b.position.x && a.tex_coord.x == b.tex_coord.x &&
-            a.tex_coord.y != b.tex_coord.y)
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 void FrameRenderer::draw(const DrawList& list, Size design) {
     ++frame_;
@@ -104,15 +90,18 @@ void FrameRenderer::addVertices(const Vertex* v, uint32_t count) {
                                         SDL_Color{s.color.r, s.color.g, s.color.b, s.color.a},
                                         SDL_FPoint{s.uv.x, s.uv.y}});
         }
-        // A hundredth of a pixel off upright keeps such a triangle on the true triangle path.
-        if (software_ && getenv("QNUDGE")) batch_[batch_.size() - 3].position.x += 0.01f;
-        else if (software_ && quarterTurned(&batch_[batch_.size() - 3])) batch_[batch_.size() - 3].position.x += 0.01f;
         ++stats_.triangles;
     }
 }
 
 void FrameRenderer::flush() {
     if (batch_.empty()) return;
+    ++stats_.batches;
+    if (software_ && batchTexture_ != nullptr) {
+        stats_.geometryCalls += drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_);
+        batch_.clear();
+        return;
+    }
     if (batchTexture_ != nullptr) {
         SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     } else {

@@ -29,8 +29,10 @@ public:
     /// Clears the output to black and draws the list; `design` is the design area it maps onto the output.
     void draw(const DrawList& list, Size design);
 
-    /// Counts of the last frame: GPU geometry calls and triangles skipped as fully transparent.
+    /// Counts of the last frame: runs of one picture and blending (one GPU call each with OpenGL),
+    /// SDL draw calls, triangles drawn and triangles skipped as fully transparent.
     struct Stats {
+        int batches = 0;
         int geometryCalls = 0;
         int skippedTransparent = 0;
         int triangles = 0;
@@ -50,10 +52,11 @@ private:
     SDL_Rect toPixels(const Rect& r) const;
 
     SDL_Renderer* renderer_;
-    bool software_ = false;  // SDL's software renderer, with its quad shortcut to work around
+    bool software_ = false;  // SDL's software renderer: textured triangles go through SoftwareGeometry
     TextureCache textures_;
     TextCache texts_;
     std::vector<SDL_Vertex> batch_;
+    std::vector<SDL_Vertex> scratch_;
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Rect> clips_;

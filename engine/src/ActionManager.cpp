@@ -29,7 +29,8 @@ void ActionManager::add(std::shared_ptr<Node> node, std::shared_ptr<Action> acti
     }
     raw->start(node.get());
     node->actions_.push_back(raw);
-    entries_.push_back(Entry{std::move(action), std::move(node)});
+    auto* timed = dynamic_cast<TimedAction*>(raw);
+    entries_.push_back(Entry{std::move(action), std::move(node), timed});
 }
 
 bool ActionManager::isDead(const Entry& e) { return e.superseded || e.finished || e.action->isDone(); }
@@ -39,10 +40,16 @@ void ActionManager::update(double dt) {
     // Actions started during this pass sit beyond `count`: they take their first step next frame.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
+        // Large scenes are bound by memory latency: ask for the actions and nodes some entries
+        // ahead, and, once an action has arrived, for the child it is stepping.
         if (i + kLookAhead < count) {
-            // Large scenes are bound by memory latency: ask for the actions and nodes a few entries ahead.
-            __builtin_prefetch(entries_[i + kLookAhead].action.get());
-            __builtin_prefetch(entries_[i + kLookAhead].node.get());
+            const Entry& ahead = entries_[i + kLookAhead];
+            __builtin_prefetch(ahead.action.get());
+            __builtin_prefetch(ahead.node.get());
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.node.get()) + 64);  // a node spans several lines
+        }
+        if (i + kLookAhead / 2 < count) {
+            if (const TimedAction* t = entries_[i + kLookAhead / 2].timed) __builtin_prefetch(t->active());
         }
         Entry& e = entries_[i];
         if (isDead(e)) {

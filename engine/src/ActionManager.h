@@ -6,6 +6,7 @@
 // actions for stopAllActions; stopping only marks, the manager collects after each pass.
 #pragma once
 
+#include "actions/TimedAction.h"
 #include "engine/Action.h"
 #include "engine/Node.h"
 
@@ -36,6 +37,7 @@ private:
     struct Entry {
         std::shared_ptr<Action> action;
         std::shared_ptr<Node> node;
+        TimedAction* timed = nullptr;  // the action when it is one of the engine's own (for prefetching)
         bool finished = false;    // its last step returned a leftover
         bool superseded = false;  // the action was started again elsewhere; this run is over
     };

@@ -27,6 +27,8 @@ std::shared_ptr<Node> lockForEngine(Node* node, const char* what) {
     return self;
 }
 
+constexpr size_t kVisitLookAhead = 6;
+
 // outer(inner(p)), written out so the frame loop needs no call per node.
 inline AffineTransform compose(const AffineTransform& outer, const AffineTransform& inner) {
     return AffineTransform{outer.a * inner.a + outer.c * inner.b,   outer.b * inner.a + outer.d * inner.b,
@@ -338,7 +340,14 @@ void Node::visit(DrawList& list, const AffineTransform& parentWorld) {
     for (; i < n && drawOrder_[i]->z_ < 0; ++i) drawOrder_[i]->visit(list, world);
     draw(list, world);
     for (; i < n; ++i) {
-        if (i + 4 < n) __builtin_prefetch(drawOrder_[i + 4]);  // wide layers are bound by memory latency
+        if (i + kVisitLookAhead < n) {
+            // Wide layers are bound by memory latency: fetch a later child's transform, flags and
+            // (for sprites and other kinds) its own fields, which follow the node's.
+            const char* ahead = reinterpret_cast<const char*>(drawOrder_[i + kVisitLookAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + sizeof(Node));
+        }
         drawOrder_[i]->visit(list, world);
     }
 }

@@ -35,8 +35,17 @@ void Sprite::setSpriteFrame(const SpriteFrame& frame) {
     pictureSize_ = size;
     frame_.picture = frame.picture;
     const bool whole = frame.rect.size.width <= 0.0f || frame.rect.size.height <= 0.0f;
-    frame_.rect = whole ? Rect{0, 0, size.width, size.height} : frame.rect;
-    setContentSize(frame_.rect.size);
+    setFrameRect(whole ? Rect{0, 0, size.width, size.height} : frame.rect);
+}
+
+void Sprite::setFrameRect(Rect rect) {
+    frame_.rect = rect;
+    uv_ = Rect{0, 0, 1, 1};
+    if (pictureSize_.width > 0.0f && pictureSize_.height > 0.0f) {
+        uv_ = Rect{rect.origin.x / pictureSize_.width, rect.origin.y / pictureSize_.height, rect.size.width / pictureSize_.width,
+                   rect.size.height / pictureSize_.height};
+    }
+    setContentSize(rect.size);
 }
 
 void Sprite::showResolvedPicture(int textureId) {
@@ -44,8 +53,7 @@ void Sprite::showResolvedPicture(int textureId) {
     textureId_ = info.id;
     pictureSize_ = info.size;
     frame_.picture = info.name;  // reuses the string's memory: no allocation in the frame loop
-    frame_.rect = Rect{0, 0, info.size.width, info.size.height};
-    setContentSize(info.size);
+    setFrameRect(Rect{0, 0, info.size.width, info.size.height});
 }
 
 void Sprite::draw(DrawList& list, const AffineTransform& world) {
@@ -53,14 +61,8 @@ void Sprite::draw(DrawList& list, const AffineTransform& world) {
     if (opacity() == 0 || s.width <= 0.0f || s.height <= 0.0f) return;
     const Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({s.width, s.height}),
                              world.apply({0, s.height})};
-    // The frame's rectangle in 0..1 of the picture, origin at the picture's top-left.
-    Rect uv{0, 0, 1, 1};
-    if (pictureSize_.width > 0.0f && pictureSize_.height > 0.0f) {
-        uv = Rect{frame_.rect.origin.x / pictureSize_.width, frame_.rect.origin.y / pictureSize_.height,
-                  frame_.rect.size.width / pictureSize_.width, frame_.rect.size.height / pictureSize_.height};
-    }
     const Color3B c = color();
-    list.addQuad(textureId_, corners, uv, Color4B{c.r, c.g, c.b, opacity()}, additive_, flipX_, flipY_);
+    list.addQuad(textureId_, corners, uv_, Color4B{c.r, c.g, c.b, opacity()}, additive_, flipX_, flipY_);
 }
 
 }  // namespace engine

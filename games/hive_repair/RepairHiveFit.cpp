@@ -108,5 +108,5 @@ void Repair_Hive::fillMatchedHoles() {
         filled->setVisible(true);
     }
     filledCounter_ += matched_.count;
-    if (filledCounter_ + 1 >= lastHoleIndex_) finish();
+    if (filledCounter_ >= lastHoleIndex_) finish();
 }

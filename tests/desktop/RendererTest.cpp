@@ -184,7 +184,7 @@ TEST_F(RendererTest, InvisibleThingsCostNoDrawingAndOnePictureIsOneBatch) {
     sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
     canvas.draw(list, {1024, 768});
     const auto& stats = canvas.frameRenderer()->stats();
-    EXPECT_EQ(stats.geometryCalls, 1);
+    EXPECT_EQ(stats.batches, 1);
     EXPECT_EQ(stats.triangles, 100);
     EXPECT_EQ(stats.skippedTransparent, 2);
 }

@@ -49,7 +49,9 @@ TEST_F(MenuTest, ItemTakesTouchesOnItsBoxShowsSelectedAndCallsBackOnReleaseInsid
         SCOPED_TRACE(c.name);
         calls = layerTouches = 0;
         h.touchDown(c.down.x, c.down.y);
-        if (c.layerTouches == 0) EXPECT_EQ(play->picture(), "menu_selected.png");
+        if (c.layerTouches == 0) {
+            EXPECT_EQ(play->picture(), "menu_selected.png");
+        }
         h.touchUp(c.up.x, c.up.y);
         EXPECT_EQ(play->picture(), "menu_normal.png");
         EXPECT_EQ(calls, c.calls);

@@ -3,6 +3,7 @@
 
 #include "engine/Actions.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,19 +41,21 @@ TEST_F(SchedulerTest, OneShotAskingForItselfInsideItsRunIsScheduledAnew) {
 }
 
 TEST_F(SchedulerTest, EveryNSecondsFirstRunsAfterNAndNeverDrifts) {
-    struct Case {
-        float interval;
-        int framesPerRun;
-    };
-    for (const Case c : {Case{0.3f, 18}, Case{0.1f, 6}, Case{0.25f, 15}, Case{1.5f, 90}, Case{0.05f, 3}}) {
-        SCOPED_TRACE(c.interval);
+    // Run k is due at k x interval: on the first frame whose time reaches it. 0.125 s falls between
+    // frames, so a scheduler that restarts its count at each run (instead of carrying the rest
+    // over) slips by half a frame every run.
+    for (const double interval : {0.3, 0.1, 0.25, 1.5, 0.05, 0.125, 0.35}) {
+        SCOPED_TRACE(interval);
         auto node = addNode();
         const uint64_t start = frame();
         std::vector<uint64_t> runs;
-        node->schedule("tick", c.interval, [&](float) { runs.push_back(frame() - start); });
+        node->schedule("tick", static_cast<float>(interval), [&](float) { runs.push_back(frame() - start); });
         h.advance(600.0);  // ten minutes
-        ASSERT_EQ(runs.size(), static_cast<size_t>(36000 / c.framesPerRun));
-        for (size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i], (i + 1) * static_cast<uint64_t>(c.framesPerRun)) << i;
+        const auto expectedRuns = static_cast<size_t>(std::floor(600.0 / interval + 1e-9));
+        ASSERT_EQ(runs.size(), expectedRuns);
+        for (size_t k = 1; k <= runs.size(); ++k) {
+            ASSERT_EQ(runs[k - 1], static_cast<uint64_t>(std::ceil(static_cast<double>(k) * interval * 60.0 - 1e-6))) << k;
+        }
         node->removeFromParent();
     }
 }

@@ -140,35 +140,35 @@ def _rh_bee(phase):
 DRIP_TOP = 30          # the drip leaves the comb about 30 px below each drop picture's top edge
 
 
+def _drip_path(cx, top, length, bulb, neck):
+    """Honey hanging from the comb: a soft base, a neck `neck` wide and a round bulb at the end."""
+    def build(c):
+        bottom = top + length
+        c.new_sub_path()
+        c.move_to(cx - 15, top - 12)
+        c.curve_to(cx - 14, top + 4, cx - neck / 2, top + length * 0.25, cx - neck / 2, bottom - bulb * 1.4)
+        c.curve_to(cx - neck / 2, bottom - bulb * 0.9, cx - bulb, bottom - bulb * 0.9, cx - bulb, bottom - bulb * 0.2)
+        c.curve_to(cx - bulb, bottom + bulb * 0.55, cx + bulb, bottom + bulb * 0.55, cx + bulb, bottom - bulb * 0.2)
+        c.curve_to(cx + bulb, bottom - bulb * 0.9, cx + neck / 2, bottom - bulb * 0.9, cx + neck / 2, bottom - bulb * 1.4)
+        c.curve_to(cx + neck / 2, top + length * 0.25, cx + 14, top + 4, cx + 15, top - 12)
+        c.close_path()
+    return build
+
+
 def _drip(n):
     """Frame n (1..10): a drop swells under the comb, stretches, falls and splashes."""
     def draw(ctx, w, h):
-        cx = w / 2
-        top = DRIP_TOP
-        # the honey that is always clinging to the comb edge
-        def cling(c, r):
-            c.new_sub_path()
-            c.move_to(cx - 16, top - 10)
-            c.curve_to(cx - 14, top + r * 0.6, cx - r, top + r * 0.8, cx, top + r * 1.6)
-            c.curve_to(cx + r, top + r * 0.8, cx + 14, top + r * 0.6, cx + 16, top - 10)
-            c.close_path()
+        cx, top = w / 2, DRIP_TOP
         if n <= 5:
-            grow = [6, 10, 16, 24, 30][n - 1]
-            if n >= 3:
-                neck = top + grow * 1.6
-                bulb = 8 + n
-                blob(ctx, lambda c: (cling(c, 10), c.new_sub_path(),
-                                     rounded_rect(c, cx - 4.5 + n * 0.2, top, 9 - n * 0.4, neck - top + 4, 4),
-                                     circle(c, cx, neck + bulb * 0.6, bulb)), HONEY, line=3.5, gloss=0.5)
-            else:
-                blob(ctx, lambda c: cling(c, grow), HONEY, line=3.5, gloss=0.5)
-        elif n <= 9:
-            y = [86, 100, 116, 130][n - 6]
-            blob(ctx, lambda c: cling(c, 8), HONEY, line=3.5, gloss=0.5)
+            length, bulb, neck = [(10, 8, 14), (18, 10, 13), (30, 11, 9), (44, 11.5, 6), (56, 12, 3.5)][n - 1]
+            blob(ctx, _drip_path(cx, top, length, bulb, neck), HONEY, line=3.5, gloss=0.55)
+            return
+        blob(ctx, _drip_path(cx, top, 8, 7, 12), HONEY, line=3.5, gloss=0.55)
+        if n <= 9:
+            y = [84, 100, 116, 130][n - 6]
             squash = 1.0 if n < 9 else 0.85
             blob(ctx, lambda c: drop(c, cx, y, 20 / squash, 28 * squash), HONEY, line=3.5, gloss=0.6)
         else:
-            blob(ctx, lambda c: cling(c, 7), HONEY, line=3.5, gloss=0.5)
             blob(ctx, lambda c: ellipse(c, cx, h - 10, 20, 5), HONEY, line=3, gloss=0.4)
             for dx, dy in ((-16, -18), (15, -20), (0, -26)):
                 blob(ctx, lambda c, dx=dx, dy=dy: circle(c, cx + dx, h - 10 + dy, 3.5), HONEY, line=2, gloss=0.4)

@@ -41,9 +41,12 @@ private:
     friend class AnimateAction;
     // Shows a picture already resolved to its texture id (frame animations, no name lookup).
     void showResolvedPicture(int textureId);
+    // Sets the frame's rectangle and the texture coordinates drawn from it.
+    void setFrameRect(Rect rect);
 
     int textureId_ = -1;
     Size pictureSize_;
+    Rect uv_{0, 0, 1, 1};  // the frame's rectangle in 0..1 of the picture, origin top-left
     bool flipX_ = false;
     bool flipY_ = false;
     bool additive_ = false;

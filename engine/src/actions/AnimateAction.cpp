@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -30,6 +31,7 @@ public:
             for (const auto& name : animation_.pictures) ids_.push_back(assets().picture(name).id);
         }
         if (animation_.restoreOriginalFrame) original_ = sprite_->spriteFrame();
+        shownFrom_ = nextChange_ = 0.0;
     }
     void update(float t) override { updateAt(static_cast<double>(t) * seconds_, t); }
 
@@ -41,10 +43,14 @@ protected:
             shown_ = -1;
             return;
         }
+        // Most frames keep the picture: no division, no lookup.
+        if (time + kTimeEpsilon >= shownFrom_ && time + kTimeEpsilon < nextChange_) return;
         // Picture i shows from i x delay on; the tolerance keeps frame boundaries on whole frames.
         const double slot = frameSeconds_ > 0.0 ? std::floor((time + kTimeEpsilon) / frameSeconds_) : 0.0;
         const int last = static_cast<int>(ids_.size()) - 1;
         const int index = std::clamp(static_cast<int>(slot), 0, last);
+        shownFrom_ = frameSeconds_ * index;
+        nextChange_ = index < last ? frameSeconds_ * (index + 1) : std::numeric_limits<double>::infinity();
         if (index == shown_) return;
         shown_ = index;
         sprite_->showResolvedPicture(ids_[static_cast<size_t>(index)]);
@@ -53,6 +59,8 @@ protected:
 private:
     // Read every frame first; the rest only at start and end.
     double frameSeconds_;
+    double shownFrom_ = 0.0;   // the shown picture's slot: [shownFrom_, nextChange_)
+    double nextChange_ = 0.0;
     Sprite* sprite_ = nullptr;
     int shown_ = -1;
     std::vector<int> ids_;

@@ -49,31 +49,31 @@ public:
     void start(Node* target) override {
         TimedAction::start(target);
         index_ = 0;
-        current_ = steps_.empty() ? nullptr : steps_[0].get();
-        if (current_ != nullptr) current_->start(target);
+        active_ = steps_.empty() ? nullptr : steps_[0].get();
+        if (active_ != nullptr) active_->start(target);
     }
     // Time left over by one step passes to the next, so zero-length steps act at once.
     double step(double dt) override {
         if (isDone()) return dt;
-        while (current_ != nullptr) {
-            const double left = current_->step(dt);
+        while (active_ != nullptr) {
+            const double left = active_->step(dt);
             if (stopped_ || left < 0.0) return -1.0;
             dt = left;
-            current_ = ++index_ < steps_.size() ? steps_[index_].get() : nullptr;
-            if (current_ != nullptr) current_->start(target_);
+            active_ = ++index_ < steps_.size() ? steps_[index_].get() : nullptr;
+            if (active_ != nullptr) active_->start(target_);
         }
         done_ = true;
         return dt;
     }
     // Progress from an ease: finish the steps the time has passed, then place the current one.
     void update(float t) override {
-        if (steps_.empty()) return;
+        if (index_ >= steps_.size()) return;  // empty, or already run to its end by step()
         const double time = static_cast<double>(t) * seconds_;
         while (index_ + 1 < steps_.size() && time >= begins_[index_ + 1] - kTimeEpsilon) {
             steps_[index_]->update(1.0f);
             if (stopped_) return;
-            current_ = steps_[++index_].get();
-            current_->start(target_);
+            active_ = steps_[++index_].get();
+            active_->start(target_);
         }
         const double length = secondsOf(*steps_[index_]);
         steps_[index_]->update(length > 0.0 ? static_cast<float>((time - begins_[index_]) / length) : 1.0f);
@@ -86,13 +86,14 @@ public:
 private:
     std::vector<ActionPtr> steps_;
     std::vector<double> begins_;
-    size_t index_ = 0;
-    Action* current_ = nullptr;  // steps_[index_], or nullptr once all are done
+    size_t index_ = 0;  // active_ is steps_[index_], or nullptr once all are done
 };
 
 class Spawn : public TimedAction {
 public:
-    explicit Spawn(std::vector<ActionPtr> parts) : TimedAction(longestSeconds(parts)), parts_(std::move(parts)) {}
+    explicit Spawn(std::vector<ActionPtr> parts) : TimedAction(longestSeconds(parts)), parts_(std::move(parts)) {
+        if (!parts_.empty()) active_ = parts_.front().get();
+    }
     void start(Node* target) override {
         TimedAction::start(target);
         finished_.assign(parts_.size(), 0);
@@ -148,7 +149,9 @@ public:
           inner_(std::move(inner)),
           times_(times),
           forever_(times == kRepeatForever),
-          instant_(secondsOf(*inner_) <= 0.0) {}
+          instant_(secondsOf(*inner_) <= 0.0) {
+        active_ = inner_.get();
+    }
     void start(Node* target) override {
         TimedAction::start(target);
         count_ = 0;

@@ -33,7 +33,9 @@ namespace {
 
 class Ease : public TimedAction {
 public:
-    Ease(ActionPtr inner, float (*curve)(float)) : TimedAction(secondsOf(*inner)), inner_(std::move(inner)), curve_(curve) {}
+    Ease(ActionPtr inner, float (*curve)(float)) : TimedAction(secondsOf(*inner)), inner_(std::move(inner)), curve_(curve) {
+        active_ = inner_.get();
+    }
     void start(Node* target) override {
         TimedAction::start(target);
         inner_->start(target);

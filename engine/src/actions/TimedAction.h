@@ -14,6 +14,8 @@ public:
     /// Duration in double seconds.
     double seconds() const { return seconds_; }
     double step(double dt) override;
+    /// The child a composite is stepping now, or nullptr: the action manager prefetches it.
+    Action* active() const { return active_; }
 
 protected:
     /// Applies progress t reached at `time` seconds into the action; by default update(t).
@@ -22,6 +24,7 @@ protected:
         update(t);
     }
     double seconds_;
+    Action* active_ = nullptr;
 };
 
 /// An action that acts once, at once.

@@ -142,6 +142,21 @@ Repair_Hive& HiveRun::game() {
 
 void HiveRun::toConveyor() { harness_.advance(kConveyorScrolls - engine::director().time()); }
 
+bool HiveRun::stepUntil(const std::function<bool()>& done, double seconds) {
+    const double giveUp = engine::director().time() + seconds;
+    while (!done()) {
+        if (engine::director().time() >= giveUp) return false;
+        harness_.step(1);
+    }
+    return true;
+}
+
+int HiveRun::waitForBlock(Combo combo) {
+    int k = 0;
+    stepUntil([&] { return (k = blockOnScreen(combo)) != 0; });
+    return k;
+}
+
 CellState HiveRun::state(int cell) {
     const auto holes = game().holes();
     if (std::find(holes.begin(), holes.end(), cell) == holes.end()) return CellState::Intact;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,6 +56,10 @@ public:
     Repair_Hive& game();
     /// Steps until the conveyor has risen and scrolls (3.7 s after the build, plus a frame).
     void toConveyor();
+    /// Steps frames until `done` holds, for at most `seconds` of game time; returns whether it held.
+    bool stepUntil(const std::function<bool()>& done, double seconds = 60);
+    /// Waits (at most one minute) for a block of the combination on screen; 0 when none came.
+    int waitForBlock(Combo combo);
 
     CellState state(int cell);
     /// The cells of the hole list that are still open.

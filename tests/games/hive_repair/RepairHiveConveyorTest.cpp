@@ -33,10 +33,13 @@ float gapBehind(HiveRun& run, int k, int before) {
 
 /// Steps until block k has gone round the left end.
 void stepUntilWrapped(HiveRun& run, int k) {
-    for (float x = run.game().block(k)->position().x; run.game().block(k)->position().x <= x;) {
-        x = run.game().block(k)->position().x;
-        run.harness().step(1);
-    }
+    float x = run.game().block(k)->position().x;
+    ASSERT_TRUE(run.stepUntil([&] {
+        const float now = run.game().block(k)->position().x;
+        const bool wrapped = now > x;
+        x = now;
+        return wrapped;
+    })) << "block " << k << " never wrapped";
 }
 
 }  // namespace
@@ -129,11 +132,13 @@ TEST(HiveConveyor, StandsWhileABlockIsHeldAndResumesWhereItStopped) {
 TEST(HiveConveyor, APlacedHiddenBlockCanBeTakenAgainAndShowsOnItsNextTurn) {
     HiveRun run(0, seedDealingEveryCombo());
     run.toConveyor();
-    int k = 0;
-    while ((k = run.blockOnScreen({1, 0})) == 0) run.harness().step(1);
+    const int k = run.waitForBlock({1, 0});
+    ASSERT_NE(k, 0);
     const Combo dealt = run.comboOf(k);
 
-    run.dropFitting(k, {cellHome(run.openHoles().front()), {run.openHoles().front()}});
+    ASSERT_GE(run.openHoles().size(), 2u);
+    const int first = run.openHoles().front();
+    run.dropFitting(k, {cellHome(first), {first}});
     ASSERT_FALSE(run.game().block(k)->isVisible());
 
     // Taken again where it lies, though nothing shows there.

@@ -49,6 +49,7 @@ TEST_P(HiveScore, TheLastHoleFinishesAtOnceWithHolesMinusOnePlusTheSpeedBonus) {
     run.toConveyor();
     const auto plan = planCover(run.openHoles(), dealtCombos(run));
     ASSERT_TRUE(plan.has_value());
+    ASSERT_FALSE(plan->empty());
     playPlan(run, *plan, 1);
     ASSERT_LT(run.game().elapsedSeconds(), c.seconds) << "too slow to test this time";
 
@@ -58,11 +59,11 @@ TEST_P(HiveScore, TheLastHoleFinishesAtOnceWithHolesMinusOnePlusTheSpeedBonus) {
     EXPECT_EQ(run.harness().find<LC_RepairView>(), nullptr);
 
     // Hold the last block until the clock shows the time, then put it in.
-    int k = 0;
-    while ((k = run.blockOnScreen(last.combo)) == 0) run.harness().step(1);
+    const int k = run.waitForBlock(last.combo);
+    ASSERT_NE(k, 0);
     const Vec2 at = run.game().block(k)->position();
     run.harness().touchDown(at.x, at.y);
-    while (run.game().elapsedSeconds() < c.seconds) run.harness().step(1);
+    run.stepUntil([&] { return run.game().elapsedSeconds() >= c.seconds; }, c.seconds + 5.0);
     ASSERT_EQ(run.game().elapsedSeconds(), c.seconds);
     run.harness().touchMove(last.placement.centre.x, last.placement.centre.y);
     run.harness().touchUp(last.placement.centre.x, last.placement.centre.y);

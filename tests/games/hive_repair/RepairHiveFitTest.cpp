@@ -138,8 +138,8 @@ TEST_P(HiveFitTable, EveryBlockFitsOnOpenHolesAndIsRefusedWholeWithOneCellIntact
     });
     // Second round: a drop with one cell over a filled cell. Where the filled cells lie badly for
     // a long block, a single cell is put in first at one end of a free row of holes.
-    int single = 0;
-    while ((single = run.blockOnScreen({1, 0})) == 0) run.harness().step(1);
+    const int single = run.waitForBlock({1, 0});
+    ASSERT_NE(single, 0);
     for (Combo combo : kCombos) {
         if (findPlacement(run, combo, CellState::Filled)) continue;
         const auto free = findPlacement(run, combo, CellState::Open);
@@ -163,7 +163,7 @@ TEST(HiveFit, ProbesABlockDoesNotUseStayParkedAndNeverMatch) {
     // they are not parked; a single cell dropped next would then count them too.
     int big = 0;
     int single = 0;
-    while ((big = run.blockOnScreen({4, 0})) == 0 || (single = run.blockOnScreen({1, 0})) == 0) run.harness().step(1);
+    ASSERT_TRUE(run.stepUntil([&] { return (big = run.blockOnScreen({4, 0})) != 0 && (single = run.blockOnScreen({1, 0})) != 0; }));
     std::optional<Placement> threeOpen;
     for (const Placement& p : placementsOf({4, 0})) {
         int open = 0;
@@ -177,6 +177,7 @@ TEST(HiveFit, ProbesABlockDoesNotUseStayParkedAndNeverMatch) {
     EXPECT_TRUE(run.drop(big, threeOpen->centre).misfitSound);
 
     const Vec2 at = run.game().block(single)->position();
+    ASSERT_FALSE(run.openHoles().empty());
     const int target = run.openHoles().front();
     run.harness().touchDown(at.x, at.y);
     run.harness().touchMove(cellHome(target).x, cellHome(target).y);

@@ -36,6 +36,7 @@ TEST(HiveFlow, AfterThePauseButtonTheBackKeyDoesNothingWhileTouchesWorkAgain) {
     ASSERT_TRUE(run.game().isBackKeyEnabled());
     const Rect pause = run.game().pauseButton()->boundingBox();
     run.harness().tap(pause.midX(), pause.midY());
+    ASSERT_FALSE(audio().effectHistory().empty());
     EXPECT_EQ(audio().effectHistory().back().name, "PickHoneyDie.mp3");
     EXPECT_FALSE(run.game().isBackKeyEnabled());
     run.harness().step(1);
@@ -48,7 +49,7 @@ TEST(HiveFlow, AfterThePauseButtonTheBackKeyDoesNothingWhileTouchesWorkAgain) {
 
     run.harness().back();
     run.harness().advance(1.0);
-    EXPECT_EQ(run.harness().runningScreen(), "Repair_Hive");
+    ASSERT_EQ(run.harness().runningScreen(), "Repair_Hive");
     EXPECT_EQ(run.harness().sceneStack().size(), 1u);
 
     run.harness().advance(3.0);  // the game's own clock stood still under the popup

@@ -22,6 +22,7 @@ TEST_P(HiveSolver, ThePlayerCompletesTheWallWithTheDealtBlocks) {
     run.toConveyor();
     const auto plan = planCover(run.openHoles(), dealtCombos(run));
     ASSERT_TRUE(plan.has_value()) << "no way to cover shape " << shape << " with this deal";
+    ASSERT_FALSE(plan->empty());
 
     playPlan(run, *plan, 1);
     EXPECT_EQ(run.harness().find<LC_RepairView>(), nullptr) << "finished before the last hole";

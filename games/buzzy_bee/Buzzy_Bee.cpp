@@ -1,0 +1,160 @@
+// Buzzy bee: the factories, the build (pond, HUD, clouds, logs, points, bee), the start of the
+// point cycle, the first-play check and the back key. The flight lives in BuzzyBeeLogs.cpp, the
+// taps and the end of the run in BuzzyBeeFlight.cpp.
+#include "games/buzzy_bee/Buzzy_Bee.h"
+
+#include "app/Globals.h"
+#include "app/Layout.h"
+#include "app/SaveKeys.h"
+#include "engine/Actions.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Sprite.h"
+#include "screens/Instruction_Screren.h"
+#include "screens/Level_Screen.h"
+
+#include <string>
+
+using namespace engine;
+using namespace buzzy_bee;
+
+namespace {
+
+/// The plain layout scale (designScaleX, designScaleY).
+Vec2 scaleS0() { return {designScaleX(), designScaleY()}; }
+/// The narrowed scale of the HUD and the bee (designScaleX x Scale_XY, designScaleY).
+Vec2 scaleS1() { return {designScaleX() * Scale_XY, designScaleY()}; }
+
+std::shared_ptr<Sprite> makeSprite(const std::string& picture, Vec2 designPos, Vec2 scale) {
+    auto sprite = Sprite::create(picture);
+    sprite->setPosition(designPoint(designPos.x, designPos.y));
+    sprite->setScale(scale.x, scale.y);
+    return sprite;
+}
+
+/// A sprite at the uniform scale designScale.
+std::shared_ptr<Sprite> makeUniform(const std::string& picture, Vec2 designPos) {
+    const float s = designScale();
+    return makeSprite(picture, designPos, {s, s});
+}
+
+}  // namespace
+
+std::shared_ptr<Buzzy_Bee> Buzzy_Bee::create() { return createLayer<Buzzy_Bee>(); }
+
+std::shared_ptr<Scene> Buzzy_Bee::createScene() {
+    auto scene = Scene::create();
+    if (auto layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+bool Buzzy_Bee::init() {
+    beePoints_ = 0;
+    logSpeed_ = kLogSpeed;
+
+    addBackgroundAndHud();
+    addClouds();
+    addLogsAndPoints();
+    addBee();
+
+    Generate_BeePoint();
+    schedule("Generate_BeePoint", kGenerateSeconds, [this](float) { Generate_BeePoint(); });
+    scheduleOnce("Open_Instruction", kInstructionDelay, [this] { Open_Instruction(); });
+    // The logs stand still until the first tap schedules Hurdle_Update.
+    finishBuild();
+    return true;
+}
+
+void Buzzy_Bee::addBackgroundAndHud() {
+    auto background = makeSprite("QV_BB_BG.png", kScreenCentre, scaleS0());
+    background_ = background.get();
+    addChild(background, 0);
+
+    // Reeds and leaves along the edges, drawn over the logs and the bee.
+    auto front = makeSprite("QV_BB_Front_BG.png", kScreenCentre, scaleS0());
+    frontBackground_ = front.get();
+    addChild(front, kFrontZ);
+
+    auto pause = makeSprite("ZQ_SC_Pause.png", kPauseButtonPos, scaleS1());
+    pauseButton_ = pause.get();
+    addChild(pause, kPauseButtonZ);
+
+    auto panel = makeSprite("ZQ_CM_HoneyPanal.png", kPointsPanelPos, scaleS1());
+    auto label = Label::createWithTTF(std::to_string(beePoints_), kFont, kPointsFontSize);
+    label->setTextColor(kTextColour);
+    label->setPosition(kPointsLabelPos);
+    pointsLabel_ = label.get();
+    panel->addChild(label);
+    pointsPanel_ = panel.get();
+    addChild(panel, kPanelZ);
+}
+
+void Buzzy_Bee::addClouds() {
+    const float s = designScale();
+    for (int i = 0; i < kClouds; ++i) {
+        const Cloud& c = clouds[i];
+        auto cloud = makeUniform(c.picture, {kCloudStartX, c.y});
+        cloud->runAction(repeatForever(
+            sequence({scaleTo(kCloudPulseSeconds, s * kCloudPulse), scaleTo(kCloudPulseSeconds, s)})));
+        cloud->runAction(repeatForever(sequence({delayTime(c.waitBefore),
+                                                 moveTo(kCloudDriftSeconds, designPoint(kCloudEndX, c.y)),
+                                                 place(designPoint(kCloudStartX, c.y)), delayTime(c.waitAfter)})));
+        clouds_[i] = cloud.get();
+        addChild(cloud, 0);
+    }
+}
+
+void Buzzy_Bee::addLogsAndPoints() {
+    for (int i = 0; i < kPairs; ++i) {
+        const float x = kFirstLogX + kLogSpacing * static_cast<float>(i);
+        auto top = makeUniform("ZQ_BB_Top_hurdle.png", {x, topLogY[i]});
+        top->setVisible(!topLogHidden[i]);
+        topLogs_[i] = top.get();
+        addChild(top, 0);
+
+        auto bottom = makeUniform("ZQ_BB_Bottom_hurdle.png", {x, bottomLogY[i]});
+        bottom->setVisible(!bottomLogHidden[i]);
+        bottomLogs_[i] = bottom.get();
+        addChild(bottom, 0);
+    }
+    for (int i = 0; i < kPairs; ++i) {
+        const float x = kFirstLogX + kLogSpacing * static_cast<float>(i);
+        auto point = makeUniform("ZQ_SC_HoneyPoint_1.png", {x, (topLogY[i] + bottomLogY[i]) / 2});
+        point->setVisible(i == kFirstShownPoint);
+        beePointSprites_[i] = point.get();
+        addChild(point, 0);
+    }
+}
+
+void Buzzy_Bee::addBee() {
+    // The body is never seen (opacity 0): its box is the hit box, a little smaller than the bee.
+    auto body = makeSprite("ZQ_BB_CloseSelected.png", kBeeStart, scaleS1());
+    body->setOpacity(0);
+    body->setTag(kWaiting);
+
+    auto bee = Sprite::create("ZQ_BB_bee_1.png");
+    bee->setPosition(body->contentSize().width / 2, body->contentSize().height / 2);
+    bee->runAction(repeatForever(animate(Animation::of({"ZQ_BB_bee_1.png", "ZQ_BB_bee_2.png"}, kWingFrameSeconds))));
+    bee_ = bee.get();
+    body->addChild(bee, kBeeInBodyZ);
+    beeBody_ = body.get();
+    addChild(body, 0);
+
+    auto sparkle = ParticleSystem::create("sunshineNew.plist");
+    sparkle->setPosition(kParked);
+    sparkle->stop();
+    sparkle_ = sparkle.get();
+    addChild(sparkle, 0);
+}
+
+int Buzzy_Bee::runState() const { return beeBody_->tag(); }
+
+void Buzzy_Bee::Open_Instruction() {
+    if (!settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) pushScene(Instruction_Screren::createScene());
+}
+
+void Buzzy_Bee::onBackKey() {
+    Touch_Disable();
+    replaceSceneWithFade(Level_Screen::createScene());
+}

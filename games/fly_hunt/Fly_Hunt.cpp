@@ -1,0 +1,204 @@
+// Fly hunt: the build (garden, hive, bottle panel, jar, probe and help), the start of play, the
+// first-play help and the back key. Flies and bees live in FlyHuntCritters.cpp, the touches in
+// FlyHuntTouches.cpp, the honey, the jar and the end of the game in FlyHuntJar.cpp.
+#include "games/fly_hunt/Fly_Hunt.h"
+
+#include "app/Globals.h"
+#include "app/Layout.h"
+#include "app/SaveKeys.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
+#include "screens/Instruction_Screren.h"
+#include "screens/Level_Screen.h"
+
+#include <string>
+
+using namespace engine;
+using namespace fly_hunt;
+
+namespace {
+
+/// A sprite at a design position with the given scale.
+std::shared_ptr<Sprite> makeSprite(const std::string& picture, Vec2 designPos, Vec2 scale) {
+    auto sprite = Sprite::create(picture);
+    sprite->setPosition(designPoint(designPos.x, designPos.y));
+    sprite->setScale(scale.x, scale.y);
+    return sprite;
+}
+
+Vec2 plainScale() { return {designScaleX(), designScaleY()}; }
+
+}  // namespace
+
+Vec2 Fly_Hunt::narrowScale() { return {designScaleX() * Scale_XY, designScaleY()}; }
+
+std::shared_ptr<Scene> Fly_Hunt::createScene() { return createSceneWith<Fly_Hunt>(); }
+
+bool Fly_Hunt::init() {
+    gameOver_ = false;
+    flyCursor_ = 0;
+    beeCursor_ = 0;
+    fliesInJar_ = 1;
+    JarFillCNT = 0;
+
+    addGarden();
+    addHive();
+    addPanel();
+    addJar();
+    addProbeAndHelp();
+
+    if (settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) {
+        startPlay();
+    } else {
+        scheduleOnce("Open_Instruction", kInstructionDelay, [this] { Open_Instruction(); });
+    }
+    finishBuild();
+    return true;
+}
+
+void Fly_Hunt::addGarden() {
+    auto background = Sprite::create("ZQ_FH_BG.png");
+    background->setPosition(winCenter());
+    background->setScale(designScaleX(), designScaleY());
+    background_ = background.get();
+    addChild(background);
+
+    auto pause = makeSprite("ZQ_SC_Pause.png", kPauseButtonPos, narrowScale());
+    pauseButton_ = pause.get();
+    addChild(pause, kTopZ);
+}
+
+void Fly_Hunt::addHive() {
+    // The drop hangs between the two halves of the hive, so it seems to drip from inside it.
+    auto back = makeSprite("ZQ_FH_HiveBack.png", kHivePos, narrowScale());
+    hiveBack_ = back.get();
+    addChild(back);
+    auto drop = makeSprite("ZQ_FH_Honey_Drop.png", kHoneyDropPos, narrowScale());
+    honeyDrop_ = drop.get();
+    addChild(drop);
+    auto front = makeSprite("ZQ_FH_HiveFront.png", kHivePos, narrowScale());
+    hiveFront_ = front.get();
+    addChild(front);
+
+    auto zone = makeSprite("ZQ_FH_Dummy.png", kHiveZonePos, plainScale());
+    zone->setVisible(false);
+    hiveZone_ = zone.get();
+    addChild(zone, kZoneZ, 0);
+}
+
+void Fly_Hunt::addPanel() {
+    auto panel = makeSprite("ZQ_CM_BottlePanal.png", kBottlePanelPos, narrowScale());
+    auto label = Label::createWithTTF(std::to_string(JarFillCNT), kFont, kLabelFontSize);
+    label->setTextColor(kLabelColour);
+    label->setPosition(kJarLabelPos);
+    jarLabel_ = label.get();
+    panel->addChild(label);
+    bottlePanel_ = panel.get();
+    addChild(panel, kPanelZ);
+
+    auto sparkle = ParticleSystem::create("sunshineNew.plist");
+    sparkle->setPosition(designPoint(kBottlePanelPos.x, kBottlePanelPos.y));
+    sparkle->stop();
+    sparkle_ = sparkle.get();
+    addChild(sparkle, kTopZ);
+}
+
+void Fly_Hunt::addJar() {
+    auto jar = makeSprite("ZQ_FH_JarFront.png", kJarPos, narrowScale());
+    // The honey, the jar's back and the stuck flies are drawn beneath the see-through front.
+    auto bar = ProgressBar::create(Sprite::create("ZQ_FH_Jar_Honey.png"));
+    bar->setType(ProgressBar::Type::Bar);
+    bar->setMidpoint({0, 0});
+    bar->setBarChangeRate({0, 1});
+    bar->setPercentage(0);
+    bar->setPosition(kHoneyBarPos);
+    honeyBar_ = bar.get();
+    jar->addChild(bar, kInJarZ);
+
+    auto top = Sprite::create("ZQ_FH_JarTop.png");
+    top->setPosition(jar->contentSize().width / 2, jar->contentSize().height / 2);
+    jarBack_ = top.get();
+    jar->addChild(top, kJarBackZ);
+
+    for (int n = 1; n <= kStuckFlyCount; ++n) {
+        auto fly = Sprite::create("ZQ_FH_ant_2.png");
+        fly->setPosition(stuckFlyPos[n]);
+        fly->setVisible(false);
+        stuckFlies_[n] = fly.get();
+        jar->addChild(fly, kInJarZ);
+    }
+    jar_ = jar.get();
+    addChild(jar);
+}
+
+void Fly_Hunt::addProbeAndHelp() {
+    auto probe = Sprite::create("CloseSelected.png");
+    probe->setPosition(kParked);
+    probe->setScale(designScaleX(), designScaleX() * Scale_XY);
+    probe->setVisible(false);
+    probe_ = probe.get();
+    addChild(probe, kHelpZ);
+
+    auto dim = Sprite::create("FH_HP_Black_1.png");
+    dim->setPosition(winCenter());
+    dim->setScale(designScaleX(), designScaleY());
+    dim->setVisible(false);
+    helpDim_ = dim.get();
+    addChild(dim, kHelpZ, 1);
+
+    auto panel = makeSprite("FH_HP_Popup_1.png", kHelpPanelPos1, plainScale());
+    panel->setVisible(false);
+    helpPanel_ = panel.get();
+    addChild(panel, kHelpZ);
+
+    auto next = makeSprite("FH_HP_Next.png", kHelpNextPos1, plainScale());
+    next->setVisible(false);
+    helpNext_ = next.get();
+    addChild(next, kHelpZ);
+}
+
+void Fly_Hunt::startPlay() {
+    Call_FlyAntCreate();
+    Bee_FlyCreate();
+    scheduleEveryFrame("Bee_Update_Call", [this](float) { Bee_Update_Call(); });
+}
+
+void Fly_Hunt::Open_Instruction() {
+    if (settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) return;
+    pushScene(Instruction_Screren::createScene());
+    // Shown now, under the instructions: once they close, help page 1 is what the player sees.
+    helpDim_->setVisible(true);
+    helpPanel_->setVisible(true);
+    helpNext_->setVisible(true);
+}
+
+void Fly_Hunt::pressHelpNext() {
+    Tap_Sound();
+    helpDim_->setPicture("FH_HP_Black_2.png");
+    helpPanel_->setPicture("FH_HP_Popup_2.png");
+    helpPanel_->setPosition(designPoint(kHelpPanelPos2.x, kHelpPanelPos2.y));
+    helpNext_->setPosition(designPoint(kHelpNextPos2.x, kHelpNextPos2.y));
+    if (helpDim_->tag() == 1) {
+        helpDim_->setTag(2);
+        return;
+    }
+    helpDim_->setVisible(false);
+    helpPanel_->setVisible(false);
+    helpNext_->setVisible(false);
+    startPlay();
+}
+
+void Fly_Hunt::onBackKey() {
+    Touch_Disable();
+    replaceSceneWithFade(Level_Screen::createScene());
+}
+
+bool Fly_Hunt::checkSlot(int i, const char* operation) {
+    if (validSlot(i)) return true;
+    log("Fly_Hunt::%s: no slot %d", operation, i);
+    return false;
+}

@@ -1,0 +1,163 @@
+// Hive defence: the build of the scene, the start of the cycles, the touch handlers (dragging
+// the queen, the pause button), the back key and the first-play check. Shots, spiders, the big
+// spider and the collisions live in their own files.
+#include "games/hive_defence/Defence_Home.h"
+
+#include "app/Globals.h"
+#include "app/Layout.h"
+#include "app/SaveKeys.h"
+#include "engine/Actions.h"
+#include "engine/Engine.h"
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
+#include "screens/Instruction_Screren.h"
+#include "screens/Level_Screen.h"
+#include "screens/PauseScreen_SnakeHive.h"
+
+#include <algorithm>
+
+using namespace engine;
+using namespace hive_defence;
+
+namespace {
+
+/// A sprite at a design position with scale (designScaleX x xFactor, designScaleY).
+std::shared_ptr<Sprite> makeSprite(const char* picture, Vec2 at, float xFactor) {
+    auto sprite = Sprite::create(picture);
+    sprite->setPosition(designPoint(at.x, at.y));
+    sprite->setScale(designScaleX() * xFactor, designScaleY());
+    return sprite;
+}
+
+/// A full bar-type progress bar of the picture that grows from `midpoint` along `rate`.
+std::shared_ptr<ProgressBar> makeBar(const char* picture, Vec2 midpoint, Vec2 rate, Vec2 at) {
+    auto bar = ProgressBar::create(Sprite::create(picture));
+    bar->setType(ProgressBar::Type::Bar);
+    bar->setMidpoint(midpoint);
+    bar->setBarChangeRate(rate);
+    bar->setPercentage(100);
+    bar->setPosition(at);
+    return bar;
+}
+
+}  // namespace
+
+std::shared_ptr<Scene> Defence_Home::createScene() { return createSceneWith<Defence_Home>(); }
+
+bool Defence_Home::init() {
+    nextShot_ = 0;
+    nextSpider_ = 0;
+    nextWeb_ = 0;
+    isDefenceHoneyLife = 0;
+    gameOver_ = false;
+    spiderInterval_ = kSpiderEveryAtStart;
+    isdefenceDone = false;
+    bigSpiderDelay_ = kBigSpiderFirstDelay;
+    bigSpiderArrived_ = false;
+
+    addBackgroundAndHud();
+    addBigSpiderBar();
+    addHiveAndQueen();
+    addBigSpider();
+
+    Call_weaponCreate();
+    Spider_Come();
+    scheduleEveryFrame("Check_Bullet_hit", [this](float) { Check_Bullet_hit(); });
+    scheduleOnce("ComeBigSpider", static_cast<float>(bigSpiderDelay_), [this] { ComeBigSpider(); });
+    scheduleOnce("Open_Instruction", kInstructionAfter, [this] { Open_Instruction(); });
+    finishBuild();
+    return true;
+}
+
+void Defence_Home::addBackgroundAndHud() {
+    auto background = makeSprite("ZQ_DH_BG.png", kBackgroundAt, 1.0f);
+    background_ = background.get();
+    addChild(background, kGroundZ);
+
+    auto pause = makeSprite("ZQ_SC_Pause.png", kPauseAt, Scale_XY);
+    pauseButton_ = pause.get();
+    addChild(pause, kPauseZ);
+
+    auto panel = makeSprite("ZQ_DH_life_back.png", kLifePanelAt, Scale_XY);
+    // The life drains from the right: the bar fills from its left edge.
+    auto life = makeBar("ZQ_DH_life_Progress.png", {0, 0.5f}, {1, 0}, kLifeBarInPanel);
+    lifeBar_ = life.get();
+    panel->addChild(life);
+    lifePanel_ = panel.get();
+    addChild(panel, kLifePanelZ);
+}
+
+void Defence_Home::addBigSpiderBar() {
+    auto frame = makeSprite("ZQ_NH_TimerProgress_Back.png", kBigBarAway, Scale_XY);
+    auto bar = makeBar("ZQ_NH_TimerProgress_Yellow.png", {0.5f, 0}, {0, 1}, kBigBarInFrame);
+    bigSpiderBar_ = bar.get();
+    frame->addChild(bar);
+    bigSpiderBarFrame_ = frame.get();
+    addChild(frame, kGroundZ);
+}
+
+void Defence_Home::addHiveAndQueen() {
+    auto hive = makeSprite("ZQ_DH_HoneyCrack_1.png", kHiveAt, 1.0f);
+    hive->setTag(kHiveFirstTag);
+    hive_ = hive.get();
+    addChild(hive, kGroundZ);
+
+    auto queen = makeSprite("ZQ_DH_bee_1.png", kQueenStart, Scale_XY);
+    queen_ = queen.get();
+    addChild(queen, kActorZ);
+    queen_->runAction(repeatForever(animate(Animation::of({"ZQ_DH_bee_2.png", "ZQ_DH_bee_1.png"}, kQueenFrameSeconds))));
+}
+
+void Defence_Home::addBigSpider() {
+    auto big = makeSprite("ZQ_DH_Spider_2.png", kBigSpiderStart, Scale_XY);
+    big->setOpacity(0);
+    auto thread = Sprite::create("ZQ_DH_WebLine.png");
+    thread->setAnchorPoint({0.5f, 0});
+    thread->setPosition(big->contentSize().width / 2, big->contentSize().height / 2);
+    bigSpiderThread_ = thread.get();
+    big->addChild(thread, kThreadZ);
+    bigSpider_ = big.get();
+    addChild(big, kActorZ);
+}
+
+// --- touches --------------------------------------------------------------------------------
+
+bool Defence_Home::onTouchBegan(const Touch& touch) {
+    recordTouch(touch);
+    const Vec2 p = touchPoint();
+    if (queen_->boundingBox().containsPoint(p)) queenHeld_ = true;
+    if (pauseButton_->boundingBox().containsPoint(p)) pressPause();
+    return true;
+}
+
+void Defence_Home::onTouchMoved(const Touch& touch) {
+    recordTouch(touch);
+    if (!queenHeld_) return;
+    const float dx = touchPoint().x - convertToNodeSpace(touch.previousLocation).x;
+    queen_->setPosition(std::clamp(queen_->position().x + dx, kQueenMinX * designScaleX(), kQueenMaxX * designScaleX()),
+                        kQueenY * designScaleY());
+}
+
+void Defence_Home::onTouchEnded(const Touch& touch) {
+    recordTouch(touch);
+    queenHeld_ = false;
+}
+
+void Defence_Home::pressPause() {
+    Touch_Disable();
+    Tap_Sound();
+    const float restX = designScaleX() * Scale_XY;
+    const float restY = designScaleY();
+    pauseButton_->runAction(sequence({scaleTo(kPausePressSeconds, restX * 0.9f, restY * 0.9f),
+                                      scaleTo(kPausePressSeconds, restX, restY)}));
+    pushScene(PauseScreen_SnakeHive::createScene());
+}
+
+void Defence_Home::onBackKey() {
+    Touch_Disable();
+    replaceSceneWithFade(Level_Screen::createScene());
+}
+
+void Defence_Home::Open_Instruction() {
+    if (!engine::settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) pushScene(Instruction_Screren::createScene());
+}

@@ -1,0 +1,304 @@
+// Nectar hunt: the build (garden pages, flowers, HUD, bee, timer, bird, countdown and the
+// first-play overlay), the start of play, the touch handlers, the pause button, the back key and
+// the first-play check. The scrolling garden, the bird and the timer live in their own files.
+#include "games/nectar_hunt/Neture_Hunt.h"
+
+#include "app/Globals.h"
+#include "app/Layout.h"
+#include "app/SaveKeys.h"
+#include "engine/Actions.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
+#include "screens/Instruction_Screren.h"
+#include "screens/Level_Screen.h"
+#include "screens/PauseScreen_SnakeHive.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+using namespace nectar_hunt;
+
+namespace {
+
+/// The plain layout scale (designScaleX, designScaleY).
+Vec2 scaleS0() { return {designScaleX(), designScaleY()}; }
+/// The narrowed scale of most game sprites (designScaleX x Scale_XY, designScaleY).
+Vec2 scaleS1() { return {designScaleX() * Scale_XY, designScaleY()}; }
+
+std::shared_ptr<Sprite> makeSprite(const std::string& picture, Vec2 at, Vec2 scale) {
+    auto sprite = Sprite::create(picture);
+    sprite->setPosition(at);
+    sprite->setScale(scale.x, scale.y);
+    return sprite;
+}
+
+/// A HUD counter: the game font at size 30 in the game's yellow, placed unscaled inside its icon.
+std::shared_ptr<Label> makeCounter(int value) {
+    auto label = Label::createWithTTF(std::to_string(value), kFont, kHudFontSize);
+    label->setTextColor(kTextColor);
+    label->setPosition(kCounterLabelPos);
+    return label;
+}
+
+std::vector<std::string> numberedPictures(const std::string& stem, int count) {
+    std::vector<std::string> pictures;
+    for (int i = 1; i <= count; ++i) pictures.push_back(stem + std::to_string(i) + ".png");
+    return pictures;
+}
+
+Vec2 contentCentre(const Node& node) { return {node.contentSize().width / 2, node.contentSize().height / 2}; }
+
+}  // namespace
+
+std::shared_ptr<Neture_Hunt> Neture_Hunt::create() { return createLayer<Neture_Hunt>(); }
+
+std::shared_ptr<Scene> Neture_Hunt::createScene() {
+    auto scene = Scene::create();
+    if (auto layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+bool Neture_Hunt::init() {
+    scrollStep_ = kScrollStep;
+    Neture_BeeFarmHoneyCNT = 0;
+    isScrolling_ = false;
+    livesLeft_ = kStartLives;
+    birdClimb_ = kBirdClimbScrollingDown;
+    isGameOver_ = false;
+
+    addPagesAndPause();
+    addFlowers();
+    addHudAndBee();
+    addTimerAndBird();
+    addCountdownAndOverlay();
+
+    if (settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) {
+        startPlay();
+    } else {
+        scheduleOnce("Open_Instruction", kInstructionAfter, [this] { Open_Instruction(); });
+    }
+    finishBuild();
+    return true;
+}
+
+void Neture_Hunt::addPagesAndPause() {
+    for (int p = 1; p <= kPages; ++p) {
+        auto page = makeSprite("ZQ_NH_BG_" + std::to_string(p) + ".png", {winCenter().x, kPageStartY[p]}, scaleS0());
+        pageSprite_[p] = page.get();
+        addChild(page);
+    }
+    pageSprite_[1]->setName("Up");
+
+    auto pause = makeSprite("ZQ_SC_Pause.png", designPoint(kPauseButtonPos.x, kPauseButtonPos.y), scaleS1());
+    pauseButton_ = pause.get();
+    addChild(pause, kButtonZ);
+}
+
+void Neture_Hunt::addFlowers() {
+    for (int n = 1; n <= kFlowers; ++n) {
+        flowerPos_[n] = designPoint(kFlowerPos[n].x, kFlowerPos[n].y);
+        const int kind = static_cast<int>(engine::random().next() % kFlowerKinds) + 1;
+        auto flower = Sprite::create("ZQ_BF_Flower_" + std::to_string(kind) + "_1.png");
+        flower->setScale(0);
+        flower->setTag(kind);
+        flower->setName("Close");
+
+        auto marker = Sprite::create("ZQ_NH_HoneyPoint_1.png");
+        marker->setPosition(contentCentre(*flower));
+        marker->setVisible(false);
+        marker->runAction(repeatForever(
+            animate(Animation::of(numberedPictures("ZQ_NH_HoneyPoint_", kHoneyPointFrames), kHoneyPointFrameSeconds))));
+        honeyPoint_[n] = marker.get();
+        flower->addChild(marker);
+
+        flower->setPosition(flowerPos_[n].x, flowerPos_[n].y + kPageFlowerOffset[pageOfFlower(n)]);
+
+        auto shine = ParticleSystem::create("sunshineNew.plist");
+        shine->setPosition(contentCentre(*flower));
+        shine->stop();
+        flowerShine_[n] = shine.get();
+        flower->addChild(shine);
+
+        flowerSprite_[n] = flower.get();
+        addChild(flower);
+    }
+}
+
+void Neture_Hunt::addHudAndBee() {
+    const Vec2 s1 = scaleS1();
+    auto panel = makeSprite("ZQ_CM_HoneyPanal.png", designPoint(kHoneyPanelPos.x, kHoneyPanelPos.y), s1);
+    auto honey = makeCounter(Neture_BeeFarmHoneyCNT);
+    honeyLabel_ = honey.get();
+    panel->addChild(honey);
+    honeyPanel_ = panel.get();
+    addChild(panel, kHudZ);
+
+    auto icon = makeSprite("ZQ_CM_HoneyLife.png", designPoint(kLivesIconPos.x, kLivesIconPos.y), s1);
+    auto lives = makeCounter(livesLeft_);
+    livesLabel_ = lives.get();
+    icon->addChild(lives);
+    icon->runAction(repeatForever(sequence({delayTime(kPulseWait), scaleTo(kPulseHalfSeconds, s1.x * kPulseScale, s1.y * kPulseScale),
+                                            scaleTo(kPulseHalfSeconds, s1.x, s1.y), delayTime(kPulseRest)})));
+    livesIcon_ = icon.get();
+    addChild(icon, kHudZ);
+
+    auto bee = makeSprite("ZQ_BF_bee_1_1.png", designPoint(kBeeStart.x, kBeeStart.y), s1);
+    bee->runAction(repeatForever(animate(Animation::of({"ZQ_BF_bee_1_2.png", "ZQ_BF_bee_1_1.png"}, kWingFrameSeconds))));
+    beeSprite_ = bee.get();
+    addChild(bee);
+}
+
+void Neture_Hunt::addTimerAndBird() {
+    const Vec2 s1 = scaleS1();
+    auto back = makeSprite("ZQ_NH_TimerProgress_Back.png", designPoint(kTimerBackPos.x, kTimerBackPos.y), s1);
+    auto bar = ProgressBar::create(Sprite::create("ZQ_NH_TimerProgress_Yellow.png"));
+    bar->setType(ProgressBar::Type::Bar);
+    bar->setMidpoint({0, 0});
+    bar->setBarChangeRate({0, 1});
+    bar->setPercentage(100);
+    bar->setPosition(kTimerBarPos);
+    timerBar_ = bar.get();
+    back->addChild(bar);
+    timerBack_ = back.get();
+    addChild(back, kButtonZ);
+
+    auto bird = makeSprite("ZQ_NH_Bird_1.png", designPoint(kBirdParked.x, kBirdParked.y), s1);
+    bird->setAnchorPoint({0.5f, 1.0f});
+    bird->runAction(repeatForever(animate(Animation::of(numberedPictures("ZQ_NH_Bird_", kBirdFrames), kBirdFrameSeconds))));
+    birdSprite_ = bird.get();
+    addChild(bird);
+}
+
+void Neture_Hunt::addCountdownAndOverlay() {
+    auto countdown = makeSprite("ZQ_NH_Counter_3.png", designPoint(kCountdownPos.x, kCountdownPos.y), {0, 0});
+    countdownSprite_ = countdown.get();
+    addChild(countdown, kCountdownZ);
+
+    auto spark = ParticleSystem::create("Tap_on_number_particale.plist");
+    spark->setPosition(kParked);
+    spark->stop();
+    hitSpark_ = spark.get();
+    addChild(spark, kSparkZ);
+
+    auto back = makeSprite("blackBg.png", winCenter(), scaleS0());
+    back->setOpacity(kOverlayOpacity);
+    back->setTag(1);
+    back->setVisible(false);
+    overlayBack_ = back.get();
+    addChild(back, kOverlayZ);
+
+    auto picture = makeSprite("NH_Instruction_1.png", winCenter(), scaleS0());
+    picture->setVisible(false);
+    overlayPicture_ = picture.get();
+    addChild(picture, kOverlayZ);
+
+    auto next = makeSprite("FH_HP_Next.png", designPoint(kNextButtonPos.x, kNextButtonPos.y), scaleS0());
+    next->setVisible(false);
+    nextButton_ = next.get();
+    addChild(next, kOverlayZ);
+}
+
+void Neture_Hunt::startPlay() {
+    runCountdown();
+    schedule("FlowerCome_Animation", kFlowerEvery, [this](float) { FlowerCome_Animation(); });
+    scheduleOnce("Bird_Fly_Come", kBirdFirstAfter, [this] { Bird_Fly_Come(); });
+}
+
+bool Neture_Hunt::checkFlower(int n, const char* operation) {
+    if (validFlower(n)) return true;
+    log("Neture_Hunt::%s: no flower %d", operation, n);
+    return false;
+}
+
+// --- first play -------------------------------------------------------------------------------
+
+void Neture_Hunt::Open_Instruction() {
+    if (settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) return;
+    pushScene(Instruction_Screren::createScene());
+    overlayBack_->setVisible(true);
+    overlayPicture_->setVisible(true);
+    nextButton_->setVisible(true);
+}
+
+void Neture_Hunt::pressNext() {
+    Tap_Sound();
+    overlayPicture_->setPicture("NH_Instruction_2.png");
+    if (overlayBack_->tag() == 1) {
+        overlayBack_->setTag(2);
+        return;
+    }
+    overlayBack_->setVisible(false);
+    overlayPicture_->setVisible(false);
+    nextButton_->setVisible(false);
+    startPlay();
+}
+
+// --- touches ----------------------------------------------------------------------------------
+
+bool Neture_Hunt::onTouchBegan(const Touch& touch) {
+    recordTouch(touch);
+    const Vec2 p = touchPoint();
+    if (overlayBack_->isVisible()) {
+        if (nextButton_->boundingBox().containsPoint(p)) pressNext();
+        return true;
+    }
+    lastDirPoint_ = {0, p.y};
+    if (!isDragging_ && beeSprite_->boundingBox().containsPoint(p) && !countdownSprite_->isVisible()) isDragging_ = true;
+    if (pauseButton_->boundingBox().containsPoint(p)) pressPause();
+    return true;
+}
+
+void Neture_Hunt::onTouchMoved(const Touch& touch) {
+    recordTouch(touch);
+    if (!isDragging_) return;
+    const Vec2 p = touchPoint();
+    beeSprite_->setPosition(p);
+    // Only the first side crossed is corrected: a corner beyond x 992 and y 632 keeps its y.
+    if (p.x > kBeeMaxX) {
+        beeSprite_->setPosition(kBeeMaxX, p.y);
+    } else if (p.x < kBeeMinX) {
+        beeSprite_->setPosition(kBeeMinX, p.y);
+    } else if (p.y < kBeeMinY) {
+        beeSprite_->setPosition(p.x, kBeeMinY);
+    } else if (p.y > kBeeMaxY) {
+        beeSprite_->setPosition(p.x, kBeeMaxY);
+    }
+
+    curDirPoint_ = {0, p.y};
+    if (curDirPoint_.distance(lastDirPoint_) > kDirectionThreshold) {
+        // Finger up: the garden scrolls down under a bee flying up; finger down: the other way.
+        pageSprite_[1]->setName(lastDirPoint_.y < curDirPoint_.y ? "Down" : "Up");
+        lastDirPoint_ = curDirPoint_;
+        if (!isScrolling_) {
+            isScrolling_ = true;
+            scheduleEveryFrame("View_Update", [this](float) { View_Update(); });
+        }
+    }
+}
+
+void Neture_Hunt::onTouchEnded(const Touch& touch) {
+    recordTouch(touch);
+    if (isScrolling_) {
+        isScrolling_ = false;
+        unschedule("View_Update");
+        birdClimb_ = kBirdClimbResting;
+    }
+    isDragging_ = false;
+}
+
+void Neture_Hunt::pressPause() {
+    Touch_Disable();
+    Tap_Sound();
+    pressFeedback(pauseButton_, kPausePressSeconds, designScaleX() * Scale_XY, designScaleY());
+    pushScene(PauseScreen_SnakeHive::createScene());
+}
+
+void Neture_Hunt::onBackKey() {
+    Touch_Disable();
+    replaceSceneWithFade(Level_Screen::createScene());
+}

@@ -1,0 +1,136 @@
+// A nectar hunt game on the headless harness, started as the loading screen starts it after
+// start-up (game 2, compact layout, Scale_XY 0.75), with a finger that holds and drags the bee.
+//
+// Frame numbers count from the build, which happens before the first frame: the countdown takes
+// its first step in frame 1 and ends in frame 168 (2.8 s), input is live from frame 60 (1 s).
+//
+// Picture sizes: the bird, the countdown, the timer, the nectar markers, the lives icon and the
+// overlay pictures may still be the engine's 64 x 64 placeholders. The tests rely only on a
+// bird box taller than 20 units and a flower box holding a point 5 units inside its centre, both
+// true of the placeholders and of the art.
+#pragma once
+
+#include "app/Globals.h"
+#include "app/SaveKeys.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
+#include "games/nectar_hunt/Neture_Hunt.h"
+#include "results/LC_Neture_BeeFarming.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class NectarHuntTest : public ::testing::Test {
+protected:
+    static constexpr int kFps = 60;
+    /// The frame in which the countdown ends and the timer starts.
+    static constexpr int kCountdownEnd = 168;
+
+    GameHarness h;
+    Neture_Hunt* game = nullptr;
+
+    /// Runs a new game; by default the instructions count as seen, so the countdown starts at once.
+    void startGame(bool instructionsSeen = true) {
+        resetGlobals();
+        isIphon5 = true;
+        Scale_XY = 0.75f;
+        isSelectedLevel = 2;
+        if (instructionsSeen) engine::settings().setBool(savekeys::levelFirstTime(2), true);
+        auto scene = Neture_Hunt::createScene();
+        ASSERT_FALSE(scene->children().empty());
+        game = dynamic_cast<Neture_Hunt*>(scene->children().front().get());
+        ASSERT_NE(game, nullptr);
+        h.director().runWithScene(scene);
+    }
+
+    /// Frames stepped since the build.
+    int frame() const { return static_cast<int>(h.director().frameCount()); }
+    /// Steps on to the given frame since the build.
+    void stepTo(int target) { h.step(target - frame()); }
+
+    /// A started game at the end of its countdown: the bee can be picked up.
+    void startPlaying() {
+        startGame();
+        stepTo(kCountdownEnd);
+    }
+
+    engine::Vec2 bee() const { return game->beeSprite()->position(); }
+
+    /// The finger goes down on the bee and picks it up.
+    void grabBee() {
+        h.touchDown(bee().x, bee().y);
+        ASSERT_TRUE(game->isDragging());
+    }
+
+    /// The bee held: the finger moves by (dx, dy) from where it is in one move.
+    void moveBy(float dx, float dy) {
+        const engine::Vec2 to = game->touchPoint() + engine::Vec2{dx, dy};
+        h.touchMove(to.x, to.y);
+    }
+
+    /// Picks up the bee and moves the finger up by 51: the garden scrolls down from the next frame.
+    void startScrollingDown() {
+        grabBee();
+        moveBy(0, 51);
+        ASSERT_TRUE(game->isScrolling());
+    }
+
+    /// Flower n grown and holding nectar at p, as its cycle leaves it 1.5 s into its opening.
+    void openFlowerAt(int n, engine::Vec2 p) {
+        engine::Sprite* flower = game->flowerSprite(n);
+        flower->setPosition(p);
+        flower->setScale(Scale_XY, 1.0f);
+        game->Flower_Open(n);
+        game->honeyPoint(n)->setVisible(true);
+    }
+
+    /// The bird's top edge just above the bee, so the boxes meet whatever the bird's size.
+    void birdOnBee() { game->birdSprite()->setPosition(bee() + engine::Vec2{0, 20}); }
+
+    int effectsPlayed(const std::string& name) const {
+        int n = 0;
+        for (const auto& play : engine::audio().effectHistory()) n += play.name == name ? 1 : 0;
+        return n;
+    }
+
+    int vibrations() const { return static_cast<int>(engine::device().vibrationHistory().size()); }
+
+    std::vector<LC_Neture_BeeFarming*> popups() const {
+        std::vector<LC_Neture_BeeFarming*> out;
+        for (const auto& child : game->children()) {
+            if (auto* popup = dynamic_cast<LC_Neture_BeeFarming*>(child.get())) out.push_back(popup);
+        }
+        return out;
+    }
+
+    /// The "+1" labels on the game layer.
+    std::vector<engine::Label*> plusOnes() const {
+        std::vector<engine::Label*> out;
+        for (const auto& child : game->children()) {
+            auto* label = dynamic_cast<engine::Label*>(child.get());
+            if (label != nullptr && label->string() == "+1") out.push_back(label);
+        }
+        return out;
+    }
+
+    /// Centre y of pages 1..3, index 0 unused.
+    std::vector<float> pageYs() const {
+        std::vector<float> ys{0};
+        for (int p = 1; p <= Neture_Hunt::kPages; ++p) ys.push_back(game->pageSprite(p)->position().y);
+        return ys;
+    }
+};
+
+/// True when the text shows somewhere in the node's subtree.
+inline bool holdsText(const engine::Node& node, const std::string& text) {
+    if (const std::string* t = node.text(); t != nullptr && *t == text) return true;
+    return std::any_of(node.children().begin(), node.children().end(),
+                       [&text](const auto& child) { return holdsText(*child, text); });
+}
