@@ -19,6 +19,10 @@
 #include "games/hive_defence/Defence_Home.h"
 #define QUORRIN_HAS_HIVE_DEFENCE 1
 #endif
+#if __has_include("games/fly_hunt/Fly_Hunt.h")
+#include "games/fly_hunt/Fly_Hunt.h"
+#define QUORRIN_HAS_FLY_HUNT 1
+#endif
 #if __has_include("games/buzzy_bee/Buzzy_Bee.h")
 #include "games/buzzy_bee/Buzzy_Bee.h"
 #define QUORRIN_HAS_BUZZY_BEE 1
@@ -41,6 +45,10 @@ std::shared_ptr<engine::Scene> createGameScene(int n) {
 #ifdef QUORRIN_HAS_HIVE_DEFENCE
         case 4:
             return Defence_Home::createScene();
+#endif
+#ifdef QUORRIN_HAS_FLY_HUNT
+        case 5:
+            return Fly_Hunt::createScene();
 #endif
 #ifdef QUORRIN_HAS_BUZZY_BEE
         case 6:

@@ -118,11 +118,28 @@ void spriteComparison(bench::BenchWindow& window, engine::sdl::Runtime& runtime,
         eng.director().step(1.0 / 60);
         engine::DrawList list;
         float turn = 0.0f;
+        std::vector<SDL_Vertex> raw;
         auto engineFrame = [&] {
             turn += 1.0f;
+            if (getenv("QB") && std::string(getenv("QB")) == "geom") {
+                SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
+                SDL_RenderClear(window.renderer());
+                raw.clear();
+                for (const SpriteParams& p : params) {
+                    const float h = 32.0f * p.scale; const float a = (p.angle + turn) * 3.14159f / 180; const float c = std::cos(a) * h, sn = std::sin(a) * h;
+                    const float cx = p.x, cy = 768 - p.y;
+                    SDL_Color col{255,255,255,p.alpha};
+                    SDL_Vertex bl{{cx - c + sn, cy + sn + c}, col, {0,1}}, br{{cx + c + sn, cy - sn + c}, col, {1,1}}, tr{{cx + c - sn, cy - sn - c}, col, {1,0}}, tl{{cx - c - sn, cy + sn - c}, col, {0,0}};
+                    raw.insert(raw.end(), {bl, br, tr, bl, tr, tl});
+                }
+                SDL_RenderGeometry(window.renderer(), plainTexture, raw.data(), (int)raw.size(), nullptr, 0);
+                window.presentAndFinish();
+                return;
+            }
+            if (!getenv("QB") || std::string(getenv("QB")) != "norot")
             for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->setRotation(params[i].angle + turn);
-            list.clear();
-            eng.director().render(list);
+            if (!getenv("QB") || std::string(getenv("QB")) != "nolist") { list.clear();
+            eng.director().render(list); }
             frame.draw(list, {1024, 768});
             window.presentAndFinish();
         };

@@ -30,7 +30,9 @@ struct Director::Fade {
 
 Director::Director() : scheduler_(std::make_unique<Scheduler>()), actions_(std::make_unique<ActionManager>()) {}
 
-Director::~Director() {
+Director::~Director() { releaseAllScenes(); }
+
+void Director::releaseAllScenes() {
     // Scenes leave top first, then everything the scheduler and the actions still hold is dropped.
     std::vector<std::shared_ptr<Scene>> stack;
     stack.swap(stack_);

@@ -24,7 +24,9 @@ Engine::Engine(const EngineConfig& config) : random_(config.seed) {
 }
 
 Engine::~Engine() {
-    // Scenes go first: their nodes may still talk to audio, settings or assets while they leave.
+    // Scenes go first, while the director is still reachable: leaving nodes may still talk to it,
+    // to audio, settings or assets.
+    director_->releaseAllScenes();
     director_.reset();
     measurer_.reset();
     audio_.reset();

@@ -24,20 +24,27 @@ inline constexpr int kCellCount = 120;
 inline constexpr int kMaxHoles = 100;
 /// Rows 1..11 hold ten cells each.
 inline constexpr int kFullRows = 11;
+/// Cells in each of rows 1..11.
 inline constexpr int kCellsPerRow = 10;
-/// y of row 1; each further row is this much lower.
+/// y of row 1.
 inline constexpr float kTopRowY = 772.0f;
+/// Each further row is this much lower.
 inline constexpr float kRowStep = 35.0f;
-/// x step between cells of one row; odd rows start at kOddRowX, even rows at 0.
+/// x step between cells of one row.
 inline constexpr float kCellStep = 121.0f;
+/// Odd rows start at this x, even rows at 0.
 inline constexpr float kOddRowX = 61.0f;
-/// Row 12: cells 111..117 at x = 121, 242, ... 847.
+/// Row 12 holds cells 111..117 at x = 121, 242, ... 847 and y = 387.
 inline constexpr int kRow12First = 111;
+/// Last cell of row 12.
 inline constexpr int kRow12Last = 117;
+/// y of row 12.
 inline constexpr float kRow12Y = 387.0f;
-/// Row 13: cells 118, 119, 120.
+/// Row 13 holds cells 118, 119 and 120.
 inline constexpr int kRow13First = 118;
+/// y of row 13.
 inline constexpr float kRow13Y = 352.0f;
+/// x of cells 118, 119 and 120.
 inline constexpr std::array<float, 3> kRow13X{182.0f, 424.0f, 666.0f};
 
 /// Home (design position) of a wall cell 1..120; (0, 0) for any other number.
@@ -89,11 +96,13 @@ constexpr std::span<const int> holeShape(int shape) {
 inline constexpr int kOpenHoleOpacity = 250;
 /// Opacity of a highlight over a hole the held block would fill.
 inline constexpr int kHighlightOpacity = 150;
-/// How far a hole falls (design units) and in how many seconds.
+/// How far a hole falls, in design units.
 inline constexpr float kHoleFallDistance = 800.0f;
+/// How long a hole falls, in seconds.
 inline constexpr float kHoleFallSeconds = 3.0f;
-/// An open hole is a fifth-size cell; a probe is a half-size cell.
+/// An open hole is a fifth-size cell (of the filled-cell picture).
 inline constexpr float kHoleScale = 0.2f;
+/// A probe is a half-size cell (of the intact-cell picture).
 inline constexpr float kProbeScale = 0.5f;
 
 // --- conveyor and blocks ----------------------------------------------------------------------
@@ -101,12 +110,15 @@ inline constexpr float kProbeScale = 0.5f;
 inline constexpr int kBlockCount = 15;
 /// Probes of a held block.
 inline constexpr int kProbeCount = 4;
-/// Where the conveyor panel and the blocks wait below the screen, and where they come up to.
+/// Where the conveyor panel and the blocks wait below the screen.
 inline constexpr float kBelowScreenY = -300.0f;
+/// y of the risen conveyor panel.
 inline constexpr float kPanelUpY = 130.0f;
+/// y of the blocks on the risen conveyor.
 inline constexpr float kBlockUpY = 149.0f;
-/// The panel rises in this many seconds and the blocks start scrolling this much later.
+/// Seconds the panel and the blocks take to rise.
 inline constexpr float kPanelRiseSeconds = 0.5f;
+/// Seconds between the panel's arrival and the start of the scrolling.
 inline constexpr float kScrollDelaySeconds = 0.2f;
 /// The conveyor comes up this many seconds after the build.
 inline constexpr float kPanelComesAfter = 3.0f;
@@ -114,20 +126,22 @@ inline constexpr float kPanelComesAfter = 3.0f;
 inline constexpr int kConveyorSpeed = 3;
 /// Block k starts at x = kBlockSpacing * k - kFirstBlockInset; a wrapped block re-enters this far behind its predecessor.
 inline constexpr float kBlockSpacing = 250.0f;
+/// See kBlockSpacing: block 1 starts at x = 123.
 inline constexpr float kFirstBlockInset = 127.0f;
 /// A block whose x falls below this wraps around.
 inline constexpr float kWrapX = -200.0f;
 /// Where unused probes wait: far from every cell.
 inline constexpr float kParkedXY = 100000000.0f;
 
-/// Rotations of a block in degrees (positive turns clockwise).
+/// A block turned 60 degrees clockwise (the engine's positive direction).
 inline constexpr int kTurnRight = 60;
+/// A block turned 60 degrees anticlockwise.
 inline constexpr int kTurnLeft = -60;
 
 /// The probes of one block type and rotation: offsets from the touch point in design units.
 struct ProbeSet {
-    int count = 0;
-    std::array<engine::Vec2, kProbeCount> offsets{};
+    int count = 0;                                  ///< probes used, in order from probe 1
+    std::array<engine::Vec2, kProbeCount> offsets{};  ///< offset of each used probe
 };
 
 /// The probe offsets of a block of type 1..4 at rotation 0, +60 or -60 (types 1 and 4 ignore the

@@ -28,6 +28,7 @@ public:
 
     /// A new scene holding one hive repair layer.
     static std::shared_ptr<engine::Scene> createScene();
+    /// An unbuilt layer; createScene() builds it.
     Repair_Hive() = default;
     /// Builds the wall, the conveyor and the clock and starts the game (the holes begin to fall).
     bool init();
@@ -68,7 +69,7 @@ public:
     /// Runs the fit test for the probes where they are now (at most one cell per probe).
     Matches matchProbes() const;
 
-    // --- read-only views of the game's state (tests and introspection) -------------------
+    // --- read-only views of the game's state, for tests and tools ------------------------
     /// Seconds counted by the clock so far.
     int elapsedSeconds() const { return elapsedSeconds_; }
     /// -1 plus the number of holes filled so far.
@@ -93,8 +94,11 @@ public:
     bool isHolding() const { return holding_; }
     /// The block dragged last (1..15), 0 before the first pick-up.
     int heldBlock() const { return heldBlock_; }
+    /// The pause button sprite.
     engine::Sprite* pauseButton() const { return pauseButton_; }
+    /// The clock's "HH:MM:SS" label (a child of the clock panel).
     engine::Label* clockLabel() const { return clockLabel_; }
+    /// The conveyor panel sprite.
     engine::Sprite* conveyorPanel() const { return conveyorPanel_; }
 
 private:

@@ -70,3 +70,33 @@ TEST(Engine, TheSeedFixesTheRandomSource) {
     TestEngine t(42);
     EXPECT_EQ(engine::random().next(), first);
 }
+
+namespace {
+// A node that, as it leaves at shutdown, still asks the director and the store for things.
+class TidyNode : public engine::Node {
+public:
+    explicit TidyNode(bool* left) : left_(left) {}
+    void onExit() override {
+        unschedule("tick");
+        engine::settings().setInt("leftAt", static_cast<int>(engine::director().frameCount()));
+        *left_ = true;
+        Node::onExit();
+    }
+
+private:
+    bool* left_;
+};
+}  // namespace
+
+TEST(Engine, NodesLeavingAtShutdownCanStillReachTheEngine) {
+    bool left = false;
+    {
+        servicetest::TestEngine t;
+        auto scene = t.runScene();
+        auto node = std::make_shared<TidyNode>(&left);
+        node->schedule("tick", 1.0f, [](float) {});
+        scene->addChild(node);
+        t.step(3);
+    }
+    EXPECT_TRUE(left);
+}

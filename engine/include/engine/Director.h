@@ -50,6 +50,8 @@ public:
     std::vector<Scene*> sceneStack() const;
     /// True while a fade runs.
     bool isFading() const;
+    /// Releases every scene (the stack, a fade's old scene, pending changes) while the engine is still whole; done at shutdown.
+    void releaseAllScenes();
 
     // --- frame -------------------------------------------------------------------------------
     /// Advances the game by one frame of dt seconds (the host always passes 1/60).

@@ -3,6 +3,7 @@
 // only off-screen right, and the score that reaches the result popup.
 #include "BuzzyBeeFixture.h"
 
+#include "engine/ParticleSystem.h"
 #include "games/buzzy_bee/BuzzyBeeTables.h"
 
 #include <array>
@@ -86,7 +87,9 @@ TEST_F(BuzzyBeeTest, APointThatLeftOnTheLeftComesBackOnlyOffScreenRightWhenDrawn
                 ASSERT_GT(at.x, 1024) << "point " << i << " came back on screen";
                 returns += leftOnTheLeft[i] ? 1 : 0;
             }
-            if (point->isVisible()) ASSERT_GE(at.x, -50);
+            if (point->isVisible()) {
+                ASSERT_GE(at.x, -50);
+            }
             visible[i] = point->isVisible();
         }
     }
@@ -106,14 +109,19 @@ TEST_F(BuzzyBeeTest, TheScoreHandedToThePopupEqualsThePlusOneLabelsShown) {
     PlusOneCounter labels(*game);
     const int chimes = effectsPlayed("Beepoint_Collect.mp3");
     for (int frame = 0; frame < 30 * kFps; ++frame) {
+        const int before = labels.count();
         h.step();
         labels.look();
+        if (labels.count() == before) continue;
+        // The sparkle starts over where the point was taken, at the bee.
+        EXPECT_TRUE(game->sparkle()->isActive());
+        EXPECT_EQ(game->sparkle()->position().y, 356);
+        EXPECT_NEAR(game->sparkle()->position().x, 116, 100);
     }
     ASSERT_GT(labels.count(), 2);
     EXPECT_EQ(game->beePoints(), labels.count());
     EXPECT_EQ(game->pointsLabel()->string(), std::to_string(labels.count()));
     EXPECT_EQ(effectsPlayed("Beepoint_Collect.mp3") - chimes, labels.count());
-    EXPECT_TRUE(game->sparkle()->isActive());
 
     // End the run: one last hop runs out; points it meets on the way still count.
     tapBee();
@@ -130,8 +138,6 @@ TEST_F(BuzzyBeeTest, TheScoreHandedToThePopupEqualsThePlusOneLabelsShown) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(holdsText(*popup, std::to_string(labels.count())));
     h.advance(1.1);
-    labels.look();
-    EXPECT_EQ(h.findAll<engine::Label>().size(), h.findAll<engine::Label>().size());
     for (const auto& child : game->children()) {
         const std::string* text = child->text();
         EXPECT_FALSE(text != nullptr && *text == "+1") << "a +1 label stays 1 s";

@@ -33,6 +33,12 @@ int countNodes(const Node* node) {
     return n;
 }
 
+int countActions(const Node* node) {
+    int n = node->numberOfRunningActions();
+    for (const auto& child : node->children()) n += countActions(child.get());
+    return n;
+}
+
 bool overlapInX(const Rect& a, const Rect& b) { return a.minX() <= b.maxX() && b.minX() <= a.maxX(); }
 
 }  // namespace
@@ -130,6 +136,8 @@ int DefenceTest::effectsPlayed(const std::string& name) {
 }
 
 int DefenceTest::nodesInScene() const { return countNodes(h.runningScene()); }
+
+int DefenceTest::actionsInScene() const { return countActions(h.runningScene()); }
 
 // --- the bot ----------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 // drawn, the real sizes after).
 #pragma once
 
+#include "engine/Sprite.h"
 #include "games/hive_defence/Defence_Home.h"
 #include "support/GameHarness.h"
 
@@ -57,6 +58,8 @@ protected:
     static int effectsPlayed(const std::string& name);
     /// Every node of the running scene, the scene included.
     int nodesInScene() const;
+    /// Actions running on all the nodes of the running scene.
+    int actionsInScene() const;
     /// The damage counter on the hive's tag (1 = whole).
     int hiveTag() const { return game->hive()->tag(); }
 };

@@ -26,7 +26,7 @@ TEST_F(DefenceTest, HalfAnHourOfPlayKeepsTheSceneBoundedAndEveryTableWrapping) {
     int spiderSlotWraps = 0;
     int webSlotWraps = 0;
     int maxNodes = 0;
-    size_t maxActions = 0;
+    int maxActions = 0;
     int lastShotSlot = game->nextShotSlot();
     int lastSpiderSlot = game->nextSpiderSlot();
     int lastWebSlot = game->nextWebSlot();
@@ -45,10 +45,8 @@ TEST_F(DefenceTest, HalfAnHourOfPlayKeepsTheSceneBoundedAndEveryTableWrapping) {
             ++bigSpidersBeaten;
             lastDelay = game->bigSpiderDelay();
         }
-        if (frame % 60 == 0) {
-            maxNodes = std::max(maxNodes, nodesInScene());
-            maxActions = std::max(maxActions, h.director().actions().size());
-        }
+        maxNodes = std::max(maxNodes, nodesInScene());
+        maxActions = std::max(maxActions, actionsInScene());
     }
 
     // Big spiders every 30 s, then 45, 60 … after each is beaten: about a dozen in half an hour.
@@ -61,7 +59,7 @@ TEST_F(DefenceTest, HalfAnHourOfPlayKeepsTheSceneBoundedAndEveryTableWrapping) {
     // Fixed nodes (scene, layer, HUD, hive, queen, big spider and their children) are 13; then at
     // most 7 shots, a dozen spiders with their threads, a few webs and one label.
     EXPECT_LE(maxNodes, 60);
-    EXPECT_LE(maxActions, 80u);
+    EXPECT_LE(maxActions, 80);
     EXPECT_LE(usedShots().size(), 7u);
     EXPECT_EQ(h.find<LC_Defence_New>(), nullptr);
 }

@@ -19,8 +19,8 @@ namespace hive_test {
 
 /// A block type with one of its rotations.
 struct Combo {
-    int type = 1;
-    int rotation = 0;
+    int type = 1;      ///< cells in the block, 1..4
+    int rotation = 0;  ///< degrees, positive clockwise
     bool operator==(const Combo&) const = default;
 };
 /// Every combination the conveyor can deal.
@@ -30,8 +30,8 @@ std::string describe(Combo combo);
 
 /// A spot for one block: where its centre goes, and the wall cells its picture then covers.
 struct Placement {
-    engine::Vec2 centre;
-    std::vector<int> cells;
+    engine::Vec2 centre;     ///< design point under the block's centre
+    std::vector<int> cells;  ///< wall cells under the block's picture
 };
 /// Every spot of the wall where each cell drawn in the combo's turned picture lies on a wall
 /// cell; the centre is the picture's centre (a cell, the middle of a pair, the middle of three).
@@ -51,6 +51,7 @@ public:
     /// Globals as after start-up, WhichShape = shape, instructions already seen, the random source at seed.
     explicit HiveRun(int shape, uint32_t seed = 1, bool instructionsSeen = true);
 
+    /// The engine the game runs on.
     GameHarness& harness() { return harness_; }
     /// The game layer of the running scene (fails the test when it is not there).
     Repair_Hive& game();
@@ -61,6 +62,7 @@ public:
     /// Waits (at most one minute) for a block of the combination on screen; 0 when none came.
     int waitForBlock(Combo combo);
 
+    /// Intact (not a hole of this shape), open, or filled.
     CellState state(int cell);
     /// The cells of the hole list that are still open.
     std::vector<int> openHoles();
@@ -85,8 +87,8 @@ private:
 
 /// One planned drop.
 struct Step {
-    Combo combo;
-    Placement placement;
+    Combo combo;          ///< the kind of block to drop
+    Placement placement;  ///< where
 };
 /// An exact cover of the open cells by placements of the given combinations (bigger blocks
 /// first), or nothing when none exists.

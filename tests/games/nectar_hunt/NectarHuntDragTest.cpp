@@ -2,6 +2,8 @@
 // finger rests, the bee's box, and drags that never scroll.
 #include "NectarHuntFixture.h"
 
+#include <ostream>
+
 using engine::Vec2;
 
 namespace {
@@ -14,6 +16,8 @@ struct DirectionCase {
     bool flipped;        ///< the bee upside down (flying down)
     int climb;           ///< birdClimb after the frame
 };
+
+void PrintTo(const DirectionCase& c, std::ostream* os) { *os << "finger moved " << c.dy << " vertically"; }
 
 class NectarHuntDirection : public NectarHuntTest, public ::testing::WithParamInterface<DirectionCase> {};
 

@@ -151,6 +151,8 @@ TEST_F(NectarHuntTest, ARandomFlowerOpensEveryTwoSecondsHoldsNectarAndClosesAfte
     EXPECT_EQ(flower->picture(), "ZQ_BF_Flower_" + std::to_string(t) + "_3.png");
 
     // Collected on the way, it closes at once and replays its closing at 11.5 s all the same.
+    // (No more picks from here, so that this flower is left to its own waits.)
+    game->unschedule("FlowerCome_Animation");
     stepTo(5 * kFps);
     startScrollingDown();
     flower->setPosition(bee() + Vec2{0, 5});
