@@ -16,9 +16,9 @@ sys.path.insert(0, HERE)
 
 from assetgen import manifest  # noqa: E402
 
-FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"     # Debian fonts-dejavu-core
-FONT_LICENCE = "/usr/share/doc/fonts-dejavu-core/copyright"
-LICENCE_NAME = "LICENSE-DejaVu.txt"
+FONT_FILE = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"   # Debian fonts-comic-neue
+FONT_LICENCE = "/usr/share/doc/fonts-comic-neue/copyright"
+LICENCE_NAME = "LICENSE-ComicNeue.txt"
 REQUESTED_FONT = "bahnschrift.ttf"
 
 
@@ -51,7 +51,7 @@ def _require_tools():
         problems.append("lettering font Comic Neue missing (apt-get install fonts-comic-neue)")
     for path in (FONT_FILE, FONT_LICENCE):
         if not os.path.exists(path):
-            problems.append("%s missing (apt-get install fonts-dejavu-core)" % path)
+            problems.append("%s missing (apt-get install fonts-comic-neue)" % path)
     if problems:
         sys.exit("build_assets: " + "; ".join(problems))
 
@@ -105,11 +105,11 @@ def build_font(assets, rows):
     for src, dst in ((FONT_FILE, font_name), (FONT_LICENCE, LICENCE_NAME)):
         with open(src, "rb") as f:
             _write(os.path.join(assets, "fonts", dst), f.read())
-    rows.append(dict(name=font_name, kind="font", width="", height="", shows="DejaVu Sans Bold, a free and very "
-                     "readable font", used_by="every label (requested as bahnschrift.ttf, see aliases.tsv)",
-                     size_reason="copied unchanged from Debian's fonts-dejavu-core"))
-    rows.append(dict(name=LICENCE_NAME, kind="licence", width="", height="", shows="licence of DejaVu Sans "
-                     "(Bitstream Vera licence; Debian's copyright file)", used_by="DejaVuSans-Bold.ttf",
+    rows.append(dict(name=font_name, kind="font", width="", height="", shows="Comic Neue Bold, a free, rounded and "
+                     "very readable font", used_by="every label (requested as bahnschrift.ttf, see aliases.tsv)",
+                     size_reason="copied unchanged from Debian's fonts-comic-neue (OpenType; SDL_ttf reads it)"))
+    rows.append(dict(name=LICENCE_NAME, kind="licence", width="", height="", shows="licence of Comic Neue "
+                     "(SIL Open Font License; Debian's copyright file)", used_by=font_name,
                      size_reason="must ship with the font"))
     return {REQUESTED_FONT: font_name}
 
