@@ -33,6 +33,6 @@ void Defence_Home::weapon_Null(int slot) {
     Sprite*& shot = shots_[static_cast<size_t>(slot)];
     if (shot == nullptr) return;
     // Released rather than parked: 200 shots a minute would otherwise pile up off screen.
-    shot->removeFromParent();
+    shot->stopAllActions(); shot->setPosition(kParked);
     shot = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "results/LC_Neture_BeeFarming.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,12 @@ void Neture_Hunt::runCountdown() {
     const float sy = designScaleY();
     // Each picture grows to full size and fades; the next one then starts from nothing, opaque.
     std::vector<ActionPtr> steps;
-    for (const char* next : {"ZQ_NH_Counter_2.png", "ZQ_NH_Counter_1.png", "ZQ_NH_Counter_GO.png"}) {
+    for (size_t i = 1; i < std::size(kCountdownPictures); ++i) {
+        const std::string next = kCountdownPictures[i];
         steps.push_back(scaleTo(kCountGrowSeconds, sx, sy));
         steps.push_back(fadeTo(kCountFadeSeconds, 0));
-        steps.push_back(callFunc([this, picture = std::string(next)] {
-            countdownSprite_->setPicture(picture);
+        steps.push_back(callFunc([this, next] {
+            countdownSprite_->setPicture(next);
             countdownSprite_->setScale(0);
             countdownSprite_->setOpacity(255);
         }));

@@ -18,6 +18,8 @@ inline constexpr int kFlowerCount = 24;
 inline constexpr float kPageHeight = 768.0f;
 /// Where each page's centre starts (x is the window's middle).
 inline constexpr float kPageStartY[kPageCount + 1] = {0.0f, -384.0f, 384.0f, 1152.0f};
+/// The pictures of pages 1..3; each joins the next at its top edge, and page 3 joins page 1.
+inline constexpr const char* kPagePictures[kPageCount + 1] = {"", "ZQ_NH_BG_1.png", "ZQ_NH_BG_2.png", "ZQ_NH_BG_3.png"};
 /// Page x while scrolling (times designScaleX).
 inline constexpr float kPageX = 512.0f;
 /// Scrolling down, a page whose centre has reached this goes on top of the page before it.
@@ -59,8 +61,9 @@ inline constexpr float kFlowerFrameSeconds = 0.5f;
 inline constexpr float kFlowerGrowSeconds = 1.5f;
 /// From the start of its opening the flower closes again after this.
 inline constexpr float kFlowerClosesAfter = 11.5f;
-/// Nectar-marker frames "ZQ_NH_HoneyPoint_1.png" .. "_5.png", each this long.
-inline constexpr int kHoneyPointFrames = 5;
+/// The nectar marker's frames, shown in turn for ever, each this long.
+inline constexpr const char* kHoneyPointFrames[] = {"ZQ_NH_HoneyPoint_1.png", "ZQ_NH_HoneyPoint_2.png", "ZQ_NH_HoneyPoint_3.png",
+                                                    "ZQ_NH_HoneyPoint_4.png", "ZQ_NH_HoneyPoint_5.png"};
 inline constexpr float kHoneyPointFrameSeconds = 0.1f;
 
 /// The "+1" of a collection: rises this far in this time and goes.
@@ -99,7 +102,8 @@ inline constexpr float kBirdAfterRise = 10.0f;
 /// A crossing flight lasts this long; the next flight comes this long after it began.
 inline constexpr float kBirdCrossSeconds = 15.0f;
 inline constexpr float kBirdAfterCross = 25.0f;
-inline constexpr int kBirdFrames = 4;
+/// The bird's wing frames, shown in turn for ever.
+inline constexpr const char* kBirdFrames[] = {"ZQ_NH_Bird_1.png", "ZQ_NH_Bird_2.png", "ZQ_NH_Bird_3.png", "ZQ_NH_Bird_4.png"};
 inline constexpr float kBirdFrameSeconds = 0.1f;
 /// The hit blink: this many times to this opacity and back, each half this long.
 inline constexpr int kBlinkTimes = 4;
@@ -124,6 +128,9 @@ inline constexpr BirdFlight kBirdFlights[kBirdFlightCount + 1] = {
     {0.0f, {100, -200}, false, {}}};
 
 // --- countdown, timer and end (seconds) ---------------------------------------------------------
+/// The countdown's pictures in turn.
+inline constexpr const char* kCountdownPictures[] = {"ZQ_NH_Counter_3.png", "ZQ_NH_Counter_2.png", "ZQ_NH_Counter_1.png",
+                                                     "ZQ_NH_Counter_GO.png"};
 /// Each countdown picture grows in this time and fades in this time: four pictures, 2.8 s.
 inline constexpr float kCountGrowSeconds = 0.5f;
 inline constexpr float kCountFadeSeconds = 0.2f;

@@ -17,6 +17,7 @@
 #include "screens/Level_Screen.h"
 #include "screens/PauseScreen_SnakeHive.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,10 @@ std::shared_ptr<Label> makeCounter(int value) {
     return label;
 }
 
-std::vector<std::string> numberedPictures(const std::string& stem, int count) {
-    std::vector<std::string> pictures;
-    for (int i = 1; i <= count; ++i) pictures.push_back(stem + std::to_string(i) + ".png");
-    return pictures;
+/// The picture names of a table, in order.
+template <size_t N>
+std::vector<std::string> pictureList(const char* const (&names)[N]) {
+    return {std::begin(names), std::end(names)};
 }
 
 Vec2 contentCentre(const Node& node) { return {node.contentSize().width / 2, node.contentSize().height / 2}; }
@@ -88,7 +89,7 @@ bool Neture_Hunt::init() {
 
 void Neture_Hunt::addPagesAndPause() {
     for (int p = 1; p <= kPages; ++p) {
-        auto page = makeSprite("ZQ_NH_BG_" + std::to_string(p) + ".png", {winCenter().x, kPageStartY[p]}, scaleS0());
+        auto page = makeSprite(kPagePictures[p], {winCenter().x, kPageStartY[p]}, scaleS0());
         pageSprite_[p] = page.get();
         addChild(page);
     }
@@ -108,11 +109,11 @@ void Neture_Hunt::addFlowers() {
         flower->setTag(kind);
         flower->setName("Close");
 
-        auto marker = Sprite::create("ZQ_NH_HoneyPoint_1.png");
+        auto marker = Sprite::create(kHoneyPointFrames[0]);
         marker->setPosition(contentCentre(*flower));
         marker->setVisible(false);
         marker->runAction(repeatForever(
-            animate(Animation::of(numberedPictures("ZQ_NH_HoneyPoint_", kHoneyPointFrames), kHoneyPointFrameSeconds))));
+            animate(Animation::of(pictureList(kHoneyPointFrames), kHoneyPointFrameSeconds))));
         honeyPoint_[n] = marker.get();
         flower->addChild(marker);
 
@@ -167,15 +168,15 @@ void Neture_Hunt::addTimerAndBird() {
     timerBack_ = back.get();
     addChild(back, kButtonZ);
 
-    auto bird = makeSprite("ZQ_NH_Bird_1.png", designPoint(kBirdParked.x, kBirdParked.y), s1);
+    auto bird = makeSprite(kBirdFrames[0], designPoint(kBirdParked.x, kBirdParked.y), s1);
     bird->setAnchorPoint({0.5f, 1.0f});
-    bird->runAction(repeatForever(animate(Animation::of(numberedPictures("ZQ_NH_Bird_", kBirdFrames), kBirdFrameSeconds))));
+    bird->runAction(repeatForever(animate(Animation::of(pictureList(kBirdFrames), kBirdFrameSeconds))));
     birdSprite_ = bird.get();
     addChild(bird);
 }
 
 void Neture_Hunt::addCountdownAndOverlay() {
-    auto countdown = makeSprite("ZQ_NH_Counter_3.png", designPoint(kCountdownPos.x, kCountdownPos.y), {0, 0});
+    auto countdown = makeSprite(kCountdownPictures[0], designPoint(kCountdownPos.x, kCountdownPos.y), {0, 0});
     countdownSprite_ = countdown.get();
     addChild(countdown, kCountdownZ);
 

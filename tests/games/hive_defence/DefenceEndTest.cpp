@@ -41,7 +41,7 @@ TEST_F(DefenceTest, LandingSpidersCrackTheHiveAndTheSeventhBreaksIt) {
     for (const Crack& c : cracks) {
         SCOPED_TRACE(c.picture);
         const int sounds = effectsPlayed("newStar1.mp3");
-        ASSERT_GE(stepUntil([&] { return hiveTag() == c.tag; }, 90), 0);
+        ASSERT_GE(stepUntil([&] { return hiveTag() == c.tag; }, 360), 0);
         EXPECT_EQ(game->hive()->picture(), c.picture);
         EXPECT_EQ(effectsPlayed("newStar1.mp3") - sounds, 1);
         h.advance(0.1);

@@ -53,7 +53,13 @@ void DefenceTest::startGame(bool instructionsSeen) {
     ASSERT_FALSE(scene->children().empty());
     game = dynamic_cast<Defence_Home*>(scene->children().front().get());
     ASSERT_NE(game, nullptr);
-    h.director().runWithScene(scene);
+    if (h.runningScene() == nullptr) {
+        h.director().runWithScene(scene);
+    } else {
+        // The new game takes over at the end of this frame and starts its clock from the next.
+        h.director().replaceScene(scene);
+        h.step();
+    }
 }
 
 int DefenceTest::stepUntil(const std::function<bool()>& done, int limit) {

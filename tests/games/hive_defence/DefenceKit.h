@@ -26,7 +26,8 @@ protected:
 
     void SetUp() override { startGame(); }
 
-    /// Runs a new game; by default its instructions count as seen, so no popup gets in the way.
+    /// Runs a new game (in place of the one running, if any); by default its instructions count as
+    /// seen, so no popup gets in the way.
     void startGame(bool instructionsSeen = true);
 
     /// Steps single frames until `done` holds; returns the frames stepped, or -1 after `limit`.
