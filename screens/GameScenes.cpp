@@ -27,6 +27,10 @@
 #include "games/buzzy_bee/Buzzy_Bee.h"
 #define QUORRIN_HAS_BUZZY_BEE 1
 #endif
+#if __has_include("games/maze_collect/Snake_Collect.h")
+#include "games/maze_collect/Snake_Collect.h"
+#define QUORRIN_HAS_MAZE_COLLECT 1
+#endif
 
 std::shared_ptr<engine::Scene> createGameScene(int n) {
     switch (n) {
@@ -53,6 +57,10 @@ std::shared_ptr<engine::Scene> createGameScene(int n) {
 #ifdef QUORRIN_HAS_BUZZY_BEE
         case 6:
             return Buzzy_Bee::createScene();
+#endif
+#ifdef QUORRIN_HAS_MAZE_COLLECT
+        case 7:
+            return Snake_Collect::createScene();
 #endif
         default:
             engine::log("createGameScene: no game %d", n);

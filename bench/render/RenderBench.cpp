@@ -75,16 +75,19 @@ std::vector<SpriteParams> makeSprites(int n) {
     return out;
 }
 
+// Seconds one frame takes.
+double timeOne(const std::function<void()>& frame) {
+    const double start = bench::now();
+    frame();
+    return bench::now() - start;
+}
+
 // Frame times of `frames` frames of `frame` after a warm-up.
 std::vector<double> timeFrames(int frames, const std::function<void()>& frame) {
     for (int i = 0; i < kWarmup; ++i) frame();
     std::vector<double> t;
     t.reserve(static_cast<size_t>(frames));
-    for (int i = 0; i < frames; ++i) {
-        const double start = bench::now();
-        frame();
-        t.push_back(bench::now() - start);
-    }
+    for (int i = 0; i < frames; ++i) t.push_back(timeOne(frame));
     return t;
 }
 
@@ -118,28 +121,11 @@ void spriteComparison(bench::BenchWindow& window, engine::sdl::Runtime& runtime,
         eng.director().step(1.0 / 60);
         engine::DrawList list;
         float turn = 0.0f;
-        std::vector<SDL_Vertex> raw;
         auto engineFrame = [&] {
             turn += 1.0f;
-            if (getenv("QB") && std::string(getenv("QB")) == "geom") {
-                SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
-                SDL_RenderClear(window.renderer());
-                raw.clear();
-                for (const SpriteParams& p : params) {
-                    const float h = 32.0f * p.scale; const float a = (p.angle + turn) * 3.14159f / 180; const float c = std::cos(a) * h, sn = std::sin(a) * h;
-                    const float cx = p.x, cy = 768 - p.y;
-                    SDL_Color col{255,255,255,p.alpha};
-                    SDL_Vertex bl{{cx - c + sn, cy + sn + c}, col, {0,1}}, br{{cx + c + sn, cy - sn + c}, col, {1,1}}, tr{{cx + c - sn, cy - sn - c}, col, {1,0}}, tl{{cx - c - sn, cy + sn - c}, col, {0,0}};
-                    raw.insert(raw.end(), {bl, br, tr, bl, tr, tl});
-                }
-                SDL_RenderGeometry(window.renderer(), plainTexture, raw.data(), (int)raw.size(), nullptr, 0);
-                window.presentAndFinish();
-                return;
-            }
-            if (!getenv("QB") || std::string(getenv("QB")) != "norot")
             for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->setRotation(params[i].angle + turn);
-            if (!getenv("QB") || std::string(getenv("QB")) != "nolist") { list.clear();
-            eng.director().render(list); }
+            list.clear();
+            eng.director().render(list);
             frame.draw(list, {1024, 768});
             window.presentAndFinish();
         };
@@ -155,13 +141,14 @@ void spriteComparison(bench::BenchWindow& window, engine::sdl::Runtime& runtime,
             }
             window.presentAndFinish();
         };
-        // Interleaved rounds, so that a slow moment of the machine hits both sides alike.
+        // Short alternating blocks, so that a busy moment of the machine hits both sides alike.
         std::vector<double> engineTimes, plainTimes;
-        for (int round = 0; round < 3; ++round) {
-            auto e = timeFrames(frames / 3, engineFrame);
-            auto p = timeFrames(frames / 3, plainFrame);
-            engineTimes.insert(engineTimes.end(), e.begin(), e.end());
-            plainTimes.insert(plainTimes.end(), p.begin(), p.end());
+        timeFrames(0, engineFrame);
+        timeFrames(0, plainFrame);
+        constexpr int kBlock = 10;
+        for (int done = 0; done < frames; done += kBlock) {
+            for (int i = 0; i < kBlock; ++i) engineTimes.push_back(timeOne(engineFrame));
+            for (int i = 0; i < kBlock; ++i) plainTimes.push_back(timeOne(plainFrame));
         }
         const bench::FrameTimes e = bench::summarize(engineTimes), p = bench::summarize(plainTimes);
         std::printf("%8d %14.3f %14.3f %12.1f %12.1f %8.3f\n", n, e.median, p.median, 1000.0 / e.median, 1000.0 / p.median,

@@ -100,19 +100,21 @@ public:
     bool isDragging() const { return dragging_; }
     /// The slot of the bee held last.
     int draggedSlot() const { return draggedSlot_; }
+    /// The garden and the pause button (a plain sprite hit-tested on touch began).
     engine::Sprite* background() const { return background_; }
     engine::Sprite* pauseButton() const { return pauseButton_; }
+    /// The two halves of the hive and the honey drop between them.
     engine::Sprite* hiveBack() const { return hiveBack_; }
     engine::Sprite* honeyDrop() const { return honeyDrop_; }
     engine::Sprite* hiveFront() const { return hiveFront_; }
     /// The invisible hive entrance zone; its tag counts deliveries since the last drop.
     engine::Sprite* hiveZone() const { return hiveZone_; }
+    /// The bottle panel at the top left, its jar count and the sparkle a new jar starts there.
     engine::Sprite* bottlePanel() const { return bottlePanel_; }
-    /// The jar count on the bottle panel.
     engine::Label* jarLabel() const { return jarLabel_; }
     engine::ParticleSystem* sparkle() const { return sparkle_; }
+    /// The jar (its see-through front), the honey level in it in percent, and its back.
     engine::Sprite* jar() const { return jar_; }
-    /// The honey level in the jar, in percent.
     engine::ProgressBar* honeyBar() const { return honeyBar_; }
     engine::Sprite* jarBack() const { return jarBack_; }
     /// Stuck fly n (1..4) on the jar, nullptr outside.

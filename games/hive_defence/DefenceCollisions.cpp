@@ -18,7 +18,8 @@ namespace {
 
 /// Fade to `low` and back to 255, each half 0.1 s, twice.
 ActionPtr flash(int low) {
-    return repeat(sequence({fadeTo(kFlashHalfSeconds, static_cast<uint8_t>(low)), fadeTo(kFlashHalfSeconds, 255)}), kFlashes);
+    return repeat(sequence({fadeTo(kFlashHalfSeconds, static_cast<uint8_t>(low)), fadeTo(kFlashHalfSeconds, 255)}),
+                  kFlashes);
 }
 
 /// The shot is under the target's centre and the target is on screen.
@@ -77,7 +78,8 @@ void Defence_Home::shootSpider(int spiderSlot, int shotSlot) {
     spider->setTag(kSpiderDying);
     // Stopped where it is, it never reaches the hive.
     spider->stopAllActions();
-    spider->runAction(sequence({flash(kSpiderFlashOpacity), callFunc([this, spiderSlot] { Spider_Null(spiderSlot); })}));
+    spider->runAction(
+        sequence({flash(kSpiderFlashOpacity), callFunc([this, spiderSlot] { Spider_Null(spiderSlot); })}));
     weapon_Null(shotSlot);
     ++isDefenceHoneyLife;
 }

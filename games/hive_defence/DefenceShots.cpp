@@ -22,7 +22,8 @@ void Defence_Home::weapon_Create() {
     shot->setScale(designScaleX() * Scale_XY, designScaleY());
     shots_[static_cast<size_t>(slot)] = shot.get();
     addChild(shot, kGroundZ);
-    shot->runAction(sequence({moveBy(kShotSeconds, designPoint(kShotFlight.x, kShotFlight.y)), callFunc([this, slot] { weapon_Null(slot); })}));
+    shot->runAction(sequence({moveBy(kShotSeconds, designPoint(kShotFlight.x, kShotFlight.y)),
+                              callFunc([this, slot] { weapon_Null(slot); })}));
 
     nextShot_ = nextSlot(slot, kShotSlotsInTurn);
     Call_weaponCreate();
@@ -33,6 +34,6 @@ void Defence_Home::weapon_Null(int slot) {
     Sprite*& shot = shots_[static_cast<size_t>(slot)];
     if (shot == nullptr) return;
     // Released rather than parked: 200 shots a minute would otherwise pile up off screen.
-    shot->stopAllActions(); shot->setPosition(kParked);
+    shot->removeFromParent();
     shot = nullptr;
 }

@@ -105,7 +105,8 @@ void Defence_Home::addHiveAndQueen() {
     auto queen = makeSprite("ZQ_DH_bee_1.png", kQueenStart, Scale_XY);
     queen_ = queen.get();
     addChild(queen, kActorZ);
-    queen_->runAction(repeatForever(animate(Animation::of({"ZQ_DH_bee_2.png", "ZQ_DH_bee_1.png"}, kQueenFrameSeconds))));
+    queen_->runAction(
+        repeatForever(animate(Animation::of({"ZQ_DH_bee_2.png", "ZQ_DH_bee_1.png"}, kQueenFrameSeconds))));
 }
 
 void Defence_Home::addBigSpider() {
@@ -159,5 +160,7 @@ void Defence_Home::onBackKey() {
 }
 
 void Defence_Home::Open_Instruction() {
-    if (!engine::settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) pushScene(Instruction_Screren::createScene());
+    if (!engine::settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) {
+        pushScene(Instruction_Screren::createScene());
+    }
 }

@@ -109,7 +109,7 @@ inline constexpr float kBigBarSlideSeconds = 0.2f;
 /// Where the big spider's bar sits in the frame's own space.
 inline constexpr engine::Vec2 kBigBarInFrame{30, 250};
 
-/// Where sprites out of play are put (the game releases them there).
+/// Where a beaten big spider waits, far off screen.
 inline constexpr engine::Vec2 kParked{100000000, 100000000};
 
 /// z-orders on the game layer.

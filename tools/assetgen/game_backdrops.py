@@ -29,30 +29,37 @@ def path_x(y):
     return 512 + 210 * math.sin(t) + 50 * math.sin(2 * t)
 
 
-def _nectar_page(ctx, w, h):
+def lawn(ctx, w, h):
+    """The garden lawn: one flat green with mowing stripes from top to bottom (they repeat trivially)."""
     flat(ctx, lambda c: c.rectangle(0, 0, w, h), LAWN)
-    # mowing stripes run top to bottom, so they repeat trivially
     for x in range(0, int(w), 128):
         flat(ctx, lambda c, x=x: c.rectangle(x, 0, 64, h), lighter(LAWN, 0.06))
 
+
+def sand_path(ctx, h, centre_x, dy):
+    """The sand path along centre_x(y) for y in 0..h, drawn shifted down by dy."""
     steps = 96
-    centre = [(path_x(h * i / steps), h * i / steps) for i in range(steps + 1)]
-    for dy in (-h, 0, h):
-        left = [(x - PATH_WIDTH / 2, y + dy) for x, y in centre]
-        right = [(x + PATH_WIDTH / 2, y + dy) for x, y in centre]
-        # the two edges are stroked separately: no line may cross the path at a page edge
-        for edge in (left, right):
-            stroke(ctx, lambda c, edge=edge: [c.move_to(*edge[0])] + [c.line_to(*p) for p in edge[1:]],
-                   darker(LAWN, 0.2), 8)
-        ctx.save()
-        ctx.new_path()
-        ctx.move_to(*left[0])
-        for p in left[1:] + list(reversed(right)):
-            ctx.line_to(*p)
-        ctx.close_path()
-        colour(ctx, SAND)
-        ctx.fill()
-        ctx.restore()
+    centre = [(centre_x(h * i / steps), h * i / steps) for i in range(steps + 1)]
+    left = [(x - PATH_WIDTH / 2, y + dy) for x, y in centre]
+    right = [(x + PATH_WIDTH / 2, y + dy) for x, y in centre]
+    # the two edges are stroked separately: no line may cross the path at a page edge
+    for edge in (left, right):
+        stroke(ctx, lambda c, edge=edge: [c.move_to(*edge[0])] + [c.line_to(*p) for p in edge[1:]],
+               darker(LAWN, 0.2), 8)
+    ctx.save()
+    ctx.new_path()
+    ctx.move_to(*left[0])
+    for p in left[1:] + list(reversed(right)):
+        ctx.line_to(*p)
+    ctx.close_path()
+    colour(ctx, SAND)
+    ctx.fill()
+    ctx.restore()
+
+
+def page_items(w, h):
+    """Page 1's bushes, blossoms and tufts as (y, x, kind, flower), sorted by y; each is drawn at
+    y and one page above and below, so the page joins itself."""
     rnd = random.Random(41)
     items = []
     for _ in range(26):
@@ -60,23 +67,40 @@ def _nectar_page(ctx, w, h):
         if abs(x - path_x(y)) < PATH_WIDTH / 2 + 50:
             continue
         items.append((y, x, rnd.random(), rnd.randint(1, 7)))
-    for y, x, kind, fl in sorted(items):
+    return sorted(items)
+
+
+def page_item(ctx, x, y, kind, fl):
+    """One garden item: a bush (kind < 0.35), a small blossom (< 0.75) or a grass tuft."""
+    if kind < 0.35:
+        blob(ctx, lambda c: (circle(c, x - 22, y, 26), circle(c, x + 20, y - 6, 30),
+                             circle(c, x, y + 16, 24)), LEAF, line=5, gloss=0.3)
+    elif kind < 0.75:
+        blossom(ctx, x, y, 16, fl, 3, face=False, line=3)
+    else:
+        grass_tuft(ctx, x, y + 10, 22, GRASS_DARK)
+
+
+def path_pebbles(ctx, h, centre_x, dys=(-PAGE_H, 0, PAGE_H)):
+    """Twelve pebbles along the path, alternating sides, repeated at each shift in dys."""
+    for i in range(12):
+        y = (i + 0.5) * h / 12
+        x = centre_x(y) + (18 if i % 2 else -18)
+        for dy in dys:
+            flat(ctx, lambda c, x=x, y=y, dy=dy: ellipse(c, x, y + dy, 12, 8), darker(SAND, 0.1))
+
+
+def _nectar_page(ctx, w, h):
+    lawn(ctx, w, h)
+    for dy in (-h, 0, h):
+        sand_path(ctx, h, path_x, dy)
+    for y, x, kind, fl in page_items(w, h):
         for dy in (-h, 0, h):
             yy = y + dy
             if yy < -80 or yy > h + 80:
                 continue
-            if kind < 0.35:
-                blob(ctx, lambda c, x=x, yy=yy: (circle(c, x - 22, yy, 26), circle(c, x + 20, yy - 6, 30),
-                                                 circle(c, x, yy + 16, 24)), LEAF, line=5, gloss=0.3)
-            elif kind < 0.75:
-                blossom(ctx, x, yy, 16, fl, 3, face=False, line=3)
-            else:
-                grass_tuft(ctx, x, yy + 10, 22, GRASS_DARK)
-    for i in range(12):
-        y = (i + 0.5) * h / 12
-        x = path_x(y) + (18 if i % 2 else -18)
-        for dy in (-h, 0, h):
-            flat(ctx, lambda c, x=x, y=y, dy=dy: ellipse(c, x, y + dy, 12, 8), darker(SAND, 0.1))
+            page_item(ctx, x, yy, kind, fl)
+    path_pebbles(ctx, h, path_x)
 
 
 def _buzzy_bg(ctx, w, h):

@@ -133,7 +133,6 @@ TEST_F(FlyHuntTest, TwentyMinutesOfPlayKeepTheSlotsBoundedAndTheCountersExact) {
         }
     }
     advance(4.0);  // the last drop, honey and jar land
-    printf("DBG delivered=%d flies=%d jars=%d nodes=%zu smashed=%d\n", delivered, fliesSeen, JarFillCNT, maxNodes, smashed);
 
     EXPECT_FALSE(game->isGameOver());
     EXPECT_EQ(game->fliesInJar(), 1);

@@ -68,8 +68,11 @@ TEST_F(FlyHuntTest, ADeliveredBeeFliesIntoTheHiveAndCannotBeGrabbedOnTheWay) {
     EXPECT_EQ(game->hiveZone()->tag(), 1);
     EXPECT_FALSE(game->isDragging());
 
-    // On its way (opacity 250) a touch on it grabs nothing.
+    // On its way (opacity 250) a touch on it grabs nothing (the other bees are sent out of the way).
     step(6);
+    for (int i = 0; i < Fly_Hunt::kSlots; ++i) {
+        if (engine::Sprite* other = game->beeSlot(i); other != nullptr && other != bee) other->setPosition(kAway);
+    }
     const engine::Vec2 at = centre(bee);
     h.tap(at.x, at.y);
     EXPECT_FALSE(game->isDragging());

@@ -156,9 +156,9 @@ TEST_F(DefenceTest, TheBigSpiderComesAt30sDownItsPathDroppingAWebEverySecond) {
         double at;
         Vec2 where;
     };
-    const Mark marks[] = {{2, {580, 700}}, {4, {580, 700}}, {6, {780, 700}}, {7, {780, 700}}, {9, {580, 650}}, {11, {580, 650}},
-                          {13, {380, 650}}, {15, {380, 650}}, {17, {580, 500}}, {19, {580, 500}}, {21, {580, 400}},
-                          {40, {580, 400}}};
+    const Mark marks[] = {{2, {580, 700}},  {4, {580, 700}},  {6, {780, 700}},  {7, {780, 700}},
+                          {9, {580, 650}},  {11, {580, 650}}, {13, {380, 650}}, {15, {380, 650}},
+                          {17, {580, 500}}, {19, {580, 500}}, {21, {580, 400}}, {40, {580, 400}}};
     const uint64_t came = 30 * 60;
     for (const Mark& m : marks) {
         h.step(static_cast<int>(came + std::lround(m.at * 60) - h.director().frameCount()));

@@ -165,7 +165,8 @@ void QueenBot::play() {
             threats.push_back({spider, kSpiderSpeed, kSpiderLandY, true});
         }
         const Sprite* web = game_.web(s);
-        if (web != nullptr && web->boundingBox().maxY() > shotStartY) threats.push_back({web, kWebFallSpeed, kWebLandY, false});
+        if (web != nullptr && web->boundingBox().maxY() > shotStartY)
+            threats.push_back({web, kWebFallSpeed, kWebLandY, false});
     }
     // Shots meet the lowest thing in their column first.
     std::sort(threats.begin(), threats.end(),

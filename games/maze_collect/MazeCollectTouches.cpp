@@ -1,0 +1,55 @@
+// Maze collect, the touches: the first touch starts the bee, a swipe turns it, and the pause
+// button (a plain sprite) is hit-tested when a touch begins.
+#include "games/maze_collect/Snake_Collect.h"
+
+#include "app/Globals.h"
+#include "app/Layout.h"
+#include "engine/Sprite.h"
+#include "screens/PauseScreen_SnakeHive.h"
+
+#include <cmath>
+
+using namespace engine;
+using namespace maze_collect;
+
+bool Snake_Collect::onTouchBegan(const Touch& touch) {
+    recordTouch(touch);
+    if (head_->tag() == kWaiting) {
+        head_->setTag(kRunning);
+        scheduleEveryFrame("FlyrBee_Update", [this](float) { FlyrBee_Update(); });
+    }
+    swipeStart_ = touchPoint();
+    swipeArmed_ = false;
+    // The first touch may be on the pause button: the bee starts and the game pauses at once.
+    if (pauseButton_->boundingBox().containsPoint(touchPoint())) pressPause();
+    return true;
+}
+
+void Snake_Collect::onTouchMoved(const Touch& touch) {
+    recordTouch(touch);
+    if (swipeStart_.distance(touchPoint()) > kSwipeArmDistance) swipeArmed_ = true;
+}
+
+void Snake_Collect::onTouchEnded(const Touch& touch) {
+    recordTouch(touch);
+    if (!swipeArmed_) return;
+    swipeArmed_ = false;
+    const Vec2 end = touchPoint();
+    const float dx = std::fabs(end.x - swipeStart_.x);
+    const float dy = std::fabs(end.y - swipeStart_.y);
+    // An exact diagonal counts as vertical.
+    const char* direction = nullptr;
+    if (dx > dy) {
+        direction = swipeStart_.x < end.x ? kRight : kLeft;
+    } else {
+        direction = swipeStart_.y < end.y ? kUp : kDown;
+    }
+    FlyrBee_Position();
+    head_->setName(direction);
+}
+
+void Snake_Collect::pressPause() {
+    Tap_Sound();
+    pressFeedback(pauseButton_, kButtonPressSeconds, designScaleX() * Scale_XY, designScaleY());
+    pushScene(PauseScreen_SnakeHive::createScene());
+}

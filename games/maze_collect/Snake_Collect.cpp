@@ -1,0 +1,195 @@
+// Maze collect: the factories, the build (background, fence, HUD, trap, grid, nectar, comb and
+// the bee), the first-play check and the back key. The play area and the placing of nectar and
+// comb live in MazeCollectField.cpp, the flight with level-up and game over in
+// MazeCollectFlight.cpp, the touches and the pause button in MazeCollectTouches.cpp.
+#include "games/maze_collect/Snake_Collect.h"
+
+#include "app/Globals.h"
+#include "app/Layout.h"
+#include "app/SaveKeys.h"
+#include "engine/Actions.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "screens/Instruction_Screren.h"
+#include "screens/Level_Screen.h"
+
+#include <string>
+
+using namespace engine;
+using namespace maze_collect;
+
+namespace {
+
+/// The plain layout scale (designScaleX, designScaleY).
+Vec2 scaleS0() { return {designScaleX(), designScaleY()}; }
+/// The narrowed scale of the HUD, the nectar, the comb, the trap and the head (designScaleX x Scale_XY, designScaleY).
+Vec2 scaleS1() { return {designScaleX() * Scale_XY, designScaleY()}; }
+
+std::shared_ptr<Sprite> makeSprite(const std::string& picture, Vec2 designPos, Vec2 scale) {
+    auto sprite = Sprite::create(picture);
+    sprite->setPosition(designPoint(designPos.x, designPos.y));
+    sprite->setScale(scale.x, scale.y);
+    return sprite;
+}
+
+std::shared_ptr<Label> makeLabel(const std::string& text, Color3B colour, Vec2 at) {
+    auto label = Label::createWithTTF(text, kFont, kLabelFontSize);
+    label->setTextColor(colour);
+    label->setPosition(at);
+    return label;
+}
+
+}  // namespace
+
+std::shared_ptr<Snake_Collect> Snake_Collect::create() { return createLayer<Snake_Collect>(); }
+
+std::shared_ptr<Scene> Snake_Collect::createScene() {
+    auto scene = Scene::create();
+    if (auto layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+bool Snake_Collect::init() {
+    // After the seventh area the maze starts over while the target keeps rising.
+    if (Snake_which_PlayArea > kPlayAreaCount - 1) Snake_which_PlayArea = 0;
+    if (Snake_which_PlayArea < 0) {
+        log("Snake_Collect: play area %d does not exist, starting at area 0", Snake_which_PlayArea);
+        Snake_which_PlayArea = 0;
+    }
+    areaCount_ = 0;
+    finished_ = false;
+    frozen_ = false;
+
+    addBackgroundAndHud();
+    addGrid();
+    addNectarAndComb();
+    addHead();
+
+    BlockPoint_Show();
+    Honey_Random_Place();
+    HoneyNest_Random_Place();
+
+    scheduleOnce("Open_Instruction", kInstructionDelay, [this] { Open_Instruction(); });
+    // The bee stands still until the first touch schedules FlyrBee_Update.
+    finishBuild();
+    return true;
+}
+
+void Snake_Collect::addBackgroundAndHud() {
+    const Vec2 centre{winCenter()};
+    auto background = Sprite::create("ZQ_SC_BG.png");
+    background->setPosition(centre);
+    background->setScale(designScaleX(), designScaleY());
+    background_ = background.get();
+    addChild(background, 0);
+
+    auto fence = Sprite::create("ZQ_SC_Fence.png");
+    fence->setPosition(centre);
+    fence->setScale(designScaleX(), designScaleY());
+    fence_ = fence.get();
+    addChild(fence, kFenceZ);
+
+    auto pause = makeSprite("ZQ_SC_Pause.png", kPauseButtonPos, scaleS1());
+    pauseButton_ = pause.get();
+    addChild(pause, kPauseButtonZ);
+
+    auto honeyPanel = makeSprite("ZQ_CM_HoneyPanal.png", kHoneyPanelPos, scaleS1());
+    auto honeyLabel = makeLabel(std::to_string(Snake_HoneyCNT), kPanelColour, kPanelLabelPos);
+    honeyLabel_ = honeyLabel.get();
+    honeyPanel->addChild(honeyLabel);
+    honeyPanel_ = honeyPanel.get();
+    addChild(honeyPanel, 0);
+
+    auto beePanel = makeSprite("ZQ_CM_HoneyBee.png", kBeePanelPos, scaleS1());
+    auto beeLabel = makeLabel(std::to_string(Snake_BeeCNT), kPanelColour, kPanelLabelPos);
+    beePanelLabel_ = beeLabel.get();
+    beePanel->addChild(beeLabel);
+    beePanel_ = beePanel.get();
+    addChild(beePanel, 0);
+
+    // Shown only in the play areas that set it.
+    auto trap = makeSprite("ZQ_SC_GameOver_1.png", kTrapPos, scaleS1());
+    trap->setVisible(false);
+    trap_ = trap.get();
+    addChild(trap, 0);
+}
+
+void Snake_Collect::addGrid() {
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const Vec2 at = cellCentre(r, c);
+            GridCell& cell = grid_[r][c];
+
+            // Never drawn: only a target for snapping the bee onto the grid.
+            auto marker = makeSprite("ZQ_SC_HoneyPoint_Dummy.png", at, scaleS0());
+            marker->setVisible(false);
+            cell.marker = marker.get();
+            addChild(marker, 0);
+
+            // Opacity 0: inactive until the play area makes it 255.
+            auto block = makeSprite("ZQ_SC_HurdlesBlock_1.png", at, scaleS0());
+            block->setOpacity(0);
+            const Size size = block->contentSize();
+            auto label = makeLabel("-5", kFieldLabelColour, {size.width / 2, size.height / 2 + kBlockLabelRise});
+            label->setVisible(false);
+            cell.label = label.get();
+            block->addChild(label);
+            cell.block = block.get();
+            addChild(block, 0);
+        }
+    }
+}
+
+void Snake_Collect::addNectarAndComb() {
+    auto nectar = makeSprite("ZQ_SC_HoneyPoint_1.png", {0, 0}, scaleS1());
+    nectar->setVisible(false);
+    nectar->setName("");
+    std::vector<std::string> frames;
+    for (int i = 1; i <= kNectarFrames; ++i) frames.push_back("ZQ_SC_HoneyPoint_" + std::to_string(i) + ".png");
+    nectar->runAction(repeatForever(animate(Animation::of(std::move(frames), kFrameSeconds))));
+    nectar_ = nectar.get();
+    addChild(nectar, 0);
+
+    auto comb = makeSprite("ZQ_SC_comb.png", {0, 0}, scaleS1());
+    comb->setVisible(false);
+    comb->setName("Temp");
+    const Size size = comb->contentSize();
+    auto plus = makeLabel("+" + std::to_string(kCombBees), kFieldLabelColour, {size.width / 2, size.height / 2});
+    // The comb's worth is read back from this tag when it is collected.
+    plus->setTag(kCombBees);
+    comb->addChild(plus);
+    comb_ = comb.get();
+    addChild(comb, 0);
+}
+
+void Snake_Collect::addHead() {
+    // The head is the hit box (opacity 0); the bee and its count ride inside it.
+    auto head = makeSprite("CloseSelected.png", cellCentre(kStartCell.row, kStartCell.col), scaleS1());
+    head->setOpacity(0);
+    head->setName(kRight);
+    head->setTag(kWaiting);
+    const Size size = head->contentSize();
+
+    auto bee = Sprite::create("ZQ_SC_bee_1.png");
+    bee->setPosition(size.width / 2, size.height / 2);
+    bee->runAction(repeatForever(animate(Animation::of({"ZQ_SC_bee_2.png", "ZQ_SC_bee_1.png"}, kFrameSeconds))));
+    bee_ = bee.get();
+    head->addChild(bee, kBeeInHeadZ);
+
+    auto count = makeLabel(std::to_string(Snake_BeeCNT), kBeeLabelColour, {size.width / 2, size.height / 2 + kBeeLabelRise});
+    beeLabel_ = count.get();
+    head->addChild(count);
+    head_ = head.get();
+    addChild(head, kHeadZ);
+}
+
+void Snake_Collect::Open_Instruction() {
+    if (!settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) pushScene(Instruction_Screren::createScene());
+}
+
+void Snake_Collect::onBackKey() {
+    Touch_Disable();
+    replaceSceneWithFade(Level_Screen::createScene());
+}

@@ -1,0 +1,130 @@
+// A maze collect game on the headless harness, started as the loading screen starts it after
+// start-up (game 7, compact layout, Scale_XY 0.75), with its first second of locked input past.
+//
+// The field's hit tests depend on picture sizes, and most of the art is still a placeholder. So
+// the fixture gives the field the sizes the game is drawn for (kArt below; the head is the real
+// 60 x 60 "CloseSelected.png") and takes the nectar and the comb out of play until a test puts
+// one where it wants it. MazeCollectFieldTest checks that the drawn art keeps to these sizes'
+// rules once it exists.
+#pragma once
+
+#include "app/Globals.h"
+#include "app/SaveKeys.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "games/maze_collect/MazeCollectTables.h"
+#include "games/maze_collect/Snake_Collect.h"
+#include "results/LC_DefenceHome.h"
+#include "results/Level_Up_SnakeCollect.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+/// The picture sizes (pixels) the field is drawn for; the nectar, comb, trap and head show at 0.75 of their width.
+namespace kArt {
+inline constexpr engine::Size head{60, 60};
+inline constexpr engine::Size marker{40, 40};
+inline constexpr engine::Size block{56, 56};
+inline constexpr engine::Size nectar{72, 54};
+inline constexpr engine::Size comb{72, 54};
+inline constexpr engine::Size trap{80, 68};
+}  // namespace kArt
+
+class MazeCollectTest : public ::testing::Test {
+protected:
+    /// The globals a game starts from.
+    struct Start {
+        int area = 0;
+        int target = 10;
+        int honey = 0;
+        int bees = 0;
+    };
+
+    Harness h;
+    Snake_Collect* game = nullptr;
+
+    /// Runs a new game from `s`, pins the art sizes, clears nectar and comb and steps through the first second.
+    void startGame(Start s = {}) {
+        resetGlobals();
+        isIphon5 = true;
+        Scale_XY = 0.75f;
+        isSelectedLevel = 7;
+        Snake_which_PlayArea = s.area;
+        SnakeTarget = s.target;
+        Snake_HoneyCNT = s.honey;
+        Snake_BeeCNT = s.bees;
+        engine::settings().setBool(savekeys::levelFirstTime(7), true);
+        auto scene = Snake_Collect::createScene();
+        ASSERT_FALSE(scene->children().empty());
+        game = dynamic_cast<Snake_Collect*>(scene->children().front().get());
+        ASSERT_NE(game, nullptr);
+        if (h.runningScene() == nullptr) {
+            h.director().runWithScene(scene);
+        } else {
+            h.director().replaceScene(scene);  // takes effect at the end of the next frame
+            h.step();
+        }
+        pinArt();
+        game->nectar()->setVisible(false);
+        game->comb()->setVisible(false);
+        h.step(60);
+    }
+
+    /// Gives every sprite of the field its kArt size.
+    void pinArt() {
+        game->head()->setContentSize(kArt::head);
+        game->trap()->setContentSize(kArt::trap);
+        for (int r = 0; r < Snake_Collect::kRows; ++r) {
+            for (int c = 0; c < Snake_Collect::kColumns; ++c) {
+                game->cellMarker(r, c)->setContentSize(kArt::marker);
+                game->block(r, c)->setContentSize(kArt::block);
+            }
+        }
+    }
+
+    /// The first touch, away from the pause button: the bee starts flying with the next frame.
+    void launchBee() { h.tap(512, 40); }
+
+    /// A swipe by (dx, dy) from a point away from the pause button, with no frame in between.
+    void swipe(float dx, float dy) {
+        const engine::Vec2 from{300, 300};
+        h.touchDown(from.x, from.y);
+        h.touchMove(from.x + dx, from.y + dy);
+        h.touchUp(from.x + dx, from.y + dy);
+    }
+
+    /// Puts the head on the centre of cell (r, c), flying in `direction`.
+    void putHead(int r, int c, const char* direction) {
+        game->head()->setPosition(maze_collect::cellCentre(r, c));
+        game->head()->setName(direction);
+    }
+
+    /// Turns the block of cell (r, c) on, as a play area would (a plain block).
+    void activate(int r, int c) { game->block(r, c)->setOpacity(255); }
+
+    /// Puts the nectar (or the comb) in play on the head, where the next frame collects it.
+    void feed(engine::Sprite* item) {
+        item->setPosition(game->head()->position());
+        item->setVisible(true);
+    }
+
+    engine::Vec2 headAt() const { return game->head()->position(); }
+    std::string direction() const { return game->head()->name(); }
+
+    /// Popups of class T on the game layer.
+    template <class T>
+    int popups() const {
+        int n = 0;
+        for (const auto& child : game->children()) n += dynamic_cast<T*>(child.get()) != nullptr;
+        return n;
+    }
+
+    static int effects(const std::string& name) {
+        int n = 0;
+        for (const auto& play : engine::audio().effectHistory()) n += play.name == name;
+        return n;
+    }
+};
