@@ -365,41 +365,45 @@ def _scene_window(ctx, x, y, w, h, draw_inside):
 
 
 def _overlay_1(ctx, w, h):
-    """Page 1: put a finger on the bee and move it up; fly to the open flowers for nectar (+1)."""
+    """Page 1: put a finger on the bee and move it up; fly to the open flowers for nectar (+1).
+    The next button lands on (462, 372) of this picture, so the lower row leaves it free."""
     board(ctx, 8, 8, w - 16, h - 16, r=36)
 
     def garden():
         def curve(c):
-            c.move_to(200, 300)
-            c.curve_to(260, 200, 120, 140, 220, 30)
+            c.move_to(60, 300)
+            c.curve_to(200, 200, 60, 120, 190, 0)
         stroke(ctx, curve, darker(LAWN, 0.2), PATH_WIDTH * 0.6 + 8)
         stroke(ctx, curve, SAND, PATH_WIDTH * 0.6)
-        for x, y in ((450, 250), (620, 80)):
+        for x, y in ((420, 245), (660, 230)):
             blob(ctx, lambda c, x=x, y=y: (circle(c, x - 20, y, 22), circle(c, x + 16, y - 6, 26)), LEAF,
                  line=4, gloss=0.3)
-        blossom(ctx, 90, 90, 13, 4, 3, face=False, line=2.5)
-        blossom(ctx, 640, 220, 13, 5, 3, face=False, line=2.5)
+        blossom(ctx, 330, 70, 13, 4, 3, face=False, line=2.5)
+        blossom(ctx, 640, 150, 13, 5, 3, face=False, line=2.5)
     _scene_window(ctx, 30, 30, w - 60, 250, garden)
-    bee_at, flower_at = (250, 200), (510, 100)
+    bee_at, flower_at = (250, 200), (500, 110)
     stroke(ctx, lambda c: (c.move_to(bee_at[0] + 20, bee_at[1] - 40),
-                           c.curve_to(300, 90, 400, 80, flower_at[0] - 45, flower_at[1] + 10)),
+                           c.curve_to(300, 90, 390, 80, flower_at[0] - 45, flower_at[1] + 10)),
            WHITE, 6, alpha=0.9, dash=[4, 14])
     blossom(ctx, flower_at[0], flower_at[1], 42, 1, 3, face=True, line=3)
     blob(ctx, lambda c: drop(c, flower_at[0], flower_at[1] - 62, 22, 30), HONEY, line=3, gloss=0.6)
-    lettering(ctx, "+1", flower_at[0] + 90, flower_at[1] - 30, 54, HONEY, line=5)
+    lettering(ctx, "+1", flower_at[0] + 92, flower_at[1] - 34, 58, HONEY, line=5)
     top_bee(ctx, bee_at[0], bee_at[1], 92)
     hand(ctx, bee_at[0] + 2, bee_at[1] + 6, 96)
     _arrow(ctx, bee_at[0] - 80, bee_at[1] + 50, bee_at[0] - 80, bee_at[1] - 110, WHITE, 18)
-    # below: a closed bud gives nothing, an open flower with its drop gives honey
+    # below: a closed bud gives nothing yet; once open, with its drop, it fills the honey pot
     by = 385
-    blossom(ctx, 80, by, 34, 2, 1, face=False, line=3)
-    _arrow(ctx, 128, by, 188, by, WHITE, 14)
-    blossom(ctx, 246, by + 4, 40, 2, 3, face=True, line=3)
-    blob(ctx, lambda c: drop(c, 246, by - 52, 20, 27), HONEY, line=3, gloss=0.6)
-    _arrow(ctx, 300, by, 352, by, WHITE, 14)
+    ctx.save()
+    ctx.translate(80, by + 8)
+    ctx.scale(2.2, 2.2)
+    blossom(ctx, 0, 0, 34, 2, 1, face=False, line=1.6)
+    ctx.restore()
+    _arrow(ctx, 128, by, 184, by, WHITE, 14)
+    blossom(ctx, 250, by + 4, 42, 2, 3, face=True, line=3)
+    blob(ctx, lambda c: drop(c, 250, by - 54, 20, 27), HONEY, line=3, gloss=0.6)
     from .scenery import honey_pot
-    honey_pot(ctx, 600, by, 92)
-    lettering(ctx, "+1", 660, by - 46, 44, HONEY, line=4)
+    honey_pot(ctx, 590, by + 4, 96)
+    lettering(ctx, "+1", 652, by - 46, 46, HONEY, line=4)
 
 
 def _overlay_2(ctx, w, h):
@@ -417,6 +421,9 @@ def _overlay_2(ctx, w, h):
     top_bee(ctx, 300, 120, 90, mood="wow")
     for x, y, r in ((352, 150, 22), (330, 190, 13), (380, 112, 12)):
         blob(ctx, lambda c, x=x, y=y, r=r: star(c, x, y, r, r * 0.45), (255, 236, 110), line=3.5, gloss=0.5)
+    blob(ctx, lambda c: heart(c, 200, 80, 46, 42), RED, line=4, gloss=0.5)
+    stroke(ctx, lambda c: (c.move_to(198, 60), c.line_to(206, 74), c.line_to(194, 86), c.line_to(202, 100)), INK, 4)
+    lettering(ctx, "-1", 140, 80, 40, WHITE, line=4)
     # a bee flying away safely on the other side, with a tick
     top_bee(ctx, 590, 150, 80)
     blob(ctx, lambda c: circle(c, 650, 95, 24), GREEN_OK, line=4, gloss=0.4)

@@ -1,0 +1,6 @@
+"""Pictures of buzzy_bee (being drawn)."""
+
+
+def pictures():
+    """Every picture of this game."""
+    return []

@@ -1,0 +1,6 @@
+"""Pictures of fly_hunt (being drawn)."""
+
+
+def pictures():
+    """Every picture of this game."""
+    return []

@@ -1,0 +1,6 @@
+"""Pictures of hive_defence (being drawn)."""
+
+
+def pictures():
+    """Every picture of this game."""
+    return []

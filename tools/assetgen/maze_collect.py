@@ -1,0 +1,6 @@
+"""Pictures of maze_collect (being drawn)."""
+
+
+def pictures():
+    """Every picture of this game."""
+    return []
