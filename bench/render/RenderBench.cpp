@@ -210,10 +210,35 @@ void crowdedScreen(bench::BenchWindow& window, engine::sdl::Runtime& runtime, co
     if (busiest == nullptr) return;
     eng.director().replaceScene(busiest->make());
     for (int i = 0; i < 120; ++i) stepAndDraw();
-    const bench::FrameTimes t = bench::summarize(timeFrames(frames, stepAndDraw));
+    std::vector<double> total, update, build, gpu;
+    for (int i = 0; i < frames; ++i) {
+        const double t0 = bench::now();
+        eng.director().step(1.0 / 60);
+        const double t1 = bench::now();
+        list.clear();
+        eng.director().render(list);
+        const double t2 = bench::now();
+        frame.draw(list, {1024, 768});
+        window.presentAndFinish();
+        const double t3 = bench::now();
+        total.push_back(t3 - t0);
+        update.push_back(t1 - t0);
+        build.push_back(t2 - t1);
+        gpu.push_back(t3 - t2);
+    }
+    // What a frame costs with nothing in it: clearing, presenting and waiting for the GPU.
+    const bench::FrameTimes empty = bench::summarize(timeFrames(frames, [&] {
+        SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(window.renderer());
+        window.presentAndFinish();
+    }));
+    const bench::FrameTimes t = bench::summarize(total);
     std::printf("Busiest screen: %s, %d triangles. Update + draw per frame over %d frames: median %.3f ms, p99 %.3f ms "
                 "(budget 16.7 ms, target under 8 ms)\n",
                 busiest->name.c_str(), most, frames, t.median, t.p99);
+    std::printf("  of which (medians): game step %.3f ms, draw list %.3f ms, SDL drawing + present + glFinish %.3f ms; "
+                "an empty frame (clear + present + glFinish) takes %.3f ms\n",
+                bench::summarize(update).median, bench::summarize(build).median, bench::summarize(gpu).median, empty.median);
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ def bird_top(ctx, cx, cy, size, span=1.0):
 def _bird(frame):
     def draw(ctx, w, h):
         # the spread wings reach 72 x u to each side, the beak 54 x u up and the tail 53 x u down
-        size = min((w / 2 - 4) / 0.75, (h - 6) / 1.08)
+        size = min((w / 2 - 3) / 0.73, (h - 6) / 1.08)
         bird_top(ctx, w / 2, 3 + 0.54 * size, size, BIRD_SPAN[frame])
     return draw
 
@@ -285,15 +285,20 @@ def _counter(text):
 
 
 def _timer_frame(ctx, w, h):
-    """Tall honey frame around a dark channel; the bar (40 x 460 px) sits in its middle."""
+    """Tall honey frame around a dark channel. The bar is centred 250 above the frame's bottom
+    edge, so the frame keeps a deeper foot below the channel than above it."""
     bw, bh = g.NH_TIMER_BAR
     bw = bw * w / g.NH_TIMER_FRAME[0]      # the bar's width in this picture's drawing units
-    cx, cy = w / 2, h / 2
+    cx = w / 2
+    bar_top = h - g.NH_TIMER_BAR_AT[1] - bh / 2
+    bar_bottom = bar_top + bh
     blob(ctx, lambda c: rounded_rect(c, 2, 3, w - 4, h - 6, (w - 4) / 2), AMBER, line=3.5, gloss=0.35)
-    blob(ctx, lambda c: rounded_rect(c, cx - bw / 2 - 3, cy - bh / 2 - 4, bw + 6, bh + 8, bw / 2 + 3), PANEL_DEEP,
+    blob(ctx, lambda c: rounded_rect(c, cx - bw / 2 - 3, bar_top - 3, bw + 6, bh + 6, bw / 2 + 3), PANEL_DEEP,
          line=2.5, gloss=0.05, shade=0.2, light=0.05)
+    # the foot: a honey stud
+    blob(ctx, lambda c: circle(c, cx, (bar_bottom + h - 3) / 2 + 1, 6), HONEY_LIGHT, line=2.5, gloss=0.5)
     for i in range(1, 4):
-        y = cy - bh / 2 + bh * i / 4
+        y = bar_top + bh * i / 4
         flat(ctx, lambda c, y=y: circle(c, 4.5, y, 1.8), darker(AMBER, 0.25))
         flat(ctx, lambda c, y=y: circle(c, w - 4.5, y, 1.8), darker(AMBER, 0.25))
 
@@ -476,10 +481,11 @@ def pictures():
     pics += [
         button("ZQ_NH_TimerProgress_Back.png", fw, fh, _timer_frame, "tall honey frame around a dark channel",
                "Neture_Hunt (90 s timer at (987, 422)), Defence_Home (big spider's bar at (34, 475))",
-               "the bar sits at (30, 250) inside it, so it is 60 x 500: 45 x 500 on screen, clear of the pause "
-               "button above (nectar hunt) and of the life panel (hive defence)"),
+               "the bar sits at (30, 250) inside it: 60 wide around it, 480 tall with a deeper foot, so 45 x 480 "
+               "on screen stays clear of the pause button (nectar hunt, top at 662) and of the life panel "
+               "(hive defence, top at 715)"),
         button("ZQ_NH_TimerProgress_Yellow.png", tw, th, _timer_bar(HONEY), "honey-yellow bar", "Neture_Hunt, "
-               "Defence_Home", "fills the frame's channel: 40 x 460 centred at (30, 250) in the frame"),
+               "Defence_Home", "fills the frame's channel: 40 x 440 centred at (30, 250) in the frame"),
         button("ZQ_NH_TimerProgress_red.png", tw, th, _timer_bar(RED), "red bar (the last 45 s)", "Neture_Hunt",
                "same size as the yellow bar (picture swap while it runs)"),
     ]

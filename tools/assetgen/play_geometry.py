@@ -28,9 +28,10 @@ NH_FLOWERS = {
 NH_BIRD = (192, 110)
 NH_BIRD_RISE_END = 1000
 
-# the 90 s timer (and hive defence's big-spider bar): the bar is centred at (30, 250) in the frame
-NH_TIMER_FRAME = (60, 500)
-NH_TIMER_BAR = (40, 460)
+# the 90 s timer (and hive defence's big-spider bar): the bar is centred at (30, 250) in the frame,
+# which is 480 tall (not 500) so that at (34, 475) in hive defence its top stays under the life panel
+NH_TIMER_FRAME = (60, 480)
+NH_TIMER_BAR = (40, 440)
 NH_TIMER_BAR_AT = (30, 250)
 NH_TIMER_AT = (987, 422)        # nectar hunt's frame, button scale
 NH_PAUSE = (977, 724, 84, 84)   # the pause button: centre and size on screen
@@ -40,3 +41,8 @@ NH_MARKER = (96, 112)           # nectar marker over an open flower's face (butt
 NH_OVERLAY = (720, 480)         # first-play overlay pictures at the screen centre, full scale
 NH_NEXT = (116, 116)            # "FH_HP_Next.png", full scale in nectar hunt and fly hunt
 NH_NEXT_AT = (614, 252)
+
+# ---------------------------------------------------------------- hive defence (game 4)
+
+DH_BIG_BAR_AT = (34, 475)       # the big spider's bar frame (nectar hunt's timer frame) when shown
+DH_LIFE_PANEL_AT = (63, 736)

@@ -12,6 +12,7 @@
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
+#include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "games/maze_collect/MazeCollectTables.h"
 #include "games/maze_collect/Snake_Collect.h"
@@ -120,6 +121,29 @@ protected:
         int n = 0;
         for (const auto& child : game->children()) n += dynamic_cast<T*>(child.get()) != nullptr;
         return n;
+    }
+
+    /// The popup button for an operation ("ContinueAction", "ReplyAction") under `root`, or nullptr.
+    static engine::MenuItem* button(const engine::Node* root, const std::string& operation) {
+        for (const auto& child : root->children()) {
+            if (auto* item = dynamic_cast<engine::MenuItem*>(child.get()); item && item->name() == operation) return item;
+            if (auto* found = button(child.get(), operation)) return found;
+        }
+        return nullptr;
+    }
+
+    /// A tap at the middle of a node as it is drawn.
+    void tapOn(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Rect box = node->worldBoundingBox();
+        h.tap(box.midX(), box.midY());
+    }
+
+    /// The maze collect layer of the running scene, or nullptr.
+    Snake_Collect* runningGame() const {
+        engine::Scene* scene = h.runningScene();
+        if (scene == nullptr || scene->children().empty()) return nullptr;
+        return dynamic_cast<Snake_Collect*>(scene->children().front().get());
     }
 
     static int effects(const std::string& name) {
