@@ -39,7 +39,12 @@ void FrameRenderer::draw(const DrawList& list, Size design) {
                 if (c.firstVertex + static_cast<uint64_t>(c.vertexCount) > vertices.size() || c.vertexCount % 3 != 0) break;
                 SDL_Texture* texture = c.texture >= 0 ? textures_.get(c.texture, frame_) : nullptr;
                 if (c.texture >= 0 && texture == nullptr) break;
-                const SDL_BlendMode blend = c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+                SDL_BlendMode blend = c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+                if (!c.additive && texture != nullptr && textures_.isOpaque(c.texture) &&
+                    std::all_of(vertices.begin() + c.firstVertex, vertices.begin() + c.firstVertex + c.vertexCount,
+                                [](const Vertex& v) { return v.color.a == 255; })) {
+                    blend = SDL_BLENDMODE_NONE;
+                }
                 if (!batch_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();
                 batchTexture_ = texture;
                 batchBlend_ = blend;

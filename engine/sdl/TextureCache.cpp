@@ -8,6 +8,22 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// Backgrounds without a single translucent pixel draw without blending: on a software GPU that
+// saves reading back the whole window for every full-screen layer.
+bool fullyOpaque(SDL_Surface* argb) {
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24U) != 0xFFU) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 TextureCache::~TextureCache() {
     for (Entry& e : entries_) {
         if (e.texture != nullptr && !e.isPlaceholder) SDL_DestroyTexture(e.texture);
@@ -51,6 +67,7 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
     SDL_Texture* t = nullptr;
     if (SDL_Surface* loaded = IMG_Load(info.path.c_str())) {
         if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            e.opaque = fullyOpaque(argb);
             t = SDL_CreateTextureFromSurface(renderer_, argb);
             SDL_FreeSurface(argb);
         }
@@ -76,6 +93,7 @@ void TextureCache::releaseUnused(uint64_t frame, uint64_t maxAge) {
         if (!e.isPlaceholder) SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
         e.isPlaceholder = false;
+        e.opaque = false;
     }
 }
 

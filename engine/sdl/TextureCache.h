@@ -20,6 +20,10 @@ public:
     /// The texture for an Assets texture id, marked as used in `frame`; the placeholder when the
     /// picture is missing or broken; nullptr for an id the engine does not know.
     SDL_Texture* get(int id, uint64_t frame);
+    /// True when the picture with this id has no translucent pixel (it may be drawn without blending).
+    bool isOpaque(int id) const {
+        return id >= 0 && static_cast<size_t>(id) < entries_.size() && entries_[static_cast<size_t>(id)].opaque;
+    }
     /// Releases every texture not drawn since `frame - maxAge`.
     void releaseUnused(uint64_t frame, uint64_t maxAge);
     /// Number of picture textures held (the placeholder not counted).
@@ -32,6 +36,7 @@ private:
         SDL_Texture* texture = nullptr;  // nullptr = not loaded
         bool isPlaceholder = false;
         bool failed = false;             // loading failed once: stay on the placeholder
+        bool opaque = false;             // every pixel has full alpha
         uint64_t lastUse = 0;
     };
     SDL_Renderer* renderer_;

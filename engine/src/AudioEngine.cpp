@@ -2,6 +2,8 @@
 // effect asked for, and forwards to the device when one is installed.
 #include "engine/AudioEngine.h"
 
+#include "History.h"
+
 #include "engine/Assets.h"
 #include "engine/Log.h"
 
@@ -63,6 +65,7 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 int AudioEngine::playEffect(const std::string& name, bool loop, float pitch, float pan, float gain) {
     // Recorded even when the file is missing: the game asked for it.
     history_.push_back(EffectPlay{name, loop, pitch, pan, gain, effectsVolume_});
+    trimHistory(history_, logStart_);
     const std::string path = pathOf(name);
     if (!device_ || path.empty()) return -1;
     return device_->playEffect(path, loop, pitch, pan, gain);

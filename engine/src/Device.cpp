@@ -1,10 +1,13 @@
 // Device: records every vibration request and passes it on to the installed vibrator.
 #include "engine/Device.h"
 
+#include "History.h"
+
 namespace engine {
 
 void Device::vibrate(float seconds) {
     history_.push_back(seconds);
+    trimHistory(history_, logStart_);
     if (vibrator_) vibrator_->vibrate(seconds);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/AudioEngine.h"
 
 #include "engine/Assets.h"
+#include "EngineTestSupport.h"
 #include "ServiceTestSupport.h"
 
 #include <cmath>
@@ -110,4 +111,22 @@ TEST(AudioEngine, EveryEffectAskedForIsRecordedAndOnlyFoundOnesReachTheDevice) {
     audio.playEffect("tap button.mp3");
     EXPECT_EQ(audio.takeEffectLog().size(), 1U);
     EXPECT_EQ(audio.effectHistory().size(), 4U);
+}
+
+TEST(AudioEngine, TheRecordingStaysBoundedInALongGameAndKeepsWhatWasNotTaken) {
+    servicetest::TestEngine t;
+    auto& audio = t.engine().audio();
+    auto& device = t.engine().device();
+    for (int i = 0; i < 30000; ++i) {
+        audio.playEffect("tap button.mp3");
+        device.vibrate(0.1f);
+        if (i % 100 == 0) {
+            audio.takeEffectLog();
+            device.takeVibrationLog();
+        }
+    }
+    EXPECT_LE(audio.effectHistory().size(), 8192u);
+    EXPECT_LE(device.vibrationHistory().size(), 8192u);
+    EXPECT_EQ(audio.takeEffectLog().size(), 99u);  // the plays since the last take survive the trimming
+    EXPECT_EQ(device.takeVibrationLog().size(), 99u);
 }

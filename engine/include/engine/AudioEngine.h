@@ -70,7 +70,7 @@ public:
 
     /// Every effect started since the last takeEffectLog(), and empties that log.
     std::vector<EffectPlay> takeEffectLog();
-    /// Every effect started since start-up (for tests).
+    /// The most recent effects started (up to a few thousand; for tests).
     const std::vector<EffectPlay>& effectHistory() const { return history_; }
 
 private:

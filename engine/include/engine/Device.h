@@ -22,7 +22,7 @@ public:
     void vibrate(float seconds);
     /// Requests since the last takeVibrationLog(), and empties that log.
     std::vector<float> takeVibrationLog();
-    /// Every request since start-up.
+    /// The most recent requests (up to a few thousand).
     const std::vector<float>& vibrationHistory() const { return history_; }
 
 private:
