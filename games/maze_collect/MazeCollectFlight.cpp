@@ -18,8 +18,6 @@ using namespace maze_collect;
 
 namespace {
 
-constexpr const char* kUpdateKey = "FlyrBee_Update";
-
 const char* reversed(const std::string& direction) {
     if (direction == kRight) return kLeft;
     if (direction == kLeft) return kRight;
@@ -124,8 +122,9 @@ void Snake_Collect::showBees() {
 }
 
 void Snake_Collect::FlyrBee_Position() {
-    // After the edge or the trap the bee stays where it ended, whatever the finger still does.
-    const bool flying = isScheduled(kUpdateKey);
+    // After the edge or the trap the flight is over: the bee stays where it ended, whatever the
+    // finger still does.
+    if (!isScheduled(kUpdateKey)) return;
     unschedule(kUpdateKey);
     const Rect box = head_->boundingBox();
     for (int r = 0; r < kRows; ++r) {
@@ -136,7 +135,7 @@ void Snake_Collect::FlyrBee_Position() {
             break;  // first marker of the row; a lower row overrides it
         }
     }
-    if (flying) scheduleEveryFrame(kUpdateKey, [this](float) { FlyrBee_Update(); });
+    scheduleEveryFrame(kUpdateKey, [this](float) { FlyrBee_Update(); });
 }
 
 void Snake_Collect::LevelUp_call() {

@@ -80,6 +80,8 @@ inline constexpr float kTopEdge = 682;
 inline constexpr float kBottomEdge = 97;
 /// A touch becomes a swipe once it has moved further than this from where it began.
 inline constexpr float kSwipeArmDistance = 20;
+/// Scheduler key of the per-frame flight.
+inline constexpr const char* kUpdateKey = "FlyrBee_Update";
 /// Start states kept in the head's tag.
 inline constexpr int kWaiting = 1;
 inline constexpr int kRunning = 2;

@@ -16,7 +16,7 @@ bool Snake_Collect::onTouchBegan(const Touch& touch) {
     recordTouch(touch);
     if (head_->tag() == kWaiting) {
         head_->setTag(kRunning);
-        scheduleEveryFrame("FlyrBee_Update", [this](float) { FlyrBee_Update(); });
+        scheduleEveryFrame(kUpdateKey, [this](float) { FlyrBee_Update(); });
     }
     swipeStart_ = touchPoint();
     swipeArmed_ = false;

@@ -39,10 +39,51 @@ NH_PAUSE = (977, 724, 84, 84)   # the pause button: centre and size on screen
 NH_COUNTER = (300, 300)         # "3", "2", "1", "GO" at full scale in the middle
 NH_MARKER = (96, 112)           # nectar marker over an open flower's face (button scale)
 NH_OVERLAY = (720, 480)         # first-play overlay pictures at the screen centre, full scale
-NH_NEXT = (116, 116)            # "FH_HP_Next.png", full scale in nectar hunt and fly hunt
+NH_NEXT = (100, 100)            # "FH_HP_Next.png", full scale in nectar hunt and fly hunt
 NH_NEXT_AT = (614, 252)
 
 # ---------------------------------------------------------------- hive defence (game 4)
 
 DH_BIG_BAR_AT = (34, 475)       # the big spider's bar frame (nectar hunt's timer frame) when shown
 DH_LIFE_PANEL_AT = (63, 736)
+DH_LANES = (221, 360, 498, 650, 797, 928)
+DH_LANE_GAP = 131               # the closest two lanes: spiders must be narrower on screen
+DH_SPIDER_LAND_Y = 198          # a spider's centre when it reaches the hive
+DH_BIG_SPIDER_LOWEST = 400
+DH_QUEEN_AT = (522, 166)
+DH_SHOT_FROM = (62, 47)         # a shot starts this far from the queen's centre (her wand's tip)
+DH_LEVEL_UP_AT = (512, 289)     # black "Level Up" label: the backdrop must be light there
+
+DH_QUEEN = (200, 140)
+DH_SHOT = (36, 48)
+DH_SPIDER = (160, 120)
+DH_BIG_SPIDER = (280, 220)
+DH_THREAD = (8, 640)            # hangs up from the spider's centre: past the top edge from y 198
+DH_WEB = (100, 76)
+DH_LIFE_PANEL = (168, 40)
+DH_LIFE_BAR = (112, 20)
+DH_LIFE_BAR_AT = (79, 20)
+
+# ---------------------------------------------------------------- fly hunt (game 5)
+
+FH_HIVE_AT = (241, 593)         # back and front halves, button scale
+FH_HIVE = (228, 224)
+FH_HIVE_BODY = dict(cx=241, top=700, bottom=522, half=80)   # the hanging hive, design units
+FH_HIVE_MOUTH = (307, 582)      # a delivered bee flies here, then shrinks into (278, 582)
+FH_HIVE_INSIDE = (278, 582)
+FH_DROP_AT = (242, 519)         # the drop hangs out of the hive's bottom, between back and front
+FH_DROP = (40, 44)
+FH_ZONE_AT = (242, 585)
+FH_ZONE = (150, 160)            # "ZQ_FH_Dummy.png", scale 1: about the hive's body
+FH_JAR_AT = (243, 173)
+FH_JAR = (98, 140)              # button scale: 73.5 x 140 on screen
+FH_JAR_MOUTH = (243, 243)       # where the flies walk to: the jar's top edge
+FH_JAR_HONEY = (80, 116)        # the honey level, centred at (49, 66) in the jar
+FH_JAR_HONEY_AT = (49, 66)
+FH_STUCK_FLIES = ((23, 28), (31, 20), (45, 30), (52, 19))    # in the jar's own space
+FH_FLY = (56, 46)               # button scale: small enough that four stick inside the jar
+FH_BEE = (120, 96)
+FH_PROBE = (60, 45)             # "CloseSelected.png" at (1, 0.75): the touch's box
+FH_BLAST = (110, 110)
+FH_BOTTLE_PANEL_AT = (65, 735)
+FH_HELP_PANELS = {1: ((425, 493), (300, 170), (525, 469)), 2: ((393, 332), (304, 170), (494, 313))}

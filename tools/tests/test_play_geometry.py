@@ -103,5 +103,63 @@ class NectarHunt(unittest.TestCase):
         self.assertTrue(384 - oh / 2 < y - nh / 2 and y + nh / 2 < 384 + oh / 2)
 
 
+def luminance(p):
+    return 0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]
+
+
+def at(name, x, y):
+    """RGBA at (x, y) of a picture, bottom-left origin."""
+    w, h, rows = pixels(name)
+    return rows[h - 1 - int(y)][int(x)]
+
+
+class HiveDefence(unittest.TestCase):
+    def test_spiders_fit_their_lanes_and_threads_reach_the_top(self):
+        lanes = sorted(g.DH_LANES)
+        self.assertEqual(min(b - a for a, b in zip(lanes, lanes[1:])), g.DH_LANE_GAP)
+        self.assertLess(on_screen("ZQ_DH_Spider_1.png", narrow=True)[0], g.DH_LANE_GAP)
+        _, thread = size("ZQ_DH_WebLine.png")
+        self.assertGreater(g.DH_SPIDER_LAND_Y + thread, 768 + 20)
+        self.assertGreater(g.DH_BIG_SPIDER_LOWEST + thread, 768 + 20)
+
+    def test_hive_is_reached_by_spiders_and_leaves_the_bar_frame_visible(self):
+        fw, fh = size("ZQ_NH_TimerProgress_Back.png")
+        bx, by = g.DH_BIG_BAR_AT
+        damage = []
+        for stage in range(1, 8):
+            name = "ZQ_DH_HoneyCrack_%d.png" % stage
+            self.assertEqual(size(name), (1024, 768))
+            # the frame is drawn beneath the hive: the hive is clear all over it
+            for x in range(int(bx - fw * g.NARROW / 2), int(bx + fw * g.NARROW / 2), 3):
+                for y in range(int(by - fh / 2), int(by + fh / 2), 7):
+                    self.assertEqual(at(name, x, y)[3], 0, (stage, x, y))
+            if stage == 1:
+                for x in g.DH_LANES:
+                    self.assertEqual(at(name, x, g.DH_SPIDER_LAND_Y - 20)[3], 255, "no hive under lane %d" % x)
+            w, h, rows = pixels(name)
+            damage.append(sum(1 for row in rows[h - 260::2] for p in row[::2]
+                              if p[3] == 255 and luminance(p) < 90 or p[3] == 0))
+            del _cache[name]
+        # every stage is more broken than the one before: more dark cracks and holes, more rim gone
+        self.assertEqual(damage, sorted(set(damage)))
+
+    def test_shots_start_at_the_queens_wand_and_level_up_reads_on_the_garden(self):
+        qw, qh = size("ZQ_DH_bee_1.png")
+        self.assertEqual(size("ZQ_DH_bee_2.png"), (qw, qh))
+        sx = qw / 2 + g.DH_SHOT_FROM[0] / g.NARROW
+        sy = qh / 2 + g.DH_SHOT_FROM[1]
+        self.assertTrue(0 < sx < qw and 0 < sy < qh)
+        self.assertEqual(at("ZQ_DH_bee_1.png", sx - 2, sy - 4)[3], 255, "no wand tip where the shots start")
+        lx, ly = g.DH_LEVEL_UP_AT      # the label is about 170 x 40 at size 40
+        light = [luminance(at("ZQ_DH_BG.png", x, y)) > 150 for x in range(lx - 85, lx + 85, 5)
+                 for y in range(ly - 20, ly + 20, 5)]
+        self.assertGreater(sum(light), 0.95 * len(light))
+        self.assertEqual(at("ZQ_DH_HoneyCrack_1.png", *g.DH_LEVEL_UP_AT)[3], 0)
+        pw, ph = size("ZQ_DH_life_back.png")
+        self.assertEqual((pw / 2 - 5 <= g.DH_LIFE_BAR_AT[0] + size("ZQ_DH_life_Progress.png")[0] / 2 <= pw,
+                          ph), (True, 2 * g.DH_LIFE_BAR_AT[1]))
+        self.assertGreaterEqual(g.DH_LIFE_PANEL_AT[0] - pw * g.NARROW / 2, 0)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -5,7 +5,6 @@
 
 #include "engine/Assets.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -67,8 +66,11 @@ TEST_P(MazeCollectAreas, ShowTheirGroupsCentreBlocksHiddenBlocksAndTrap) {
             engine::Sprite* block = game->block(r, c);
             const Point at{block->position().x, block->position().y};
             ASSERT_EQ(at, (Point{31.0f + 60.0f * c, 655.0f - 60.0f * r}));
-            if (block->opacity() == 255) seenActive.insert(at);
-            else EXPECT_EQ(block->opacity(), 0) << r << "," << c;
+            if (block->opacity() == 255) {
+                seenActive.insert(at);
+            } else {
+                EXPECT_EQ(block->opacity(), 0) << r << "," << c;
+            }
             if (game->blockLabel(r, c)->isVisible()) seenCentres.insert(at);
             if (!block->isVisible()) seenHidden.insert(at);
             const bool centre = centres.count(at) > 0;

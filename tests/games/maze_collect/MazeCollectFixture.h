@@ -34,21 +34,21 @@ inline constexpr engine::Size comb{72, 54};
 inline constexpr engine::Size trap{80, 68};
 }  // namespace kArt
 
+/// The globals a maze collect game starts from.
+struct MazeStart {
+    int area = 0;
+    int target = 10;
+    int honey = 0;
+    int bees = 0;
+};
+
 class MazeCollectTest : public ::testing::Test {
 protected:
-    /// The globals a game starts from.
-    struct Start {
-        int area = 0;
-        int target = 10;
-        int honey = 0;
-        int bees = 0;
-    };
-
     Harness h;
     Snake_Collect* game = nullptr;
 
     /// Runs a new game from `s`, pins the art sizes, clears nectar and comb and steps through the first second.
-    void startGame(Start s = {}) {
+    void startGame(MazeStart s = {}) {
         resetGlobals();
         isIphon5 = true;
         Scale_XY = 0.75f;

@@ -3,6 +3,8 @@
 // moves 4 units every frame from the first touch on, and the field has the fixture's art sizes.
 #include "MazeCollectFixture.h"
 
+#include <ostream>
+
 using engine::Vec2;
 
 namespace {
@@ -12,6 +14,10 @@ struct SwipeCase {
     float dx, dy;
     const char* after;
 };
+
+void PrintTo(const SwipeCase& s, std::ostream* os) {
+    *os << s.before << " swiped by (" << s.dx << ", " << s.dy << ")";
+}
 
 class MazeCollectSwipes : public MazeCollectTest, public testing::WithParamInterface<SwipeCase> {};
 
@@ -60,6 +66,8 @@ struct SnapCase {
     const char* why;
 };
 
+void PrintTo(const SnapCase& s, std::ostream* os) { *os << "(" << s.at.x << ", " << s.at.y << "): " << s.why; }
+
 class MazeCollectSnaps : public MazeCollectTest, public testing::WithParamInterface<SnapCase> {};
 
 }  // namespace
@@ -73,7 +81,7 @@ TEST_P(MazeCollectSnaps, PutTheBeeOnTheLowestRowAndLeftmostColumnItTouches) {
     EXPECT_EQ(headAt(), s.snapped) << s.why;
     EXPECT_EQ(direction(), "Up");
     h.step();
-    EXPECT_EQ(headAt(), s.snapped + Vec2{0, 4}) << "the flight goes on from the cell";
+    EXPECT_EQ(headAt(), (s.snapped + Vec2{0, 4})) << "the flight goes on from the cell";
 }
 
 INSTANTIATE_TEST_SUITE_P(Snaps, MazeCollectSnaps,
@@ -141,6 +149,7 @@ struct BlockCase {
     const char* turned;
     int beesAfter;
     bool gameOver;
+    int clearRow = -1, clearCol = -1;  // a block of the area taken away to open a way in
 };
 
 class MazeCollectBlocks : public MazeCollectTest, public testing::WithParamInterface<BlockCase> {};
@@ -150,16 +159,19 @@ class MazeCollectBlocks : public MazeCollectTest, public testing::WithParamInter
 TEST_P(MazeCollectBlocks, TurnTheBeeBackAndCentreBlocksTakeFiveBees) {
     const BlockCase& b = GetParam();
     startGame({.area = b.area, .bees = b.bees});
+    if (b.clearRow >= 0) game->block(b.clearRow, b.clearCol)->setOpacity(0);
     launchBee();
     putHead(b.fromRow, b.fromCol, b.direction);
-    const int knocks = effects("newStar1.mp3");
+    const int before = effects("newStar1.mp3");
+    // The game-over popup of game 7 plays the knock's sound too.
+    const int knocked = before + 1 + (b.gameOver ? 1 : 0);
     h.step(b.frames - 1);
     EXPECT_EQ(direction(), b.direction);
-    EXPECT_EQ(effects("newStar1.mp3"), knocks);
+    EXPECT_EQ(effects("newStar1.mp3"), before);
 
     h.step();
     EXPECT_EQ(direction(), b.turned);
-    EXPECT_EQ(effects("newStar1.mp3"), knocks + 1);
+    EXPECT_EQ(effects("newStar1.mp3"), knocked);
     EXPECT_EQ(Snake_BeeCNT, b.beesAfter);
     EXPECT_EQ(game->beePanelLabel()->string(), std::to_string(b.beesAfter));
     EXPECT_EQ(game->beeLabel()->string(), std::to_string(b.beesAfter));
@@ -172,14 +184,14 @@ TEST_P(MazeCollectBlocks, TurnTheBeeBackAndCentreBlocksTakeFiveBees) {
     h.step();
     const Vec2 moved = headAt() - at;
     EXPECT_EQ(std::abs(moved.x) + std::abs(moved.y), 4);
-    EXPECT_EQ(effects("newStar1.mp3"), knocks + 1) << "one knock per block";
+    EXPECT_EQ(effects("newStar1.mp3"), knocked) << "one knock per block";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, MazeCollectBlocks,
     testing::Values(BlockCase{"plain_from_the_left", 0, 3, 6, 9, "Right", 3, "Left", 3, false},
                     BlockCase{"plain_from_above", 0, 0, 5, 10, "Down", 1, "Up", 0, false},
-                    BlockCase{"hidden_in_group_C", 1, 0, 9, 5, "Down", 1, "Up", 0, false},
+                    BlockCase{"hidden_in_group_C", 1, 0, 9, 4, "Right", 3, "Left", 0, false, 9, 4},
                     BlockCase{"centre_with_five_bees", 0, 5, 7, 10, "Right", 3, "Left", 0, false},
                     BlockCase{"centre_with_eleven_bees", 0, 11, 3, 3, "Up", 1, "Down", 6, false},
                     BlockCase{"centre_with_four_bees", 0, 4, 7, 10, "Right", 3, "Left", 0, true},
