@@ -46,8 +46,12 @@ public:
     /// Makes a scene holding one newly built screen layer (an empty scene when the build fails).
     template <class T>
     static std::shared_ptr<engine::Scene> createSceneWith() {
+        return sceneOf(createLayer<T>());
+    }
+    /// A new scene holding the layer a layer factory made; an empty scene when it made none (nullptr).
+    static std::shared_ptr<engine::Scene> sceneOf(std::shared_ptr<engine::Node> layer) {
         auto scene = engine::Scene::create();
-        if (auto layer = createLayer<T>()) scene->addChild(layer);
+        if (layer) scene->addChild(std::move(layer));
         return scene;
     }
 

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace engine::sdl {
 
@@ -26,6 +27,8 @@ struct WindowHost::Impl {
     bool quit = false;
     bool background = false;
     Uint64 lastTick = 0;
+    Uint64 lastPresent = 0;
+    double frameSeconds = FrameClock::kStep;  // smoothed time between presented frames
 
     Impl(Engine& e, Runtime& r) : engine(e), runtime(r) {}
     ~Impl() {
@@ -161,9 +164,24 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
 
 void WindowHost::Impl::drawFrame() {
     list.clear();
-    engine.director().render(list);
-    const View* v = engine.director().view();
-    frame->draw(list, v != nullptr ? v->designSize() : Size{1024, 768});
+    Director& d = engine.director();
+    d.render(list);
+    const View* v = d.view();
+    const Size design = v != nullptr ? v->designSize() : Size{1024, 768};
+    if (d.displayStats()) {
+        // Frame statistics in the bottom-left corner, when the game asks for them.
+        char text[96];
+        std::snprintf(text, sizeof text, "%.1f fps  %.2f ms  %d batches", 1.0 / frameSeconds, frameSeconds * 1000.0,
+                      frame->stats().batches);
+        TextStyle style;
+        style.font = "bahnschrift.ttf";
+        style.size = 16;
+        const Size box = engine.textMeasurer().measure(text, style);
+        const Vec2 corners[4] = {{8, 8}, {8 + box.width, 8}, {8 + box.width, 8 + box.height}, {8, 8 + box.height}};
+        list.addFill({4, 4, box.width + 8, box.height + 8}, {0, 0, 0, 160});
+        list.addText(text, style, 255, corners);
+    }
+    frame->draw(list, design);
 }
 
 double WindowHost::Impl::displayInterval() const {
@@ -212,6 +230,9 @@ int WindowHost::run() {
 
         m.drawFrame();
         SDL_RenderPresent(m.renderer);
+        const Uint64 presented = SDL_GetPerformanceCounter();
+        if (m.lastPresent != 0) m.frameSeconds = 0.9 * m.frameSeconds + 0.1 * seconds(presented - m.lastPresent);
+        m.lastPresent = presented;
 
         if (!director.isAnimating()) {
             // Stopped (in the background): wake for events only, a few times a second.

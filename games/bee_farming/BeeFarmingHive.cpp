@@ -1,5 +1,5 @@
 // Bee farming, the hives and the shell around the play: deliveries, lost bees and the end of the
-// game, the second hive, the tutorial, the first-play instructions and the two HUD buttons.
+// game, the second hive, the tutorial and the two HUD buttons.
 #include "games/bee_farming/Bee_Farming.h"
 
 #include "app/Globals.h"
@@ -8,14 +8,11 @@
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
-#include "engine/Log.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 #include "games/bee_farming/Hand_Indication.h"
 #include "games/bee_farming/Upgrade_HoneyNest.h"
 #include "results/LC_Neture_BeeFarming.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/PauseScreen_SnakeHive.h"
 
 #include <algorithm>
 #include <string>
@@ -65,11 +62,7 @@ void Bee_Farming::showResult() {
     // No new bees; the flowers and the bees already out go on under the popup.
     unschedule("BeeRandom_Generate");
     Neture_BeeFarmHoneyCNT = honeyCount_;
-    if (auto popup = LC_Neture_BeeFarming::create()) {
-        addChild(popup, kOverlayZ);
-    } else {
-        log("Bee_Farming: the result popup could not be built");
-    }
+    addResultPopup(LC_Neture_BeeFarming::create());
 }
 
 void Bee_Farming::Second_HivShow() {
@@ -94,24 +87,17 @@ void Bee_Farming::FirstTimeCall() {
                       kHandDelay, kHandGlide, kHandSize, kHandRepeatForever);
 }
 
-void Bee_Farming::Open_Instruction() {
-    if (!settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) pushScene(Instruction_Screren::createScene());
-}
-
 void Bee_Farming::pressButtons(Vec2 p) {
     if (upgradeButton_->isVisible() && upgradeButton_->boundingBox().containsPoint(p)) {
         Tap_Sound();
         pressFeedback(upgradeButton_, kButtonPressSeconds, designScaleX() * Scale_XY, designScaleY());
         pushScene(Upgrade_HoneyNest::createScene());
     }
-    if (pauseButton_->boundingBox().containsPoint(p)) {
-        Touch_Disable();
-        Tap_Sound();
+    if (isOnPauseButton(p)) {
         // The honey of this game joins the lifetime total at every pause.
         isTotalHoneyBees += honeyCount_;
         settings().setInt(savekeys::kTotalHoneyBees, isTotalHoneyBees);
         settings().flush();
-        pressFeedback(pauseButton_, kButtonPressSeconds, designScaleX() * Scale_XY, designScaleY());
-        pushScene(PauseScreen_SnakeHive::createScene());
+        pressPause();
     }
 }

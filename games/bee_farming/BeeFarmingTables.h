@@ -27,7 +27,6 @@ inline constexpr engine::Vec2 beeStart[kBeeCount + 1] = {
 inline constexpr engine::Vec2 kParked{100000000, 100000000};
 
 // --- HUD ------------------------------------------------------------------------------------
-inline constexpr engine::Vec2 kPauseButtonPos{977, 724};
 inline constexpr engine::Vec2 kHoneyPanelPos{65, 735};
 inline constexpr engine::Vec2 kBeeIconPos{65, 693};
 inline constexpr engine::Vec2 kUpgradeButtonPos{83, 626};

@@ -1,5 +1,5 @@
 // Bee farming: the build (meadow, HUD, hives, flowers, bees), the start of the cycles, the touch
-// handlers and the back key. The cycles themselves live in BeeFarmingFlowers.cpp,
+// handlers. The cycles themselves live in BeeFarmingFlowers.cpp,
 // BeeFarmingBees.cpp and BeeFarmingHive.cpp.
 #include "games/bee_farming/Bee_Farming.h"
 
@@ -14,7 +14,6 @@
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 #include "games/bee_farming/Hand_Indication.h"
-#include "screens/Level_Screen.h"
 
 #include <string>
 
@@ -90,9 +89,7 @@ void Bee_Farming::addHandAndHud() {
     addChild(background);
     background_ = background.get();
 
-    auto pause = makeSprite("ZQ_SC_Pause.png", kPauseButtonPos, scaleS1());
-    addChild(pause, kPauseButtonZ);
-    pauseButton_ = pause.get();
+    addPauseButton(kPauseButtonZ);
 
     auto panel = makeSprite("ZQ_CM_HoneyPanal.png", kHoneyPanelPos, scaleS1());
     auto honey = makeCounter(std::to_string(honeyCount_), kCounterLabelPos);
@@ -197,7 +194,7 @@ void Bee_Farming::startCycles() {
     BeeRandom_Generate();
     // Already pending for 5 s at this point; a pending one-shot keeps its time, so this asks for nothing new.
     scheduleOnce("BeeRandom_Generate", kBeeRetrySeconds, [this] { BeeRandom_Generate(); });
-    scheduleOnce("Open_Instruction", kInstructionDelay, [this] { Open_Instruction(); });
+    scheduleFirstPlayCheck(kInstructionDelay);
     if (!settings().getBool(savekeys::kBeeFarmFirst)) FirstTimeCall();
     finishBuild();
 }
@@ -255,9 +252,4 @@ void Bee_Farming::onTouchMoved(const Touch& touch) {
 void Bee_Farming::onTouchEnded(const Touch& touch) {
     recordTouch(touch);
     isDrawing_ = false;
-}
-
-void Bee_Farming::onBackKey() {
-    Touch_Disable();
-    replaceSceneWithFade(Level_Screen::createScene());
 }

@@ -11,8 +11,8 @@
 // opacity 255 marks a bee that can be steered.
 #pragma once
 
-#include "app/ScreenLayer.h"
 #include "games/bee_farming/BeeFarmingTables.h"
+#include "screens/GameLayer.h"
 
 #include <memory>
 #include <vector>
@@ -26,7 +26,8 @@ class Sprite;
 }  // namespace engine
 class Hand_Indication;
 
-class Bee_Farming : public ScreenLayer {
+// The pause button, the back key and the first-play check (0.5 s after the build) are GameLayer's.
+class Bee_Farming : public GameLayer {
 public:
     static constexpr int kFlowers = bee_farming::kFlowerCount;
     static constexpr int kBees = bee_farming::kBeeCount;
@@ -71,8 +72,6 @@ public:
     void Second_HivShow();
     /// Tutorial: the hand glides from the newest bee to the newest flower.
     void FirstTimeCall();
-    /// First-play check: pushes the instructions while "isLevelFirstTime1" is false.
-    void Open_Instruction();
 
     /// Starts a trail on the bees under the finger, or presses the upgrade or pause button.
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -80,8 +79,6 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     /// Lifts the finger: the trail is finished.
     void onTouchEnded(const engine::Touch& touch) override;
-    /// Back key: input off, then the game selection screen under a 0.5 s fade.
-    void onBackKey() override;
 
     // --- read-only views of the game's state (tests and introspection) -------------------
     /// Deliveries in this game.
@@ -129,9 +126,8 @@ public:
     engine::Sprite* hive2Shadow() const { return hive2Shadow_; }
     engine::Sprite* hive2Honey() const { return hive2Honey_; }
     engine::Sprite* hive2HoneyTop() const { return hive2HoneyTop_; }
-    /// The HUD buttons (plain sprites hit-tested on touch began).
+    /// The upgrade button (a plain sprite hit-tested on touch began, as the pause button is).
     engine::Sprite* upgradeButton() const { return upgradeButton_; }
-    engine::Sprite* pauseButton() const { return pauseButton_; }
     /// The counters: honey delivered, lives left, and the price on the upgrade button.
     engine::Label* honeyLabel() const { return honeyLabel_; }
     engine::Label* livesLabel() const { return livesLabel_; }
@@ -190,7 +186,6 @@ private:
 
     Hand_Indication* hand_ = nullptr;
     engine::Sprite* background_ = nullptr;
-    engine::Sprite* pauseButton_ = nullptr;
     engine::Sprite* honeyPanel_ = nullptr;
     engine::Sprite* beeIcon_ = nullptr;
     engine::Sprite* upgradeButton_ = nullptr;

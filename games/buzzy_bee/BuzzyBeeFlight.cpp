@@ -6,10 +6,8 @@
 #include "app/Layout.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "results/LC_DefenceHome.h"
-#include "screens/PauseScreen_SnakeHive.h"
 
 using namespace engine;
 using namespace buzzy_bee;
@@ -22,7 +20,7 @@ bool Buzzy_Bee::onTouchBegan(const Touch& touch) {
     }
     if (beeBody_->tag() == kFlying) hop();
     // A tap on the pause button is also a tap for the bee: both happen.
-    if (pauseButton_->boundingBox().containsPoint(touchPoint())) pressPause();
+    if (isOnPauseButton(touchPoint())) pressPause();
     return true;
 }
 
@@ -34,13 +32,6 @@ void Buzzy_Bee::hop() {
     // Each tap starts a new hop from where the bee is; a hop that runs out is the end of the run.
     beeBody_->runAction(sequence({jumpTo(kHopSeconds, designPoint(kHopEnd.x, kHopEnd.y), kHopHeight, 1), hide(),
                                   callFunc([this] { Bee_Drop_LevelComplate(); })}));
-}
-
-void Buzzy_Bee::pressPause() {
-    Touch_Disable();
-    Tap_Sound();
-    pressFeedback(pauseButton_, kButtonPressSeconds, designScaleX() * Scale_XY, designScaleY());
-    pushScene(PauseScreen_SnakeHive::createScene());
 }
 
 void Buzzy_Bee::Bee_Drop_LevelComplate() {
@@ -59,9 +50,5 @@ void Buzzy_Bee::Bee_Drop_LevelComplate() {
 void Buzzy_Bee::Level_Ccomplate() {
     isDefenceHoneyLife = beePoints_;
     isdefenceDone = true;
-    if (auto popup = LC_DefenceHome::create()) {
-        addChild(popup, kResultZ);
-    } else {
-        log("Buzzy_Bee: the result popup could not be built");
-    }
+    addResultPopup(LC_DefenceHome::create());
 }

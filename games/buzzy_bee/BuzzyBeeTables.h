@@ -86,7 +86,6 @@ inline constexpr float kCloudPulseSeconds = 5;
 
 // --- HUD and shell --------------------------------------------------------------------------
 inline constexpr engine::Vec2 kScreenCentre{512, 384};
-inline constexpr engine::Vec2 kPauseButtonPos{977, 724};
 inline constexpr engine::Vec2 kPointsPanelPos{65, 735};
 /// The points label inside the panel (the panel's own space, unscaled).
 inline constexpr engine::Vec2 kPointsLabelPos{76, 23};
@@ -95,7 +94,6 @@ inline constexpr engine::Color3B kTextColour{255, 189, 16};
 inline constexpr const char* kFont = "bahnschrift.ttf";
 /// Where the sparkle waits until the first collection.
 inline constexpr engine::Vec2 kParked{100000000, 100000000};
-inline constexpr float kButtonPressSeconds = 0.2f;
 inline constexpr float kInstructionDelay = 0.5f;
 
 /// z-orders on the game layer.
@@ -104,6 +102,5 @@ inline constexpr int kPanelZ = 2;
 inline constexpr int kPauseButtonZ = 10;
 inline constexpr int kPlusOneZ = 10;
 inline constexpr int kBeeInBodyZ = -1;
-inline constexpr int kResultZ = 100;
 
 }  // namespace buzzy_bee

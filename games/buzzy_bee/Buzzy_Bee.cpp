@@ -1,18 +1,15 @@
-// Buzzy bee: the factories, the build (pond, HUD, clouds, logs, points, bee), the start of the
-// point cycle, the first-play check and the back key. The flight lives in BuzzyBeeLogs.cpp, the
-// taps and the end of the run in BuzzyBeeFlight.cpp.
+// Buzzy bee: the factories, the build (pond, HUD, clouds, logs, points, bee) and the start of the
+// point cycle. The flight lives in BuzzyBeeLogs.cpp, the taps and the end of the run in
+// BuzzyBeeFlight.cpp.
 #include "games/buzzy_bee/Buzzy_Bee.h"
 
 #include "app/Globals.h"
 #include "app/Layout.h"
-#include "app/SaveKeys.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/Level_Screen.h"
 
 #include <string>
 
@@ -43,11 +40,7 @@ std::shared_ptr<Sprite> makeUniform(const std::string& picture, Vec2 designPos) 
 
 std::shared_ptr<Buzzy_Bee> Buzzy_Bee::create() { return createLayer<Buzzy_Bee>(); }
 
-std::shared_ptr<Scene> Buzzy_Bee::createScene() {
-    auto scene = Scene::create();
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
-}
+std::shared_ptr<Scene> Buzzy_Bee::createScene() { return sceneOf(create()); }
 
 bool Buzzy_Bee::init() {
     beePoints_ = 0;
@@ -60,7 +53,7 @@ bool Buzzy_Bee::init() {
 
     Generate_BeePoint();
     schedule("Generate_BeePoint", kGenerateSeconds, [this](float) { Generate_BeePoint(); });
-    scheduleOnce("Open_Instruction", kInstructionDelay, [this] { Open_Instruction(); });
+    scheduleFirstPlayCheck(kInstructionDelay);
     // The logs stand still until the first tap schedules Hurdle_Update.
     finishBuild();
     return true;
@@ -76,9 +69,7 @@ void Buzzy_Bee::addBackgroundAndHud() {
     frontBackground_ = front.get();
     addChild(front, kFrontZ);
 
-    auto pause = makeSprite("ZQ_SC_Pause.png", kPauseButtonPos, scaleS1());
-    pauseButton_ = pause.get();
-    addChild(pause, kPauseButtonZ);
+    addPauseButton(kPauseButtonZ);
 
     auto panel = makeSprite("ZQ_CM_HoneyPanal.png", kPointsPanelPos, scaleS1());
     auto label = Label::createWithTTF(std::to_string(beePoints_), kFont, kPointsFontSize);
@@ -149,12 +140,3 @@ void Buzzy_Bee::addBee() {
 }
 
 int Buzzy_Bee::runState() const { return beeBody_->tag(); }
-
-void Buzzy_Bee::Open_Instruction() {
-    if (!settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) pushScene(Instruction_Screren::createScene());
-}
-
-void Buzzy_Bee::onBackKey() {
-    Touch_Disable();
-    replaceSceneWithFade(Level_Screen::createScene());
-}

@@ -8,8 +8,8 @@
 // 1 flying, 2 fallen); a bee point is in play while it is visible.
 #pragma once
 
-#include "app/ScreenLayer.h"
 #include "games/buzzy_bee/BuzzyBeeTables.h"
+#include "screens/GameLayer.h"
 
 #include <array>
 #include <memory>
@@ -21,7 +21,8 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
-class Buzzy_Bee : public ScreenLayer {
+// The pause button, the back key and the first-play check (0.5 s after the build) are GameLayer's.
+class Buzzy_Bee : public GameLayer {
 public:
     static constexpr int kPairs = buzzy_bee::kPairCount;
     static constexpr int kClouds = buzzy_bee::kCloudCount;
@@ -47,13 +48,9 @@ public:
     void Bee_Drop_LevelComplate();
     /// Hands the points to the result globals and adds LC_DefenceHome over the game at z-order 100.
     void Level_Ccomplate();
-    /// First-play check: pushes the instructions while "isLevelFirstTime6" is false.
-    void Open_Instruction();
 
     /// A tap: starts the run on the first one and lifts the bee while it flies; presses the pause button under it.
     bool onTouchBegan(const engine::Touch& touch) override;
-    /// Back key: input off, then the game selection screen under a 0.5 s fade.
-    void onBackKey() override;
 
     // --- read-only views of the game's state (tests and introspection) -------------------
     /// Bee points collected in this run.
@@ -78,7 +75,6 @@ public:
     /// The bee point of pair 0..10.
     engine::Sprite* beePoint(int i) const { return validPair(i) ? beePointSprites_[i] : nullptr; }
     engine::ParticleSystem* sparkle() const { return sparkle_; }
-    engine::Sprite* pauseButton() const { return pauseButton_; }
 
 private:
     static bool validPair(int i) { return i >= 0 && i < kPairs; }
@@ -91,8 +87,6 @@ private:
 
     /// Each tap while flying: a new hop from where the bee is, ending in the fall if no tap follows.
     void hop();
-    /// The pause button: input off, tap, press and the pause popup pushed.
-    void pressPause();
     /// Moves a log left by the log speed; left of the wrap line it goes kWrapGap behind `predecessorX`.
     void scrollLog(engine::Sprite& log, float predecessorX);
     /// The "+1" label rising from a collected point.
@@ -112,5 +106,4 @@ private:
     std::array<engine::Sprite*, kPairs> bottomLogs_{};
     std::array<engine::Sprite*, kPairs> beePointSprites_{};
     engine::ParticleSystem* sparkle_ = nullptr;
-    engine::Sprite* pauseButton_ = nullptr;
 };

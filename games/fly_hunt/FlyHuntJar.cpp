@@ -6,7 +6,6 @@
 #include "app/Layout.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
-#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
@@ -64,9 +63,5 @@ void Fly_Hunt::Ant_In_Jaar(int slot) {
 void Fly_Hunt::showResult() {
     gameOver_ = true;
     // The popup reads JarFillCNT, which the jars have kept up to date during play.
-    if (auto popup = LC_FlyHunt::create()) {
-        addChild(popup, kResultZ);
-    } else {
-        log("Fly_Hunt: the result popup could not be built");
-    }
+    addResultPopup(LC_FlyHunt::create());
 }

@@ -75,7 +75,6 @@ inline constexpr engine::Vec2 kHiveInside{278, 582};
 inline constexpr float kDeliverySeconds = 0.2f;
 
 // --- sprites at build -----------------------------------------------------------------------
-inline constexpr engine::Vec2 kPauseButtonPos{977, 724};
 inline constexpr engine::Vec2 kHivePos{241, 593};
 inline constexpr engine::Vec2 kHoneyDropPos{242, 519};
 inline constexpr engine::Vec2 kHiveZonePos{242, 585};
@@ -101,7 +100,6 @@ inline constexpr int kTopZ = 10;
 inline constexpr int kHelpZ = 20;
 inline constexpr int kInJarZ = -1;
 inline constexpr int kJarBackZ = -2;
-inline constexpr int kResultZ = 100;
 
 // --- honey --------------------------------------------------------------------------------------
 /// The drop falls from the hive to the jar in 2 s.
@@ -118,6 +116,5 @@ inline constexpr float kJarFlightSeconds = 1.0f;
 inline constexpr float kInstructionDelay = 0.2f;
 inline constexpr float kWingFrameSeconds = 0.1f;
 inline constexpr float kBlastSeconds = 0.2f;
-inline constexpr float kButtonPressSeconds = 0.2f;
 
 }  // namespace fly_hunt

@@ -1,12 +1,11 @@
 // Fly hunt, the finger: the help's next button, the smash-and-grab scan under a touch, dragging a
-// bee, delivering it into the hive, and the pause button.
+// bee and delivering it into the hive.
 #include "games/fly_hunt/Fly_Hunt.h"
 
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
-#include "screens/PauseScreen_SnakeHive.h"
 
 using namespace engine;
 using namespace fly_hunt;
@@ -21,7 +20,7 @@ bool Fly_Hunt::onTouchBegan(const Touch& touch) {
     }
     scanAt(p);
     // The same touch also presses the pause button, whatever the scan found.
-    if (pauseButton_->boundingBox().containsPoint(p)) pressPause();
+    if (isOnPauseButton(p)) pressPause();
     return true;
 }
 
@@ -80,11 +79,4 @@ void Fly_Hunt::deliver(int slot) {
         hiveZone_->setTag(0);
         Fall_Honey();
     }
-}
-
-void Fly_Hunt::pressPause() {
-    Touch_Disable();
-    Tap_Sound();
-    pressFeedback(pauseButton_, kButtonPressSeconds, designScaleX() * Scale_XY, designScaleY());
-    pushScene(PauseScreen_SnakeHive::createScene());
 }

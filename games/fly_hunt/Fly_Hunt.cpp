@@ -1,19 +1,16 @@
 // Fly hunt: the build (garden, hive, bottle panel, jar, probe and help), the start of play, the
-// first-play help and the back key. Flies and bees live in FlyHuntCritters.cpp, the touches in
+// first-play help. Flies and bees live in FlyHuntCritters.cpp, the touches in
 // FlyHuntTouches.cpp, the honey, the jar and the end of the game in FlyHuntJar.cpp.
 #include "games/fly_hunt/Fly_Hunt.h"
 
 #include "app/Globals.h"
 #include "app/Layout.h"
-#include "app/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/Level_Screen.h"
 
 #include <string>
 
@@ -51,10 +48,10 @@ bool Fly_Hunt::init() {
     addJar();
     addProbeAndHelp();
 
-    if (settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) {
+    if (instructionsSeen()) {
         startPlay();
     } else {
-        scheduleOnce("Open_Instruction", kInstructionDelay, [this] { Open_Instruction(); });
+        scheduleFirstPlayCheck(kInstructionDelay);
     }
     finishBuild();
     return true;
@@ -67,9 +64,7 @@ void Fly_Hunt::addGarden() {
     background_ = background.get();
     addChild(background);
 
-    auto pause = makeSprite("ZQ_SC_Pause.png", kPauseButtonPos, narrowScale());
-    pauseButton_ = pause.get();
-    addChild(pause, kTopZ);
+    addPauseButton(kTopZ);
 }
 
 void Fly_Hunt::addHive() {
@@ -168,8 +163,7 @@ void Fly_Hunt::startPlay() {
 }
 
 void Fly_Hunt::Open_Instruction() {
-    if (settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) return;
-    pushScene(Instruction_Screren::createScene());
+    if (!pushInstructionsUnlessSeen()) return;
     // Shown now, under the instructions: once they close, help page 1 is what the player sees.
     helpDim_->setVisible(true);
     helpPanel_->setVisible(true);
@@ -190,11 +184,6 @@ void Fly_Hunt::pressHelpNext() {
     helpPanel_->setVisible(false);
     helpNext_->setVisible(false);
     startPlay();
-}
-
-void Fly_Hunt::onBackKey() {
-    Touch_Disable();
-    replaceSceneWithFade(Level_Screen::createScene());
 }
 
 bool Fly_Hunt::checkSlot(int i, const char* operation) {

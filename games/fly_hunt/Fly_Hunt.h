@@ -15,8 +15,8 @@
 // and a bee's opacity is 255 while it flies freely, 250 while it is held or being delivered.
 #pragma once
 
-#include "app/ScreenLayer.h"
 #include "games/fly_hunt/FlyHuntTables.h"
+#include "screens/GameLayer.h"
 
 #include <memory>
 
@@ -28,7 +28,8 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
-class Fly_Hunt : public ScreenLayer {
+// The pause button and the back key are GameLayer's; the first-play check adds the help.
+class Fly_Hunt : public GameLayer {
 public:
     static constexpr int kSlots = fly_hunt::kSlotCount;
 
@@ -73,8 +74,8 @@ public:
     /// One more filled jar: JarFillCNT + 1, the label and the sparkle at the panel.
     void Addjaar_Counter();
 
-    /// First-play check: while "isLevelFirstTime5" is false, pushes the instructions and shows the help.
-    void Open_Instruction();
+    /// First-play check (0.2 s after the build): while "isLevelFirstTime5" is false, pushes the instructions and shows the help.
+    void Open_Instruction() override;
 
     /// Help next button, or the smash-and-grab scan at the touch; then the pause button.
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -82,8 +83,6 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     /// A held bee let go: delivered when it touches the hive zone, else it flies on.
     void onTouchEnded(const engine::Touch& touch) override;
-    /// Back key: input off, then the game selection screen under a 0.5 s fade.
-    void onBackKey() override;
 
     // --- read-only views of the game's state (tests and introspection) -------------------
     /// The fly in slot 0..50, nullptr when the slot is empty (or outside the table), as for the bees.
@@ -100,9 +99,8 @@ public:
     bool isDragging() const { return dragging_; }
     /// The slot of the bee held last.
     int draggedSlot() const { return draggedSlot_; }
-    /// The garden and the pause button (a plain sprite hit-tested on touch began).
+    /// The garden.
     engine::Sprite* background() const { return background_; }
-    engine::Sprite* pauseButton() const { return pauseButton_; }
     /// The two halves of the hive and the honey drop between them.
     engine::Sprite* hiveBack() const { return hiveBack_; }
     engine::Sprite* honeyDrop() const { return honeyDrop_; }
@@ -148,8 +146,6 @@ private:
     void pressHelpNext();
     /// Smash the first fly, else grab the first free bee, in slot order, under the probe at p.
     void scanAt(engine::Vec2 p);
-    /// The pause button: input off, tap, press animation, the pause popup pushed.
-    void pressPause();
     /// The held bee flies into the hive; every fourth delivery drops honey.
     void deliver(int slot);
     /// Puts a new sprite into slot i of a table, releasing the sprite that held it before once
@@ -173,7 +169,6 @@ private:
     engine::Sprite* beeOccupants_[kSlots] = {};
 
     engine::Sprite* background_ = nullptr;
-    engine::Sprite* pauseButton_ = nullptr;
     engine::Sprite* hiveBack_ = nullptr;
     engine::Sprite* honeyDrop_ = nullptr;
     engine::Sprite* hiveFront_ = nullptr;

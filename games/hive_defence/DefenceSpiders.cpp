@@ -6,7 +6,6 @@
 #include "app/Layout.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 #include "results/LC_Defence_New.h"
@@ -81,11 +80,7 @@ void Defence_Home::breakHive() {
         gameOver_ = true;
         isdefenceDone = false;
         unschedule("ComeBigSpider");
-        if (auto popup = LC_Defence_New::create()) {
-            addChild(popup, kResultZ);
-        } else {
-            log("Defence_Home: the result popup could not be built");
-        }
+        addResultPopup(LC_Defence_New::create());
     }
     // Webs already falling go on and land on the broken hive, where they change nothing.
     for (int slot = 0; slot < kSlotCount; ++slot) Spider_Null(slot);

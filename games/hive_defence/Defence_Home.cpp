@@ -1,18 +1,14 @@
-// Hive defence: the build of the scene, the start of the cycles, the touch handlers (dragging
-// the queen, the pause button), the back key and the first-play check. Shots, spiders, the big
-// spider and the collisions live in their own files.
+// Hive defence: the build of the scene, the start of the cycles and the touch handlers (dragging
+// the queen, the pause button). Shots, spiders, the big spider and the collisions live in their
+// own files.
 #include "games/hive_defence/Defence_Home.h"
 
 #include "app/Globals.h"
 #include "app/Layout.h"
-#include "app/SaveKeys.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/Level_Screen.h"
-#include "screens/PauseScreen_SnakeHive.h"
 
 #include <algorithm>
 
@@ -64,7 +60,7 @@ bool Defence_Home::init() {
     Spider_Come();
     scheduleEveryFrame("Check_Bullet_hit", [this](float) { Check_Bullet_hit(); });
     scheduleOnce("ComeBigSpider", static_cast<float>(bigSpiderDelay_), [this] { ComeBigSpider(); });
-    scheduleOnce("Open_Instruction", kInstructionAfter, [this] { Open_Instruction(); });
+    scheduleFirstPlayCheck(kInstructionAfter);
     finishBuild();
     return true;
 }
@@ -74,9 +70,7 @@ void Defence_Home::addBackgroundAndHud() {
     background_ = background.get();
     addChild(background, kGroundZ);
 
-    auto pause = makeSprite("ZQ_SC_Pause.png", kPauseAt, Scale_XY);
-    pauseButton_ = pause.get();
-    addChild(pause, kPauseZ);
+    addPauseButton(kPauseZ);
 
     auto panel = makeSprite("ZQ_DH_life_back.png", kLifePanelAt, Scale_XY);
     // The life drains from the right: the bar fills from its left edge.
@@ -127,7 +121,7 @@ bool Defence_Home::onTouchBegan(const Touch& touch) {
     recordTouch(touch);
     const Vec2 p = touchPoint();
     if (queen_->boundingBox().containsPoint(p)) queenHeld_ = true;
-    if (pauseButton_->boundingBox().containsPoint(p)) pressPause();
+    if (isOnPauseButton(p)) pressPause();
     return true;
 }
 
@@ -142,25 +136,4 @@ void Defence_Home::onTouchMoved(const Touch& touch) {
 void Defence_Home::onTouchEnded(const Touch& touch) {
     recordTouch(touch);
     queenHeld_ = false;
-}
-
-void Defence_Home::pressPause() {
-    Touch_Disable();
-    Tap_Sound();
-    const float restX = designScaleX() * Scale_XY;
-    const float restY = designScaleY();
-    pauseButton_->runAction(sequence({scaleTo(kPausePressSeconds, restX * 0.9f, restY * 0.9f),
-                                      scaleTo(kPausePressSeconds, restX, restY)}));
-    pushScene(PauseScreen_SnakeHive::createScene());
-}
-
-void Defence_Home::onBackKey() {
-    Touch_Disable();
-    replaceSceneWithFade(Level_Screen::createScene());
-}
-
-void Defence_Home::Open_Instruction() {
-    if (!engine::settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) {
-        pushScene(Instruction_Screren::createScene());
-    }
 }

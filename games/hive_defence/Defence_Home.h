@@ -11,8 +11,8 @@
 // can be shot and 2 while it dies.
 #pragma once
 
-#include "app/ScreenLayer.h"
 #include "games/hive_defence/HiveDefenceTables.h"
+#include "screens/GameLayer.h"
 
 #include <array>
 #include <memory>
@@ -23,7 +23,8 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
-class Defence_Home : public ScreenLayer {
+// The pause button, the back key and the first-play check (0.5 s after the build) are GameLayer's.
+class Defence_Home : public GameLayer {
 public:
     using Slots = std::array<engine::Sprite*, hive_defence::kSlotCount>;
 
@@ -72,17 +73,12 @@ public:
     /// against webs and the big spider.
     void Check_Bullet_hit();
 
-    /// First-play check: pushes the instructions while "isLevelFirstTime4" is false.
-    void Open_Instruction();
-
     /// Takes hold of the queen, or presses the pause button; always claims the touch.
     bool onTouchBegan(const engine::Touch& touch) override;
     /// Slides the held queen by the finger's horizontal movement, within x 50..950, at y 166.
     void onTouchMoved(const engine::Touch& touch) override;
     /// Lets go of the queen.
     void onTouchEnded(const engine::Touch& touch) override;
-    /// Back key: input off, then the game selection screen under a 0.5 s fade.
-    void onBackKey() override;
 
     // --- read-only views of the game's state (tests and introspection) -----------------------
     engine::Sprite* queen() const { return queen_; }
@@ -92,7 +88,6 @@ public:
     engine::ProgressBar* lifeBar() const { return lifeBar_; }
     engine::Sprite* lifePanel() const { return lifePanel_; }
     engine::Sprite* background() const { return background_; }
-    engine::Sprite* pauseButton() const { return pauseButton_; }
     engine::Sprite* bigSpider() const { return bigSpider_; }
     engine::Sprite* bigSpiderThread() const { return bigSpiderThread_; }
     /// The big spider's life in percent, and the frame it sits in.
@@ -138,8 +133,6 @@ private:
     void bigSpiderBeaten();
     /// The seventh crack: everything that comes stops and the result popup opens (once).
     void breakHive();
-    /// The pause button: input off, tap, press, the pause popup pushed.
-    void pressPause();
 
     // State in the game's order of declaration (the touch point lives in ScreenLayer).
     engine::Sprite* background_ = nullptr;
@@ -162,7 +155,6 @@ private:
     Slots webs_{};
     engine::Sprite* bigSpiderBarFrame_ = nullptr;
     engine::ProgressBar* bigSpiderBar_ = nullptr;
-    engine::Sprite* pauseButton_ = nullptr;
     // The big spider's flashes move its opacity, so its arrival is kept here rather than read from it.
     bool bigSpiderArrived_ = false;
 };

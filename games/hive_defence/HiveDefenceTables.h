@@ -98,7 +98,6 @@ constexpr float lifeAfter(int tag) {
 // --- layout ------------------------------------------------------------------------------------
 inline constexpr engine::Vec2 kBackgroundAt{512, 384};
 inline constexpr engine::Vec2 kHiveAt{512, 384};
-inline constexpr engine::Vec2 kPauseAt{977, 724};
 inline constexpr engine::Vec2 kLifePanelAt{63, 736};
 /// Where the life bar sits in the panel's own space.
 inline constexpr engine::Vec2 kLifeBarInPanel{79, 20};
@@ -118,6 +117,7 @@ inline constexpr int kActorZ = 1;
 inline constexpr int kLifePanelZ = 5;
 inline constexpr int kPauseZ = 10;
 inline constexpr int kThreadZ = -1;
+/// The result popup, as every game lays it (GameLayer::kResultZ).
 inline constexpr int kResultZ = 100;
 
 // --- feedback ----------------------------------------------------------------------------------
@@ -131,8 +131,6 @@ inline constexpr int kBigSpiderFlashOpacity = 190;
 inline constexpr float kQueenTouchVibration = 0.1f;
 /// The life bar slides to its new value in this time.
 inline constexpr float kLifeBarSeconds = 0.1f;
-/// The pause button's press: down to 0.9 and back, each this long.
-inline constexpr float kPausePressSeconds = 0.2f;
 /// The first-play instructions are checked this long after the build.
 inline constexpr float kInstructionAfter = 0.5f;
 

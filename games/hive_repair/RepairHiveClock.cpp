@@ -7,13 +7,6 @@
 
 using namespace hive_repair;
 
-namespace {
-
-/// The result popup lies over everything of the game.
-constexpr int kResultZ = 100;
-
-}  // namespace
-
 void Repair_Hive::TimeCounter() {
     ++elapsedSeconds_;
     clockLabel_->setString(clockText(elapsedSeconds_));
@@ -25,5 +18,5 @@ void Repair_Hive::finish() {
     isDefenceHoneyLife = repairScore(lastHoleIndex_, elapsedSeconds_);
     isdefenceDone = true;
     // The conveyor, the bee and the drips keep running under the popup.
-    if (auto popup = LC_RepairView::create()) addChild(popup, kResultZ);
+    addResultPopup(LC_RepairView::create());
 }

@@ -1,18 +1,13 @@
-// Repair_Hive: the build of the scene, the touch flow, the pause button, the back key, the
-// first-play check, the honey drips and the flying bee. The wall, the conveyor, the fit test and
-// the clock live in their own files.
+// Repair_Hive: the build of the scene, the touch flow, this game's tap sound, the honey drips and
+// the flying bee. The wall, the conveyor, the fit test and the clock live in their own files.
 #include "games/hive_repair/Repair_Hive.h"
 
 #include "app/Globals.h"
 #include "app/Layout.h"
-#include "app/SaveKeys.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/Level_Screen.h"
-#include "screens/PauseScreen_SnakeHive.h"
 
 #include <string>
 
@@ -22,7 +17,6 @@ using namespace hive_repair;
 namespace {
 
 constexpr Vec2 kBackgroundAt{512, 384};
-constexpr Vec2 kPauseAt{977, 724};
 constexpr Vec2 kClockPanelAt{60, 749};
 /// On the compact layout the clock panel sits this much further left.
 constexpr float kClockPanelCompactShift = 12.0f;
@@ -37,7 +31,6 @@ constexpr float kFrameSeconds = 0.1f;
 constexpr int kHoneyDripFrames = 10;
 constexpr float kHoneyDripEvery = 5.0f;
 constexpr float kInstructionAfter = 0.5f;
-constexpr float kPausePressSeconds = 0.2f;
 constexpr int kPanelZ = 10;
 
 }  // namespace
@@ -55,7 +48,7 @@ bool Repair_Hive::init() {
     Drop_Block();
     schedule("HoneyDrop_Animation", kHoneyDripEvery, [this](float) { HoneyDrop_Animation(); });
     schedule("TimeCounter", 1.0f, [this](float) { TimeCounter(); });
-    scheduleOnce("Open_Instruction", kInstructionAfter, [this] { Open_Instruction(); });
+    scheduleFirstPlayCheck(kInstructionAfter);
     finishBuild();
     return true;
 }
@@ -67,11 +60,7 @@ void Repair_Hive::addBackgroundAndPanels() {
     background_ = background.get();
     addChild(background, 0);
 
-    auto pause = Sprite::create("ZQ_SC_Pause.png");
-    pause->setPosition(designPoint(kPauseAt.x, kPauseAt.y));
-    pause->setScale(designScaleX() * Scale_XY, designScaleY());
-    pauseButton_ = pause.get();
-    addChild(pause, kPanelZ);
+    addPauseButton(kPanelZ);
 
     auto panel = Sprite::create("ZQ_RH_TimerPanal.png");
     panel->setPosition(designPoint(kClockPanelAt.x, kClockPanelAt.y));
@@ -141,7 +130,7 @@ bool Repair_Hive::onTouchBegan(const Touch& touch) {
             }
         }
     }
-    if (pauseButton_->boundingBox().containsPoint(point)) pressPause();
+    if (isOnPauseButton(point)) pressPause();
     return true;
 }
 
@@ -150,25 +139,6 @@ void Repair_Hive::onTouchMoved(const Touch& touch) {
     if (!holding_) return;
     placeProbes(touchPoint());
     block(heldBlock_)->setPosition(touchPoint());
-}
-
-void Repair_Hive::pressPause() {
-    Touch_Disable();
-    Tap_Sound();
-    const float restX = designScaleX() * Scale_XY;
-    const float restY = designScaleY();
-    pauseButton_->runAction(sequence({scaleTo(kPausePressSeconds, restX * 0.9f, restY * 0.9f),
-                                      scaleTo(kPausePressSeconds, restX, restY)}));
-    pushScene(PauseScreen_SnakeHive::createScene());
-}
-
-void Repair_Hive::onBackKey() {
-    Touch_Disable();
-    replaceSceneWithFade(Level_Screen::createScene());
-}
-
-void Repair_Hive::Open_Instruction() {
-    if (!engine::settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) pushScene(Instruction_Screren::createScene());
 }
 
 void Repair_Hive::HoneyDrop_Animation() {

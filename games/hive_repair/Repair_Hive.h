@@ -5,8 +5,8 @@
 // for the holes and the speed, shown by LC_RepairView over the game.
 #pragma once
 
-#include "app/ScreenLayer.h"
 #include "games/hive_repair/HiveRepairTables.h"
+#include "screens/GameLayer.h"
 
 #include <array>
 #include <memory>
@@ -18,7 +18,8 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
-class Repair_Hive : public ScreenLayer {
+// The pause button, the back key and the first-play check (0.5 s after the build) are GameLayer's.
+class Repair_Hive : public GameLayer {
 public:
     /// Cells found under the probes of a block: at most one per probe, in probe order.
     struct Matches {
@@ -52,8 +53,6 @@ public:
     void HoneyDrop_Animation();
     /// Every second: the clock advances by one second.
     void TimeCounter();
-    /// First-play check: shows the instructions until they have been closed once for this game.
-    void Open_Instruction();
     /// This game's tap sound: "PickHoneyDie.mp3" once.
     void Tap_Sound() override;
 
@@ -63,8 +62,6 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     /// Drops the held block: it fills its holes when it fits, else it goes back to the conveyor.
     void onTouchEnded(const engine::Touch& touch) override;
-    /// Back key: input off, then the game selection screen under a 0.5 s fade.
-    void onBackKey() override;
 
     /// Runs the fit test for the probes where they are now (at most one cell per probe).
     Matches matchProbes() const;
@@ -94,8 +91,6 @@ public:
     bool isHolding() const { return holding_; }
     /// The block dragged last (1..15), 0 before the first pick-up.
     int heldBlock() const { return heldBlock_; }
-    /// The pause button sprite.
-    engine::Sprite* pauseButton() const { return pauseButton_; }
     /// The clock's "HH:MM:SS" label (a child of the clock panel).
     engine::Label* clockLabel() const { return clockLabel_; }
     /// The conveyor panel sprite.
@@ -117,8 +112,6 @@ private:
 
     /// Takes block k from the conveyor (visible or not).
     void pickUp(int k);
-    /// The pause button: input off, press animation, the pause popup pushed.
-    void pressPause();
     /// Puts the probes of the held block around the touch point by its type and rotation.
     void placeProbes(engine::Vec2 point);
     /// Sends every probe far away.
@@ -132,7 +125,6 @@ private:
 
     // State in the game's order of declaration (the touch point lives in ScreenLayer).
     engine::Sprite* background_ = nullptr;
-    engine::Sprite* pauseButton_ = nullptr;
     int elapsedSeconds_ = 0;
     engine::Sprite* clockPanel_ = nullptr;
     engine::Label* clockLabel_ = nullptr;

@@ -6,7 +6,6 @@
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "results/LC_DefenceHome.h"
 #include "results/Level_Up_SnakeCollect.h"
@@ -142,11 +141,7 @@ void Snake_Collect::LevelUp_call() {
     if (finished_) return;
     finished_ = true;
     frozen_ = true;
-    if (auto popup = Level_Up_SnakeCollect::create()) {
-        addChild(popup, kResultZ);
-    } else {
-        log("Snake_Collect: the level-up popup could not be built");
-    }
+    addResultPopup(Level_Up_SnakeCollect::create(), "level-up popup");
 }
 
 void Snake_Collect::gameOver() {
@@ -154,9 +149,5 @@ void Snake_Collect::gameOver() {
     finished_ = true;
     isDefenceHoneyLife = Snake_HoneyCNT;
     isdefenceDone = false;
-    if (auto popup = LC_DefenceHome::create()) {
-        addChild(popup, kResultZ);
-    } else {
-        log("Snake_Collect: the game-over popup could not be built");
-    }
+    addResultPopup(LC_DefenceHome::create(), "game-over popup");
 }

@@ -95,7 +95,6 @@ inline constexpr int kCentreBlockCost = 5;
 inline constexpr int kCombBees = 6;
 
 // --- HUD and shell --------------------------------------------------------------------------------
-inline constexpr engine::Vec2 kPauseButtonPos{977, 724};
 inline constexpr engine::Vec2 kHoneyPanelPos{456, 730};
 inline constexpr engine::Vec2 kBeePanelPos{569, 730};
 /// The counters inside the two panels (the panel's own space, unscaled).
@@ -113,7 +112,6 @@ inline constexpr const char* kFont = "bahnschrift.ttf";
 inline constexpr float kFrameSeconds = 0.1f;  ///< nectar and wing animation, per picture
 inline constexpr int kNectarFrames = 5;
 inline constexpr float kReplaceSeconds = 1.0f;  ///< a collected nectar or comb comes back after this
-inline constexpr float kButtonPressSeconds = 0.2f;
 inline constexpr float kInstructionDelay = 0.5f;
 
 /// z-orders on the game layer.
@@ -121,6 +119,5 @@ inline constexpr int kFenceZ = 5;
 inline constexpr int kPauseButtonZ = 10;
 inline constexpr int kHeadZ = 5;
 inline constexpr int kBeeInHeadZ = -1;
-inline constexpr int kResultZ = 100;
 
 }  // namespace maze_collect

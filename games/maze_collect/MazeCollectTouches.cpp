@@ -2,10 +2,7 @@
 // button (a plain sprite) is hit-tested when a touch begins.
 #include "games/maze_collect/Snake_Collect.h"
 
-#include "app/Globals.h"
-#include "app/Layout.h"
 #include "engine/Sprite.h"
-#include "screens/PauseScreen_SnakeHive.h"
 
 #include <cmath>
 
@@ -21,7 +18,8 @@ bool Snake_Collect::onTouchBegan(const Touch& touch) {
     swipeStart_ = touchPoint();
     swipeArmed_ = false;
     // The first touch may be on the pause button: the bee starts and the game pauses at once.
-    if (pauseButton_->boundingBox().containsPoint(touchPoint())) pressPause();
+    // Unlike the other games, the pause button leaves input on.
+    if (isOnPauseButton(touchPoint())) openPause();
     return true;
 }
 
@@ -46,10 +44,4 @@ void Snake_Collect::onTouchEnded(const Touch& touch) {
     }
     FlyrBee_Position();
     head_->setName(direction);
-}
-
-void Snake_Collect::pressPause() {
-    Tap_Sound();
-    pressFeedback(pauseButton_, kButtonPressSeconds, designScaleX() * Scale_XY, designScaleY());
-    pushScene(PauseScreen_SnakeHive::createScene());
 }

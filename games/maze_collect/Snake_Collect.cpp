@@ -1,19 +1,16 @@
-// Maze collect: the factories, the build (background, fence, HUD, trap, grid, nectar, comb and
-// the bee), the first-play check and the back key. The play area and the placing of nectar and
+// Maze collect: the factories and the build (background, fence, HUD, trap, grid, nectar, comb and
+// the bee). The play area and the placing of nectar and
 // comb live in MazeCollectField.cpp, the flight with level-up and game over in
 // MazeCollectFlight.cpp, the touches and the pause button in MazeCollectTouches.cpp.
 #include "games/maze_collect/Snake_Collect.h"
 
 #include "app/Globals.h"
 #include "app/Layout.h"
-#include "app/SaveKeys.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/Level_Screen.h"
 
 #include <string>
 
@@ -45,11 +42,7 @@ std::shared_ptr<Label> makeLabel(const std::string& text, Color3B colour, Vec2 a
 
 std::shared_ptr<Snake_Collect> Snake_Collect::create() { return createLayer<Snake_Collect>(); }
 
-std::shared_ptr<Scene> Snake_Collect::createScene() {
-    auto scene = Scene::create();
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
-}
+std::shared_ptr<Scene> Snake_Collect::createScene() { return sceneOf(create()); }
 
 bool Snake_Collect::init() {
     // After the seventh area the maze starts over while the target keeps rising.
@@ -71,7 +64,7 @@ bool Snake_Collect::init() {
     Honey_Random_Place();
     HoneyNest_Random_Place();
 
-    scheduleOnce("Open_Instruction", kInstructionDelay, [this] { Open_Instruction(); });
+    scheduleFirstPlayCheck(kInstructionDelay);
     // The bee stands still until the first touch schedules FlyrBee_Update.
     finishBuild();
     return true;
@@ -91,9 +84,7 @@ void Snake_Collect::addBackgroundAndHud() {
     fence_ = fence.get();
     addChild(fence, kFenceZ);
 
-    auto pause = makeSprite("ZQ_SC_Pause.png", kPauseButtonPos, scaleS1());
-    pauseButton_ = pause.get();
-    addChild(pause, kPauseButtonZ);
+    addPauseButton(kPauseButtonZ);
 
     auto honeyPanel = makeSprite("ZQ_CM_HoneyPanal.png", kHoneyPanelPos, scaleS1());
     auto honeyLabel = makeLabel(std::to_string(Snake_HoneyCNT), kPanelColour, kPanelLabelPos);
@@ -183,13 +174,4 @@ void Snake_Collect::addHead() {
     head->addChild(count);
     head_ = head.get();
     addChild(head, kHeadZ);
-}
-
-void Snake_Collect::Open_Instruction() {
-    if (!settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) pushScene(Instruction_Screren::createScene());
-}
-
-void Snake_Collect::onBackKey() {
-    Touch_Disable();
-    replaceSceneWithFade(Level_Screen::createScene());
 }

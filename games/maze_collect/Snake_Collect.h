@@ -14,8 +14,8 @@
 // nectar's and the comb's names are their cells as "%d%d" of (row + 1, column + 1).
 #pragma once
 
-#include "app/ScreenLayer.h"
 #include "games/maze_collect/MazeCollectTables.h"
+#include "screens/GameLayer.h"
 
 #include <array>
 #include <memory>
@@ -26,7 +26,8 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
-class Snake_Collect : public ScreenLayer {
+// The pause button, the back key and the first-play check (0.5 s after the build) are GameLayer's.
+class Snake_Collect : public GameLayer {
 public:
     static constexpr int kRows = maze_collect::kRows;
     static constexpr int kColumns = maze_collect::kColumns;
@@ -53,8 +54,6 @@ public:
     void BlockPoint_Show();
     /// Target reached: the bee freezes and Level_Up_SnakeCollect opens, unless the game already ended.
     void LevelUp_call();
-    /// First-play check: pushes the instructions while "isLevelFirstTime7" is false.
-    void Open_Instruction();
 
     /// Starts the bee on the first touch, begins a swipe, presses the pause button under the finger.
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -62,8 +61,6 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     /// An armed swipe turns the bee: horizontal when dx > dy, else vertical.
     void onTouchEnded(const engine::Touch& touch) override;
-    /// Back key: input off, then the game selection screen under a 0.5 s fade.
-    void onBackKey() override;
 
     // --- read-only views of the game's state (tests and introspection) -------------------
     /// Nectar collected in this play area.
@@ -89,7 +86,6 @@ public:
     engine::Sprite* trap() const { return trap_; }
     engine::Sprite* background() const { return background_; }
     engine::Sprite* fence() const { return fence_; }
-    engine::Sprite* pauseButton() const { return pauseButton_; }
     engine::Sprite* honeyPanel() const { return honeyPanel_; }
     engine::Sprite* beePanel() const { return beePanel_; }
     /// Snake_HoneyCNT in the honey panel, Snake_BeeCNT in the bee panel and on the bee.
@@ -126,8 +122,6 @@ private:
     void checkComb();
     /// Shows Snake_BeeCNT on both bee labels.
     void showBees();
-    /// The pause button: tap, press and the pause popup pushed (input stays on).
-    void pressPause();
     /// Game over, once: the result globals and LC_DefenceHome over the field.
     void gameOver();
 
@@ -142,7 +136,6 @@ private:
     std::array<std::array<GridCell, kColumns>, kRows> grid_{};
     engine::Sprite* background_ = nullptr;
     engine::Sprite* fence_ = nullptr;
-    engine::Sprite* pauseButton_ = nullptr;
     engine::Sprite* honeyPanel_ = nullptr;
     engine::Sprite* beePanel_ = nullptr;
     engine::Label* honeyLabel_ = nullptr;

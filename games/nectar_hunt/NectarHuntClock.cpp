@@ -4,7 +4,6 @@
 
 #include "app/Layout.h"
 #include "engine/Actions.h"
-#include "engine/Log.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 #include "results/LC_Neture_BeeFarming.h"
@@ -54,11 +53,7 @@ void Neture_Hunt::endGame() {
     if (isGameOver_) return;
     isGameOver_ = true;
     // Neture_BeeFarmHoneyCNT has counted the nectar all along; the popup reads it as it builds.
-    if (auto popup = LC_Neture_BeeFarming::create()) {
-        addChild(popup, kResultZ);
-    } else {
-        log("Neture_Hunt: the result popup could not be built");
-    }
+    addResultPopup(LC_Neture_BeeFarming::create());
     // The timer, the flowers and the bird go on under the popup; only the garden stops.
     isScrolling_ = false;
     unschedule("View_Update");

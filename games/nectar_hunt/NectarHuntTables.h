@@ -139,7 +139,6 @@ inline constexpr float kTimerHalfSeconds = 45.0f;
 inline constexpr float kTimerEndWait = 0.2f;
 /// The first-play check runs this long after the build.
 inline constexpr float kInstructionAfter = 0.2f;
-inline constexpr float kPausePressSeconds = 0.2f;
 /// The lives icon's pulse: wait, shrink to this, grow back, wait.
 inline constexpr float kPulseWait = 1.0f;
 inline constexpr float kPulseScale = 0.9f;
@@ -147,7 +146,6 @@ inline constexpr float kPulseHalfSeconds = 0.5f;
 inline constexpr float kPulseRest = 2.0f;
 
 // --- layout -------------------------------------------------------------------------------------
-inline constexpr engine::Vec2 kPauseButtonPos{977, 724};
 inline constexpr engine::Vec2 kHoneyPanelPos{65, 735};
 inline constexpr engine::Vec2 kLivesIconPos{65, 693};
 inline constexpr engine::Vec2 kTimerBackPos{987, 422};
@@ -171,6 +169,5 @@ inline constexpr int kPlusOneZ = 10;
 inline constexpr int kSparkZ = 20;
 inline constexpr int kOverlayZ = 20;
 inline constexpr int kCountdownZ = 21;
-inline constexpr int kResultZ = 100;
 
 }  // namespace nectar_hunt

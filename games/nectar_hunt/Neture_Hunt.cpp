@@ -1,11 +1,10 @@
 // Nectar hunt: the build (garden pages, flowers, HUD, bee, timer, bird, countdown and the
-// first-play overlay), the start of play, the touch handlers, the pause button, the back key and
-// the first-play check. The scrolling garden, the bird and the timer live in their own files.
+// first-play overlay), the start of play, the overlay's pages and the touch handlers. The
+// scrolling garden, the bird and the timer live in their own files.
 #include "games/nectar_hunt/Neture_Hunt.h"
 
 #include "app/Globals.h"
 #include "app/Layout.h"
-#include "app/SaveKeys.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -13,9 +12,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/Level_Screen.h"
-#include "screens/PauseScreen_SnakeHive.h"
 
 #include <iterator>
 #include <string>
@@ -58,11 +54,7 @@ Vec2 contentCentre(const Node& node) { return {node.contentSize().width / 2, nod
 
 std::shared_ptr<Neture_Hunt> Neture_Hunt::create() { return createLayer<Neture_Hunt>(); }
 
-std::shared_ptr<Scene> Neture_Hunt::createScene() {
-    auto scene = Scene::create();
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
-}
+std::shared_ptr<Scene> Neture_Hunt::createScene() { return sceneOf(create()); }
 
 bool Neture_Hunt::init() {
     scrollStep_ = kScrollStep;
@@ -78,10 +70,10 @@ bool Neture_Hunt::init() {
     addTimerAndBird();
     addCountdownAndOverlay();
 
-    if (settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) {
+    if (instructionsSeen()) {
         startPlay();
     } else {
-        scheduleOnce("Open_Instruction", kInstructionAfter, [this] { Open_Instruction(); });
+        scheduleFirstPlayCheck(kInstructionAfter);
     }
     finishBuild();
     return true;
@@ -95,9 +87,7 @@ void Neture_Hunt::addPagesAndPause() {
     }
     pageSprite_[1]->setName("Up");
 
-    auto pause = makeSprite("ZQ_SC_Pause.png", designPoint(kPauseButtonPos.x, kPauseButtonPos.y), scaleS1());
-    pauseButton_ = pause.get();
-    addChild(pause, kButtonZ);
+    addPauseButton(kButtonZ);
 }
 
 void Neture_Hunt::addFlowers() {
@@ -219,8 +209,7 @@ bool Neture_Hunt::checkFlower(int n, const char* operation) {
 // --- first play -------------------------------------------------------------------------------
 
 void Neture_Hunt::Open_Instruction() {
-    if (settings().getBool(savekeys::levelFirstTime(isSelectedLevel))) return;
-    pushScene(Instruction_Screren::createScene());
+    if (!pushInstructionsUnlessSeen()) return;
     overlayBack_->setVisible(true);
     overlayPicture_->setVisible(true);
     nextButton_->setVisible(true);
@@ -250,7 +239,7 @@ bool Neture_Hunt::onTouchBegan(const Touch& touch) {
     }
     lastDirPoint_ = {0, p.y};
     if (!isDragging_ && beeSprite_->boundingBox().containsPoint(p) && !countdownSprite_->isVisible()) isDragging_ = true;
-    if (pauseButton_->boundingBox().containsPoint(p)) pressPause();
+    if (isOnPauseButton(p)) pressPause();
     return true;
 }
 
@@ -290,16 +279,4 @@ void Neture_Hunt::onTouchEnded(const Touch& touch) {
         birdClimb_ = kBirdClimbResting;
     }
     isDragging_ = false;
-}
-
-void Neture_Hunt::pressPause() {
-    Touch_Disable();
-    Tap_Sound();
-    pressFeedback(pauseButton_, kPausePressSeconds, designScaleX() * Scale_XY, designScaleY());
-    pushScene(PauseScreen_SnakeHive::createScene());
-}
-
-void Neture_Hunt::onBackKey() {
-    Touch_Disable();
-    replaceSceneWithFade(Level_Screen::createScene());
 }

@@ -11,8 +11,8 @@
 // back's tag counts the first-play overlay's pages.
 #pragma once
 
-#include "app/ScreenLayer.h"
 #include "games/nectar_hunt/NectarHuntTables.h"
+#include "screens/GameLayer.h"
 
 #include <memory>
 
@@ -24,7 +24,8 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
-class Neture_Hunt : public ScreenLayer {
+// The pause button and the back key are GameLayer's; the first-play check adds the overlay.
+class Neture_Hunt : public GameLayer {
 public:
     static constexpr int kFlowers = nectar_hunt::kFlowerCount;
     static constexpr int kPages = nectar_hunt::kPageCount;
@@ -65,7 +66,7 @@ public:
     /// The timer has run out: the bee is let go and the game ends (once).
     void TimesUp();
     /// First-play check (0.2 s after the build): pushes the instructions and shows the two-page overlay.
-    void Open_Instruction();
+    void Open_Instruction() override;
 
     /// The overlay's next button, or picks up the bee, or presses the pause button; always claims the touch.
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -73,8 +74,6 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     /// Lets the bee go; scrolling stops and the bird climbs at 5.
     void onTouchEnded(const engine::Touch& touch) override;
-    /// Back key: input off, then the game selection screen under a 0.5 s fade.
-    void onBackKey() override;
 
     // --- read-only views of the game's state (tests and introspection) -------------------
     /// Units the garden moves per frame while scrolling.
@@ -111,7 +110,6 @@ public:
     engine::Sprite* nextButton() const { return nextButton_; }
     engine::Sprite* honeyPanel() const { return honeyPanel_; }
     engine::Sprite* livesIcon() const { return livesIcon_; }
-    engine::Sprite* pauseButton() const { return pauseButton_; }
     engine::Label* honeyLabel() const { return honeyLabel_; }
     engine::Label* livesLabel() const { return livesLabel_; }
 
@@ -134,8 +132,6 @@ private:
     void runCountdown();
     /// The overlay's next button: page 2, then the start of the game.
     void pressNext();
-    /// The pause button: input off, press animation, the pause popup pushed.
-    void pressPause();
 
     /// One frame of scrolling of the pages and then of the flowers; `down` moves them down.
     void scrollPages(bool down);
@@ -172,7 +168,6 @@ private:
     engine::Sprite* nextButton_ = nullptr;
     engine::Sprite* honeyPanel_ = nullptr;
     engine::Sprite* livesIcon_ = nullptr;
-    engine::Sprite* pauseButton_ = nullptr;
     engine::Label* honeyLabel_ = nullptr;
     engine::Label* livesLabel_ = nullptr;
 };

@@ -510,7 +510,7 @@ def pictures():
                 "Neture_Hunt (overlay, second page)", "same size and place as page 1"),
         Picture("FH_HP_Next.png", nw, nh, next_button, "next: green round button with a white arrow",
                 "Neture_Hunt (614, 252), Fly_Hunt help pages (525, 469) and (494, 313)",
-                "full scale in both games: 100 x 100, a big target for a small finger that still fits inside fly "
+                "full scale in both games: 88 x 88, a big target for a small finger that still fits inside fly "
                 "hunt's help panels"),
     ]
     return pics

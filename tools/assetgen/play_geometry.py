@@ -39,7 +39,7 @@ NH_PAUSE = (977, 724, 84, 84)   # the pause button: centre and size on screen
 NH_COUNTER = (300, 300)         # "3", "2", "1", "GO" at full scale in the middle
 NH_MARKER = (96, 112)           # nectar marker over an open flower's face (button scale)
 NH_OVERLAY = (720, 480)         # first-play overlay pictures at the screen centre, full scale
-NH_NEXT = (100, 100)            # "FH_HP_Next.png", full scale in nectar hunt and fly hunt
+NH_NEXT = (88, 88)              # "FH_HP_Next.png", full scale in nectar hunt and fly hunt
 NH_NEXT_AT = (614, 252)
 
 # ---------------------------------------------------------------- hive defence (game 4)
@@ -81,9 +81,48 @@ FH_JAR_MOUTH = (243, 243)       # where the flies walk to: the jar's top edge
 FH_JAR_HONEY = (80, 116)        # the honey level, centred at (49, 66) in the jar
 FH_JAR_HONEY_AT = (49, 66)
 FH_STUCK_FLIES = ((23, 28), (31, 20), (45, 30), (52, 19))    # in the jar's own space
-FH_FLY = (56, 46)               # button scale: small enough that four stick inside the jar
+FH_FLY = (64, 52)               # button scale: small enough that four stick inside the jar
 FH_BEE = (120, 96)
 FH_PROBE = (60, 45)             # "CloseSelected.png" at (1, 0.75): the touch's box
 FH_BLAST = (110, 110)
 FH_BOTTLE_PANEL_AT = (65, 735)
-FH_HELP_PANELS = {1: ((425, 493), (300, 170), (525, 469)), 2: ((393, 332), (304, 170), (494, 313))}
+FH_HELP_PANELS = {1: ((425, 493), (300, 150), (525, 469)), 2: ((393, 332), (304, 170), (494, 313))}
+
+# ---------------------------------------------------------------- buzzy bee (game 6)
+
+# log centres (the game's table); None marks the two hidden logs
+BB_TOP_Y = (800, 850, 870, 800, 870, None, 850, 800, 700, 620, 750)
+BB_BOTTOM_Y = (0, 100, 50, -50, 130, 250, 150, 0, -50, None, 50)
+BB_WRAP_X = -200                # a log wraps once its centre passes this: it must be off screen by then
+BB_FAIR_GAP = (200, 350)        # the open height between a pair's logs
+BB_LOG = (110, 500)             # both logs, scale 1: 500 tall leaves gaps of 200..350 at the tabled heights
+BB_BEE = (118, 76)              # button scale: 88 x 76 on screen
+BB_BODY = (80, 50)              # the invisible hit box, button scale: 60 x 50, about the bee's body
+BB_START = (116, 356)
+BB_HOP_END_Y = 100
+
+# nectar drops shared by buzzy bee (scale 1) and maze collect (button scale): drawn 2/sqrt(3) wide,
+# halfway between the two, so they look only a little wide in one game and a little narrow in the other
+SC_POINT = (64, 56)
+SC_POINT_ASPECT = 2 / 3 ** 0.5
+
+# ---------------------------------------------------------------- maze collect (game 7)
+
+SC_ROWS, SC_COLUMNS = 10, 17
+SC_FIRST_CELL = (31, 655)       # centre of cell (0, 0); cells are SC_PITCH apart, rows downwards
+SC_PITCH = 60
+SC_HEAD = (60, 60)              # "CloseSelected.png" at button scale: a 45 x 60 box
+SC_MARKER = (20, 20)            # scale 1: wider than 15, so a head between two cells always meets one
+SC_BLOCK = (56, 56)             # scale 1: 4 short of the pitch, so the next row's blocks stay untouched
+SC_COMB = (72, 56)              # button scale: 54 x 56
+SC_TRAP = (80, 68)              # button scale: 60 x 68 around the invisible block of cell (2, 15)
+SC_TRAP_AT = (932, 541)
+SC_TRAP_CELL = (2, 15)
+SC_BEE = (80, 60)               # button scale, inside the head; the bee count label sits 40 above it
+SC_PANELS = ((456, 730), (569, 730))    # honey and bee panels, beneath the fence
+SC_EDGES = dict(right=1021, left=0, up=682, down=97)
+
+
+def sc_cell(r, c):
+    """Design centre of maze cell (r, c)."""
+    return SC_FIRST_CELL[0] + SC_PITCH * c, SC_FIRST_CELL[1] - SC_PITCH * r

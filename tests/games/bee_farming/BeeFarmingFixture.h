@@ -10,57 +10,22 @@
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 #include "games/bee_farming/Bee_Farming.h"
-#include "support/Harness.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <initializer_list>
 
-class BeeFarmingTest : public ::testing::Test {
+class BeeFarmingTest : public GameTest<Bee_Farming> {
 protected:
-    Harness h;
-    Bee_Farming* game = nullptr;
-
     /// Runs a new game. By default the instructions and the tutorial count as seen, so no popup
     /// or hand gets in the way.
     void startGame(bool tutorialDone = true, bool instructionsSeen = true) {
-        resetGlobals();
-        isIphon5 = true;
-        Scale_XY = 0.75f;
-        isSelectedLevel = 1;
+        startUpGlobals(1);
         engine::settings().setBool(savekeys::levelFirstTime(1), instructionsSeen);
         engine::settings().setBool(savekeys::kBeeFarmFirst, tutorialDone);
         runGame();
-    }
-
-    /// A new game scene on whatever the globals and the store hold now.
-    void runGame() {
-        auto scene = Bee_Farming::createScene();
-        ASSERT_FALSE(scene->children().empty());
-        game = dynamic_cast<Bee_Farming*>(scene->children().front().get());
-        ASSERT_NE(game, nullptr);
-        if (h.runningScene() == nullptr) {
-            h.director().runWithScene(scene);
-        } else {
-            h.director().replaceScene(scene);
-            h.step();
-        }
-    }
-
-    /// Steps single frames until `done` holds; returns the frames stepped, or -1 after `limit`.
-    int stepUntil(const std::function<bool()>& done, int limit) {
-        for (int n = 0; n <= limit; ++n) {
-            if (done()) return n;
-            h.step();
-        }
-        return -1;
-    }
-
-    static engine::Vec2 centre(const engine::Node* node) {
-        const engine::Rect box = node->boundingBox();
-        return {box.midX(), box.midY()};
     }
 
     /// Moves the finger through the waypoints in even steps of at most `step` units, starting from
@@ -128,12 +93,6 @@ protected:
                 ++n;
             }
         }
-        return n;
-    }
-
-    int effectsPlayed(const std::string& name) const {
-        int n = 0;
-        for (const auto& play : engine::audio().effectHistory()) n += play.name == name ? 1 : 0;
         return n;
     }
 };

@@ -1,0 +1,75 @@
+#include "screens/GameLayer.h"
+
+#include "app/Globals.h"
+#include "app/Layout.h"
+#include "app/SaveKeys.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "screens/Instruction_Screren.h"
+#include "screens/Level_Screen.h"
+#include "screens/PauseScreen_SnakeHive.h"
+
+using namespace engine;
+
+namespace {
+// Every game's pause button sits in the top right corner.
+constexpr Vec2 kPauseButtonAt{977, 724};
+
+/// The pause button's resting scale: narrowed to Scale_XY of its width.
+Vec2 pauseRestScale() { return {designScaleX() * Scale_XY, designScaleY()}; }
+}  // namespace
+
+void GameLayer::Open_Instruction() { pushInstructionsUnlessSeen(); }
+
+void GameLayer::onBackKey() {
+    Touch_Disable();
+    replaceSceneWithFade(Level_Screen::createScene());
+}
+
+bool GameLayer::instructionsSeen() { return settings().getBool(savekeys::levelFirstTime(isSelectedLevel)); }
+
+bool GameLayer::pushInstructionsUnlessSeen() {
+    if (instructionsSeen()) return false;
+    pushScene(Instruction_Screren::createScene());
+    return true;
+}
+
+void GameLayer::scheduleFirstPlayCheck(float seconds) {
+    scheduleOnce("Open_Instruction", seconds, [this] { Open_Instruction(); });
+}
+
+Sprite* GameLayer::addPauseButton(int z) {
+    auto pause = Sprite::create("ZQ_SC_Pause.png");
+    pause->setPosition(designPoint(kPauseButtonAt.x, kPauseButtonAt.y));
+    const Vec2 rest = pauseRestScale();
+    pause->setScale(rest.x, rest.y);
+    pauseButton_ = pause.get();
+    addChild(pause, z);
+    return pauseButton_;
+}
+
+bool GameLayer::isOnPauseButton(Vec2 p) const {
+    return pauseButton_ != nullptr && pauseButton_->boundingBox().containsPoint(p);
+}
+
+void GameLayer::pressPause() {
+    Touch_Disable();
+    openPause();
+}
+
+void GameLayer::openPause() {
+    Tap_Sound();
+    // About the resting scale, not the current one: a second press mid-animation must not shrink it for good.
+    const Vec2 rest = pauseRestScale();
+    pressFeedback(pauseButton_, kPausePressSeconds, rest.x, rest.y);
+    pushScene(PauseScreen_SnakeHive::createScene());
+}
+
+void GameLayer::addResultPopup(std::shared_ptr<Node> popup, const char* what) {
+    if (popup) {
+        addChild(std::move(popup), kResultZ);
+    } else {
+        log("%s: the %s could not be built", className(), what);
+    }
+}

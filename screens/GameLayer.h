@@ -1,0 +1,55 @@
+// GameLayer: what the seven game layers have in common on top of the screen skeleton. Every game
+// has the same pause button in the top right corner that pushes the pause popup, the same back
+// key to the selection screen, the same first-play check that pushes the instructions until they
+// have been closed once for that game, and ends by laying its result popup over itself.
+#pragma once
+
+#include "app/ScreenLayer.h"
+
+#include <memory>
+
+namespace engine {
+class Sprite;
+}  // namespace engine
+
+class GameLayer : public ScreenLayer {
+public:
+    /// z-order of a result popup laid over the game.
+    static constexpr int kResultZ = 100;
+    /// Seconds of each half of the pause button's press (down to 0.9 and back).
+    static constexpr float kPausePressSeconds = 0.2f;
+
+    /// First-play check: pushes the instructions while "isLevelFirstTime%d" (with isSelectedLevel) is false.
+    virtual void Open_Instruction();
+    /// Back key: input off, then the game selection screen under a 0.5 s fade.
+    void onBackKey() override;
+
+    /// The pause button (a plain sprite hit-tested on touch began); nullptr until the build adds it.
+    engine::Sprite* pauseButton() const { return pauseButton_; }
+
+protected:
+    GameLayer() = default;
+
+    /// True once the selected game's instructions have been closed ("isLevelFirstTime%d" is true).
+    static bool instructionsSeen();
+    /// Pushes the instructions unless they have been seen; true when it pushed them.
+    bool pushInstructionsUnlessSeen();
+    /// Asks for Open_Instruction once, `seconds` after now.
+    void scheduleFirstPlayCheck(float seconds);
+
+    /// Adds "ZQ_SC_Pause.png" at design (977, 724), scale (designScaleX x Scale_XY, designScaleY), at z.
+    engine::Sprite* addPauseButton(int z);
+    /// True when p (layer coordinates) lies in the pause button's box.
+    bool isOnPauseButton(engine::Vec2 p) const;
+    /// The pause button pressed: input off, then openPause().
+    void pressPause();
+    /// Tap_Sound, the 0.2 s press of the pause button and the pause popup pushed at once; input stays as it is.
+    void openPause();
+
+    /// Lays a newly built result popup over the game at z 100; a popup that failed to build
+    /// (nullptr) logs "<class>: the <what> could not be built" and the game goes on without it.
+    void addResultPopup(std::shared_ptr<engine::Node> popup, const char* what = "result popup");
+
+private:
+    engine::Sprite* pauseButton_ = nullptr;
+};

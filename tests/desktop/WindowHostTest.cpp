@@ -1,0 +1,128 @@
+// The windowed program on SDL's dummy video driver (a window nobody sees, drawn in software):
+// start-up, the real-time frame loop, saving the frame, the statistics display, focus loss as
+// the background event, and closing the window.
+#include "DesktopFixture.h"
+#include "engine/Layer.h"
+#include "engine/Sprite.h"
+#include "engine/sdl/WindowHost.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+using namespace engine;
+using desktop_test::DesktopEngine;
+using desktop_test::pixelAt;
+
+namespace {
+
+// A game of one red full-screen picture that runs a test's callback after a moment.
+class TestApp : public Application {
+public:
+    std::function<void(Node&)> build;
+    std::vector<std::string> events;
+    bool applicationDidFinishLaunching() override {
+        director().setView(std::make_shared<View>("Quorrin"));
+        auto scene = Scene::create();
+        auto sky = Sprite::create("red.png");
+        sky->setPosition(512, 384);
+        scene->addChild(sky);
+        if (build) build(*scene);
+        director().runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override {
+        events.push_back("background");
+        director().stopAnimation();
+    }
+    void applicationWillEnterForeground() override {
+        events.push_back("foreground");
+        director().startAnimation();
+    }
+};
+
+sdl::DesktopOptions windowOptions() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    sdl::DesktopOptions o;
+    o.mute = true;
+    return o;
+}
+
+struct WindowHostTest : ::testing::Test {
+    DesktopEngine desk{windowOptions()};
+    TestApp app;
+    sdl::WindowHost host{desk.engine(), desk.runtime()};
+    void SetUp() override { desk.writePicture("red.png", 1024, 768, SDL_Color{200, 0, 0, 255}); }
+};
+
+}  // namespace
+
+TEST_F(WindowHostTest, RunsInRealTimeSavesTheFrameAndQuitsWhenAsked) {
+    desktop_test::TempDir dir;
+    const std::string shot = dir.file("frame.png");
+    app.build = [&](Node& scene) {
+        scene.scheduleOnce("shot", 0.25f, [&] {
+            director().setDisplayStats(true);
+            host.saveFrame(shot);
+            host.requestQuit();
+        });
+    };
+    ASSERT_TRUE(host.launch(app));
+    EXPECT_EQ(host.rendererName(), "software");  // no OpenGL behind the dummy driver
+    const double start = SDL_GetTicks64() / 1000.0;
+    EXPECT_EQ(host.run(), 0);
+    const double took = SDL_GetTicks64() / 1000.0 - start;
+    EXPECT_GE(took, 0.2);  // game time runs with the clock, not as fast as it can
+    EXPECT_LT(took, 5.0);
+    EXPECT_NEAR(director().time(), 0.25, 0.05);
+
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 1024);
+    EXPECT_EQ(s->h, 768);
+    const SDL_Color middle = pixelAt(s, 512, 384);
+    EXPECT_EQ(middle.r, 200);
+    EXPECT_EQ(middle.g, 0);
+    // The statistics sit in the bottom-left corner: white text on a dark box over the red.
+    int white = 0;
+    for (int y = 768 - 30; y < 768 - 8; ++y) {
+        for (int x = 8; x < 200; ++x) {
+            const SDL_Color c = pixelAt(s, x, y);
+            white += (c.r > 200 && c.g > 200 && c.b > 200) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 50);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(WindowHostTest, LosingFocusIsTheBackgroundAndClosingTheWindowEndsTheLoop) {
+    int afterBackground = 0;
+    app.build = [&](Node& scene) {
+        scene.scheduleOnce("leave", 0.1f, [] {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            SDL_PushEvent(&e);
+        });
+        scene.scheduleEveryFrame("count", [&](float) {
+            if (!app.events.empty()) ++afterBackground;
+        });
+    };
+    ASSERT_TRUE(host.launch(app));
+    // Once in the background the frame loop stands still; closing the window still ends it.
+    SDL_AddTimer(
+        400,
+        [](Uint32, void*) -> Uint32 {
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+            return 0;
+        },
+        nullptr);
+    EXPECT_EQ(host.run(), 0);
+    EXPECT_EQ(app.events, std::vector<std::string>{"background"});
+    EXPECT_EQ(afterBackground, 0);
+    EXPECT_NEAR(director().time(), 0.1, 0.05);
+}
