@@ -13,9 +13,9 @@ from . import play_geometry as g
 from .bee import side_bee
 from .fit import fit
 from .flora import leaf
-from .palette import GRASS, HONEY, HONEY_LIGHT, INK, LEAF, LEAF_DARK, WHITE, WOOD, WOOD_DARK, darker, lighter
+from .palette import HONEY, INK, LEAF, LEAF_DARK, WHITE, WOOD, WOOD_DARK, darker, lighter
 from .picture import Picture, button
-from .style import blob, circle, drop, ellipse, flat, glow, rounded_rect, star, stroke
+from .style import blob, drop, ellipse, flat, glow, rounded_rect, star, stroke
 
 BARK = (150, 96, 50)
 

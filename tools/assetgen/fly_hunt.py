@@ -17,10 +17,10 @@ import cairo
 from . import play_geometry as g
 from .bee import side_bee
 from .fit import fit
-from .flora import grass_tuft, leaf, tree
+from .flora import grass_tuft, leaf
 from .hud import hand
-from .palette import (AMBER, BROWN, BROWN_DARK, GRASS, GRASS_DARK, GREEN_OK, HONEY, HONEY_LIGHT, INK, LEAF,
-                      LEAF_DARK, RED, STONE, WAX, WAX_DEEP, WHITE, WING, WOOD, WOOD_DARK, darker, lighter)
+from .palette import (AMBER, BROWN_DARK, GRASS, GRASS_DARK, HONEY, HONEY_LIGHT, INK, LEAF, LEAF_DARK, RED, WAX,
+                      WAX_DEEP, WHITE, WING, WOOD, WOOD_DARK, darker, lighter)
 from .picture import BUTTON_ASPECT, Picture, button
 from .scenery import cloud, hill, meadow, sky, sun
 from .style import (blob, circle, colour, drop, ellipse, flat, glow, polygon, rounded_rect, smile_face, star,
@@ -422,7 +422,7 @@ def pictures():
             button("ZQ_FH_ant_%d.png" % f, fw, fh, _fly(phase), "goofy grey fly with red eyes flying left, wings %s"
                    % ("up", "back")[phase], "Fly_Hunt (flies; frame 2 also sticks to the jar)",
                    "%d x %d on screen: small enough that four sit on the jar's glass at (23, 28) .. (52, 19), and "
-                   "the touch box still hits it from 40 units away" % (fw * 0.75, fh)),
+                   "a touch still hits it up to about 50 units away (the touch box is 60 x 45)" % (fw * 0.75, fh)),
         ]
     pics.append(Picture("ZQ_DH_blast.png", g.FH_BLAST[0], g.FH_BLAST[1], _blast, "splat: bright star burst with "
                         "puffs", "Fly_Hunt (where a fly is tapped, fades in 0.2 s)", "scale 1: a fly and a bit more"))

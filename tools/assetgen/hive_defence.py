@@ -17,8 +17,8 @@ from . import play_geometry as g
 from .bee import side_bee
 from .critters import spider
 from .flora import grass_tuft, leaf
-from .palette import (AMBER, BROWN_DARK, GRASS, GRASS_DARK, GREEN_OK, HONEY, HONEY_LIGHT, INK, LEAF, LEAF_DARK,
-                      PANEL_DEEP, RED, WAX, WAX_DEEP, WHITE, WOOD, darker, lighter)
+from .palette import (BROWN_DARK, GRASS, GRASS_DARK, GREEN_OK, HONEY, INK, LEAF, LEAF_DARK, RED, WAX, WAX_DEEP,
+                      WHITE, WOOD, darker, lighter)
 from .picture import Picture, button
 from .scenery import cloud, hill, skep, sky, sun
 from .style import blob, circle, colour, drop, ellipse, flat, glow, heart, hexagon, polygon, rounded_rect, star, stroke

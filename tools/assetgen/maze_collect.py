@@ -14,10 +14,9 @@ from . import play_geometry as g
 from .bee import side_bee
 from .critters import pebble
 from .fit import fit
-from .palette import (AMBER, HONEY, HONEY_LIGHT, HONEY_PALE, INK, RED, RED_DARK, STONE, WHITE, WOOD, WOOD_DARK,
-                      darker, lighter)
+from .palette import AMBER, HONEY, HONEY_PALE, INK, RED, RED_DARK, WHITE, WOOD, lighter
 from .picture import Picture, button
-from .style import blob, circle, colour, ellipse, flat, hexagon, polygon, rounded_rect, smile_face, stroke
+from .style import blob, circle, ellipse, flat, hexagon, polygon, rounded_rect, stroke
 
 H = 768
 
@@ -134,7 +133,8 @@ def pictures():
         button("ZQ_SC_GameOver_1.png", tw, th, _trap, "the trap: a sticky web with a spider in the middle",
                "Snake_Collect (trap at (932, 541))",
                "60 x 68 on screen (x 902..962, y 507..575): holds the invisible block of cell (2, 15) (903..959 x "
-               "507..563), so the bee meets the trap first from every side; a bee on row 3 passes 2 below it"),
+               "507..563), so the bee meets the trap first from every side; a bee on row 3 passes 2 below it, one "
+               "on row 1 brushes its top and is caught"),
         button("ZQ_SC_bee_1.png", g.SC_BEE[0], g.SC_BEE[1], _bee(0), "bee flying right, wings up",
                "Snake_Collect (inside the head; mirrored when it flies left)",
                "60 x 60 on screen, about the head's box (45 x 60); the bee count sits 40 above its centre"),

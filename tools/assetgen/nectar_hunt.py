@@ -14,13 +14,12 @@ import random
 
 from . import play_geometry as g
 from .bee import top_bee
-from .flora import blossom, grass_tuft, leaf
+from .flora import blossom, leaf
 from .game_backdrops import (LAWN, PATH_WIDTH, SAND, lawn, page_item, page_items, path_pebbles, path_x,
                              sand_path)
 from .hud import hand
-from .palette import (AMBER, BLUE, BROWN, BROWN_DARK, CHEEK, GRASS, GRASS_DARK, GREEN_OK, HONEY, HONEY_LIGHT,
-                      INK, LEAF, LEAF_DARK, ORANGE, PANEL_DEEP, RED, STONE, WATER, WHITE, WOOD, WOOD_DARK,
-                      darker, lighter)
+from .palette import (AMBER, BLUE, BROWN, CHEEK, GREEN_OK, HONEY, HONEY_LIGHT, INK, LEAF, LEAF_DARK, ORANGE,
+                      PANEL_DEEP, RED, STONE, WATER, WHITE, WOOD, WOOD_DARK, darker, lighter)
 from .picture import Picture, button
 from .style import (blob, circle, colour, drop, ellipse, flat, glow, heart, hexagon, lettering, polygon,
                     rounded_rect, smile_face, star, stroke)
@@ -166,12 +165,11 @@ def _scatter(ctx, page, seed, count, avoid):
             continue
         if any(x0 - 40 <= x <= x1 + 40 and y0 - 40 <= y <= y1 + 40 for x0, y0, x1, y1 in avoid):
             continue
-        if any(math.hypot(x - px, y - py) < 96 for px, py in placed):
+        if any(math.hypot(x - px, y - py) < 96 for px, py, _, _ in placed):
             continue
-        placed.append((x, y))
-    for x, y in sorted(placed, key=lambda p: p[1]):
-        kind = rnd.random()
-        page_item(ctx, x, y, kind, rnd.randint(1, 7))
+        placed.append((x, y, kind, fl))
+    for x, y, kind, fl in sorted(placed, key=lambda p: p[1]):
+        page_item(ctx, x, y, kind, fl)
 
 
 def _page(page):
@@ -460,9 +458,9 @@ def pictures():
         Picture("ZQ_NH_BG_%d.png" % page, 1024, H, _page(page),
                 "garden seen from above: lawn, a winding sand path, %s, bushes and flowers" % what,
                 "Neture_Hunt (page %d)" % page,
-                "full screen page stacked above page %d; along its top and bottom edge it is page 1 row for row "
-                "(%d rows), so it joins page 1 and page %d without a seam" % (page - 1, g.PAGE_SAME_ROWS,
-                                                                              page % 3 + 1))
+                "full screen page between page %d below and page %d above; along its top and bottom edge it is "
+                "page 1 row for row (%d rows), so both joins look like page 1 joining itself" % (
+                    page - 1, page % 3 + 1, g.PAGE_SAME_ROWS))
         for page, what in ((2, "a little pond with lily pads"), (3, "a vegetable bed and a watering can"))
     ]
     for f in (1, 2, 3, 4):

@@ -175,7 +175,7 @@ def dark(p):
 class FlyHunt(unittest.TestCase):
     def test_bees_are_delivered_into_the_hive_entrance(self):
         self.assertEqual(size("ZQ_FH_HiveBack.png"), size("ZQ_FH_HiveFront.png"))
-        (mx, my), (ix, iy) = g.FH_HIVE_MOUTH, g.FH_HIVE_INSIDE
+        (mx, my), (ix, _) = g.FH_HIVE_MOUTH, g.FH_HIVE_INSIDE
         entrance = ((mx + ix) / 2, my)
         self.assertTrue(dark(sprite_pixel("ZQ_FH_HiveBack.png", g.FH_HIVE_AT, entrance, narrow=True)))
         self.assertEqual(sprite_pixel("ZQ_FH_HiveFront.png", g.FH_HIVE_AT, entrance, narrow=True)[3], 0)
