@@ -1,6 +1,8 @@
 #include "app/Layout.h"
 
+#include "app/Globals.h"
 #include "engine/Engine.h"
+#include "engine/Sprite.h"
 
 engine::Size winSize() { return engine::director().visibleSize(); }
 
@@ -22,3 +24,14 @@ engine::Vec2 winCenter() {
 }
 
 engine::Vec2 designPoint(float x, float y) { return {x * designScaleX(), y * designScaleY()}; }
+
+engine::Vec2 plainScale() { return {designScaleX(), designScaleY()}; }
+
+engine::Vec2 narrowScale() { return {designScaleX() * Scale_XY, designScaleY()}; }
+
+std::shared_ptr<engine::Sprite> spriteAt(const std::string& picture, engine::Vec2 designPos, engine::Vec2 scale) {
+    auto sprite = engine::Sprite::create(picture);
+    sprite->setPosition(designPoint(designPos.x, designPos.y));
+    sprite->setScale(scale.x, scale.y);
+    return sprite;
+}

@@ -49,11 +49,7 @@ const ResultTable& table() {
 
 std::shared_ptr<LC_DefenceHome> LC_DefenceHome::create() { return createLayer<LC_DefenceHome>(); }
 
-std::shared_ptr<engine::Scene> LC_DefenceHome::createScene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
-}
+std::shared_ptr<engine::Scene> LC_DefenceHome::createScene() { return sceneOf(create()); }
 
 bool LC_DefenceHome::init() { return buildResult(table()); }
 

@@ -37,11 +37,7 @@ const ResultTable& table() {
 
 std::shared_ptr<LC_Neture_BeeFarming> LC_Neture_BeeFarming::create() { return createLayer<LC_Neture_BeeFarming>(); }
 
-std::shared_ptr<engine::Scene> LC_Neture_BeeFarming::createScene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
-}
+std::shared_ptr<engine::Scene> LC_Neture_BeeFarming::createScene() { return sceneOf(create()); }
 
 bool LC_Neture_BeeFarming::init() { return buildResult(table()); }
 

@@ -7,7 +7,7 @@
 std::shared_ptr<engine::Scene> selectionScene() { return Level_Screen::createScene(); }
 
 std::shared_ptr<engine::Scene> gameSceneOrSelection(int n) {
-    // The dispatch has already logged a game that is not built.
+    // The dispatch has already logged a number with no game.
     if (auto scene = createGameScene(n)) return scene;
     return selectionScene();
 }

@@ -15,9 +15,6 @@ using namespace engine;
 namespace {
 // Every game's pause button sits in the top right corner.
 constexpr Vec2 kPauseButtonAt{977, 724};
-
-/// The pause button's resting scale: narrowed to Scale_XY of its width.
-Vec2 pauseRestScale() { return {designScaleX() * Scale_XY, designScaleY()}; }
 }  // namespace
 
 void GameLayer::Open_Instruction() { pushInstructionsUnlessSeen(); }
@@ -40,10 +37,7 @@ void GameLayer::scheduleFirstPlayCheck(float seconds) {
 }
 
 Sprite* GameLayer::addPauseButton(int z) {
-    auto pause = Sprite::create("ZQ_SC_Pause.png");
-    pause->setPosition(designPoint(kPauseButtonAt.x, kPauseButtonAt.y));
-    const Vec2 rest = pauseRestScale();
-    pause->setScale(rest.x, rest.y);
+    auto pause = spriteAt("ZQ_SC_Pause.png", kPauseButtonAt, narrowScale());
     pauseButton_ = pause.get();
     addChild(pause, z);
     return pauseButton_;
@@ -61,8 +55,8 @@ void GameLayer::pressPause() {
 void GameLayer::openPause() {
     Tap_Sound();
     // About the resting scale, not the current one: a second press mid-animation must not shrink it for good.
-    const Vec2 rest = pauseRestScale();
-    pressFeedback(pauseButton_, kPausePressSeconds, rest.x, rest.y);
+    const Vec2 rest = narrowScale();
+    if (pauseButton_ != nullptr) pressFeedback(pauseButton_, kPausePressSeconds, rest.x, rest.y);
     pushScene(PauseScreen_SnakeHive::createScene());
 }
 

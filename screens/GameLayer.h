@@ -37,7 +37,7 @@ protected:
     /// Asks for Open_Instruction once, `seconds` after now.
     void scheduleFirstPlayCheck(float seconds);
 
-    /// Adds "ZQ_SC_Pause.png" at design (977, 724), scale (designScaleX x Scale_XY, designScaleY), at z.
+    /// Adds "ZQ_SC_Pause.png" at design (977, 724), scale narrowScale(), at z.
     engine::Sprite* addPauseButton(int z);
     /// True when p (layer coordinates) lies in the pause button's box.
     bool isOnPauseButton(engine::Vec2 p) const;

@@ -6,5 +6,5 @@
 
 #include <memory>
 
-/// A new scene of game n (1 to 7); nullptr (and one log line) for a number with no game built.
+/// A new scene of game n (1 to 7); nullptr (and one log line) for a number outside 1 to 7.
 std::shared_ptr<engine::Scene> createGameScene(int n);

@@ -20,11 +20,7 @@ constexpr int kRowOrder[Level_Screen::kGames] = {3, 4, 7, 6, 5, 2, 1};
 
 std::shared_ptr<Level_Screen> Level_Screen::create() { return createLayer<Level_Screen>(); }
 
-std::shared_ptr<Scene> Level_Screen::createScene() {
-    auto scene = Scene::create();
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
-}
+std::shared_ptr<Scene> Level_Screen::createScene() { return sceneOf(create()); }
 
 float Level_Screen::buttonScaleX() { return designScaleX() * Scale_XY; }
 

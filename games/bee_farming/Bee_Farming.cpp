@@ -22,18 +22,6 @@ using namespace bee_farming;
 
 namespace {
 
-/// The plain layout scale (designScaleX, designScaleY).
-Vec2 scaleS0() { return {designScaleX(), designScaleY()}; }
-/// The narrowed scale of most game sprites (designScaleX x Scale_XY, designScaleY).
-Vec2 scaleS1() { return {designScaleX() * Scale_XY, designScaleY()}; }
-
-std::shared_ptr<Sprite> makeSprite(const std::string& picture, Vec2 designPos, Vec2 scale) {
-    auto sprite = Sprite::create(picture);
-    sprite->setPosition(designPoint(designPos.x, designPos.y));
-    sprite->setScale(scale.x, scale.y);
-    return sprite;
-}
-
 /// A HUD counter: the game font at size 30 in the HUD colour, placed unscaled inside its parent.
 std::shared_ptr<Label> makeCounter(const std::string& text, Vec2 at) {
     auto label = Label::createWithTTF(text, kFont, kHudFontSize);
@@ -91,24 +79,24 @@ void Bee_Farming::addHandAndHud() {
 
     addPauseButton(kPauseButtonZ);
 
-    auto panel = makeSprite("ZQ_CM_HoneyPanal.png", kHoneyPanelPos, scaleS1());
+    auto panel = spriteAt("ZQ_CM_HoneyPanal.png", kHoneyPanelPos, narrowScale());
     auto honey = makeCounter(std::to_string(honeyCount_), kCounterLabelPos);
     honeyLabel_ = honey.get();
     panel->addChild(honey);
     addChild(panel);
     honeyPanel_ = panel.get();
 
-    auto icon = makeSprite("ZQ_CM_HoneyBee.png", kBeeIconPos, scaleS1());
+    auto icon = spriteAt("ZQ_CM_HoneyBee.png", kBeeIconPos, narrowScale());
     auto lives = makeCounter(std::to_string(livesLeft_), kCounterLabelPos);
     livesLabel_ = lives.get();
     icon->addChild(lives);
     addChild(icon);
     beeIcon_ = icon.get();
-    const Vec2 s1 = scaleS1();
+    const Vec2 s1 = narrowScale();
     icon->runAction(repeatForever(sequence({delayTime(1.0f), scaleTo(0.5f, s1.x * 0.9f, s1.y * 0.9f),
                                             scaleTo(0.5f, s1.x, s1.y), delayTime(2.0f)})));
 
-    auto upgrade = makeSprite("UHN_AddHoneyBtn.png", kUpgradeButtonPos, scaleS1());
+    auto upgrade = spriteAt("UHN_AddHoneyBtn.png", kUpgradeButtonPos, narrowScale());
     auto price = makeCounter(std::to_string(kHiveUpgradePrice), kPriceLabelPos);
     priceLabel_ = price.get();
     upgrade->addChild(price);
@@ -117,30 +105,30 @@ void Bee_Farming::addHandAndHud() {
 }
 
 void Bee_Farming::addHives() {
-    const Vec2 s0 = scaleS0();
+    const Vec2 s0 = plainScale();
     const Vec2 target = s0 * kHiveTargetScale;
     auto add = [this](std::shared_ptr<Sprite> sprite) {
         Sprite* raw = sprite.get();
         addChild(std::move(sprite));
         return raw;
     };
-    hive1Shadow_ = add(makeSprite("ZQ_BF_Hiv_shadow.png", kHive1ShadowPos, s0));
-    hive1Honey_ = add(makeSprite("ZQ_BF_Hiv_Honey.png", kHive1HoneyPos, s0));
-    hive1HoneyTop_ = add(makeSprite("ZQ_BF_Hiv_HoneyUpper.png", kHive1HoneyPos, s0));
-    hiveTarget1_ = add(makeSprite("CloseSelected.png", kHiveTarget1Pos, target));
+    hive1Shadow_ = add(spriteAt("ZQ_BF_Hiv_shadow.png", kHive1ShadowPos, s0));
+    hive1Honey_ = add(spriteAt("ZQ_BF_Hiv_Honey.png", kHive1HoneyPos, s0));
+    hive1HoneyTop_ = add(spriteAt("ZQ_BF_Hiv_HoneyUpper.png", kHive1HoneyPos, s0));
+    hiveTarget1_ = add(spriteAt("CloseSelected.png", kHiveTarget1Pos, target));
     hiveTarget1_->setVisible(false);
 
     // The second hive waits off screen until it is bought (Second_HivShow).
-    hive2Shadow_ = add(makeSprite("ZQ_BF_Hiv_shadow_2.png", kParked, s0));
-    hive2Honey_ = add(makeSprite("ZQ_BF_Hiv_Honey_2.png", kParked, s0));
-    hive2HoneyTop_ = add(makeSprite("ZQ_BF_Hiv_HoneyUpper_2.png", kParked, s0));
-    hiveTarget2_ = add(makeSprite("CloseSelected.png", kParked, target));
+    hive2Shadow_ = add(spriteAt("ZQ_BF_Hiv_shadow_2.png", kParked, s0));
+    hive2Honey_ = add(spriteAt("ZQ_BF_Hiv_Honey_2.png", kParked, s0));
+    hive2HoneyTop_ = add(spriteAt("ZQ_BF_Hiv_HoneyUpper_2.png", kParked, s0));
+    hiveTarget2_ = add(spriteAt("CloseSelected.png", kParked, target));
     hiveTarget2_->setVisible(false);
 }
 
 void Bee_Farming::addFlowers() {
     for (int i = 1; i <= kFlowers; ++i) {
-        auto flower = makeSprite("ZQ_BF_Flower_" + std::to_string(i) + "_1.png", flowerPos[i], scaleS1());
+        auto flower = spriteAt("ZQ_BF_Flower_" + std::to_string(i) + "_1.png", flowerPos[i], narrowScale());
         flower->setTag(1);
 
         auto back = Sprite::create("ZQ_BF_Flower_Progressback.png");
@@ -154,7 +142,7 @@ void Bee_Farming::addFlowers() {
         flowerSprite_[i] = flower.get();
         addChild(flower);
 
-        auto hitBox = makeSprite("ZQ_Flower_Dummy.png", flowerPos[i], scaleS0());
+        auto hitBox = spriteAt("ZQ_Flower_Dummy.png", flowerPos[i], plainScale());
         hitBox->setVisible(false);
         flowerHitBox_[i] = hitBox.get();
         addChild(hitBox);
@@ -169,7 +157,7 @@ void Bee_Farming::addFlowers() {
 
 void Bee_Farming::addBees() {
     for (int k = 1; k <= kBees; ++k) {
-        auto bee = makeSprite("ZQ_BF_bee_1_1.png", kParked, scaleS1());
+        auto bee = spriteAt("ZQ_BF_bee_1_1.png", kParked, narrowScale());
         bee->setTag(0);
         bee->setName("Stop");
         bee->setVisible(false);

@@ -3,7 +3,6 @@
 // BuzzyBeeFlight.cpp.
 #include "games/buzzy_bee/Buzzy_Bee.h"
 
-#include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
@@ -18,22 +17,10 @@ using namespace buzzy_bee;
 
 namespace {
 
-/// The plain layout scale (designScaleX, designScaleY).
-Vec2 scaleS0() { return {designScaleX(), designScaleY()}; }
-/// The narrowed scale of the HUD and the bee (designScaleX x Scale_XY, designScaleY).
-Vec2 scaleS1() { return {designScaleX() * Scale_XY, designScaleY()}; }
-
-std::shared_ptr<Sprite> makeSprite(const std::string& picture, Vec2 designPos, Vec2 scale) {
-    auto sprite = Sprite::create(picture);
-    sprite->setPosition(designPoint(designPos.x, designPos.y));
-    sprite->setScale(scale.x, scale.y);
-    return sprite;
-}
-
 /// A sprite at the uniform scale designScale.
 std::shared_ptr<Sprite> makeUniform(const std::string& picture, Vec2 designPos) {
     const float s = designScale();
-    return makeSprite(picture, designPos, {s, s});
+    return spriteAt(picture, designPos, {s, s});
 }
 
 }  // namespace
@@ -60,18 +47,18 @@ bool Buzzy_Bee::init() {
 }
 
 void Buzzy_Bee::addBackgroundAndHud() {
-    auto background = makeSprite("QV_BB_BG.png", kScreenCentre, scaleS0());
+    auto background = spriteAt("QV_BB_BG.png", kScreenCentre, plainScale());
     background_ = background.get();
     addChild(background, 0);
 
     // Reeds and leaves along the edges, drawn over the logs and the bee.
-    auto front = makeSprite("QV_BB_Front_BG.png", kScreenCentre, scaleS0());
+    auto front = spriteAt("QV_BB_Front_BG.png", kScreenCentre, plainScale());
     frontBackground_ = front.get();
     addChild(front, kFrontZ);
 
     addPauseButton(kPauseButtonZ);
 
-    auto panel = makeSprite("ZQ_CM_HoneyPanal.png", kPointsPanelPos, scaleS1());
+    auto panel = spriteAt("ZQ_CM_HoneyPanal.png", kPointsPanelPos, narrowScale());
     auto label = Label::createWithTTF(std::to_string(beePoints_), kFont, kPointsFontSize);
     label->setTextColor(kTextColour);
     label->setPosition(kPointsLabelPos);
@@ -120,7 +107,7 @@ void Buzzy_Bee::addLogsAndPoints() {
 
 void Buzzy_Bee::addBee() {
     // The body is never seen (opacity 0): its box is the hit box, a little smaller than the bee.
-    auto body = makeSprite("ZQ_BB_CloseSelected.png", kBeeStart, scaleS1());
+    auto body = spriteAt("ZQ_BB_CloseSelected.png", kBeeStart, narrowScale());
     body->setOpacity(0);
     body->setTag(kWaiting);
 

@@ -2,7 +2,6 @@
 // bee and delivering it into the hive.
 #include "games/fly_hunt/Fly_Hunt.h"
 
-#include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"

@@ -17,22 +17,6 @@
 using namespace engine;
 using namespace fly_hunt;
 
-namespace {
-
-/// A sprite at a design position with the given scale.
-std::shared_ptr<Sprite> makeSprite(const std::string& picture, Vec2 designPos, Vec2 scale) {
-    auto sprite = Sprite::create(picture);
-    sprite->setPosition(designPoint(designPos.x, designPos.y));
-    sprite->setScale(scale.x, scale.y);
-    return sprite;
-}
-
-Vec2 plainScale() { return {designScaleX(), designScaleY()}; }
-
-}  // namespace
-
-Vec2 Fly_Hunt::narrowScale() { return {designScaleX() * Scale_XY, designScaleY()}; }
-
 std::shared_ptr<Scene> Fly_Hunt::createScene() { return createSceneWith<Fly_Hunt>(); }
 
 bool Fly_Hunt::init() {
@@ -69,24 +53,24 @@ void Fly_Hunt::addGarden() {
 
 void Fly_Hunt::addHive() {
     // The drop hangs between the two halves of the hive, so it seems to drip from inside it.
-    auto back = makeSprite("ZQ_FH_HiveBack.png", kHivePos, narrowScale());
+    auto back = spriteAt("ZQ_FH_HiveBack.png", kHivePos, narrowScale());
     hiveBack_ = back.get();
     addChild(back);
-    auto drop = makeSprite("ZQ_FH_Honey_Drop.png", kHoneyDropPos, narrowScale());
+    auto drop = spriteAt("ZQ_FH_Honey_Drop.png", kHoneyDropPos, narrowScale());
     honeyDrop_ = drop.get();
     addChild(drop);
-    auto front = makeSprite("ZQ_FH_HiveFront.png", kHivePos, narrowScale());
+    auto front = spriteAt("ZQ_FH_HiveFront.png", kHivePos, narrowScale());
     hiveFront_ = front.get();
     addChild(front);
 
-    auto zone = makeSprite("ZQ_FH_Dummy.png", kHiveZonePos, plainScale());
+    auto zone = spriteAt("ZQ_FH_Dummy.png", kHiveZonePos, plainScale());
     zone->setVisible(false);
     hiveZone_ = zone.get();
     addChild(zone, kZoneZ, 0);
 }
 
 void Fly_Hunt::addPanel() {
-    auto panel = makeSprite("ZQ_CM_BottlePanal.png", kBottlePanelPos, narrowScale());
+    auto panel = spriteAt("ZQ_CM_BottlePanal.png", kBottlePanelPos, narrowScale());
     auto label = Label::createWithTTF(std::to_string(JarFillCNT), kFont, kLabelFontSize);
     label->setTextColor(kLabelColour);
     label->setPosition(kJarLabelPos);
@@ -103,7 +87,7 @@ void Fly_Hunt::addPanel() {
 }
 
 void Fly_Hunt::addJar() {
-    auto jar = makeSprite("ZQ_FH_JarFront.png", kJarPos, narrowScale());
+    auto jar = spriteAt("ZQ_FH_JarFront.png", kJarPos, narrowScale());
     // The honey, the jar's back and the stuck flies are drawn beneath the see-through front.
     auto bar = ProgressBar::create(Sprite::create("ZQ_FH_Jar_Honey.png"));
     bar->setType(ProgressBar::Type::Bar);
@@ -145,12 +129,12 @@ void Fly_Hunt::addProbeAndHelp() {
     helpDim_ = dim.get();
     addChild(dim, kHelpZ, 1);
 
-    auto panel = makeSprite("FH_HP_Popup_1.png", kHelpPanelPos1, plainScale());
+    auto panel = spriteAt("FH_HP_Popup_1.png", kHelpPanelPos1, plainScale());
     panel->setVisible(false);
     helpPanel_ = panel.get();
     addChild(panel, kHelpZ);
 
-    auto next = makeSprite("FH_HP_Next.png", kHelpNextPos1, plainScale());
+    auto next = spriteAt("FH_HP_Next.png", kHelpNextPos1, plainScale());
     next->setVisible(false);
     helpNext_ = next.get();
     addChild(next, kHelpZ);

@@ -128,8 +128,6 @@ public:
 
 private:
     static bool validSlot(int i) { return i >= 0 && i < kSlots; }
-    /// The narrowed scale of most game sprites: (designScaleX x Scale_XY, designScaleY).
-    static engine::Vec2 narrowScale();
     /// Logs one line and returns false for a slot outside 0..50.
     static bool checkSlot(int i, const char* operation);
 

@@ -19,10 +19,7 @@ namespace {
 
 /// A sprite at a design position with scale (designScaleX x xFactor, designScaleY).
 std::shared_ptr<Sprite> makeSprite(const char* picture, Vec2 at, float xFactor) {
-    auto sprite = Sprite::create(picture);
-    sprite->setPosition(designPoint(at.x, at.y));
-    sprite->setScale(designScaleX() * xFactor, designScaleY());
-    return sprite;
+    return spriteAt(picture, at, {designScaleX() * xFactor, designScaleY()});
 }
 
 /// A full bar-type progress bar of the picture that grows from `midpoint` along `rate`.

@@ -19,18 +19,6 @@ using namespace maze_collect;
 
 namespace {
 
-/// The plain layout scale (designScaleX, designScaleY).
-Vec2 scaleS0() { return {designScaleX(), designScaleY()}; }
-/// The narrowed scale of the HUD, the nectar, the comb, the trap and the head (designScaleX x Scale_XY, designScaleY).
-Vec2 scaleS1() { return {designScaleX() * Scale_XY, designScaleY()}; }
-
-std::shared_ptr<Sprite> makeSprite(const std::string& picture, Vec2 designPos, Vec2 scale) {
-    auto sprite = Sprite::create(picture);
-    sprite->setPosition(designPoint(designPos.x, designPos.y));
-    sprite->setScale(scale.x, scale.y);
-    return sprite;
-}
-
 std::shared_ptr<Label> makeLabel(const std::string& text, Color3B colour, Vec2 at) {
     auto label = Label::createWithTTF(text, kFont, kLabelFontSize);
     label->setTextColor(colour);
@@ -86,14 +74,14 @@ void Snake_Collect::addBackgroundAndHud() {
 
     addPauseButton(kPauseButtonZ);
 
-    auto honeyPanel = makeSprite("ZQ_CM_HoneyPanal.png", kHoneyPanelPos, scaleS1());
+    auto honeyPanel = spriteAt("ZQ_CM_HoneyPanal.png", kHoneyPanelPos, narrowScale());
     auto honeyLabel = makeLabel(std::to_string(Snake_HoneyCNT), kPanelColour, kPanelLabelPos);
     honeyLabel_ = honeyLabel.get();
     honeyPanel->addChild(honeyLabel);
     honeyPanel_ = honeyPanel.get();
     addChild(honeyPanel, 0);
 
-    auto beePanel = makeSprite("ZQ_CM_HoneyBee.png", kBeePanelPos, scaleS1());
+    auto beePanel = spriteAt("ZQ_CM_HoneyBee.png", kBeePanelPos, narrowScale());
     auto beeLabel = makeLabel(std::to_string(Snake_BeeCNT), kPanelColour, kPanelLabelPos);
     beePanelLabel_ = beeLabel.get();
     beePanel->addChild(beeLabel);
@@ -101,7 +89,7 @@ void Snake_Collect::addBackgroundAndHud() {
     addChild(beePanel, 0);
 
     // Shown only in the play areas that set it.
-    auto trap = makeSprite("ZQ_SC_GameOver_1.png", kTrapPos, scaleS1());
+    auto trap = spriteAt("ZQ_SC_GameOver_1.png", kTrapPos, narrowScale());
     trap->setVisible(false);
     trap_ = trap.get();
     addChild(trap, 0);
@@ -114,13 +102,13 @@ void Snake_Collect::addGrid() {
             GridCell& cell = grid_[r][c];
 
             // Never drawn: only a target for snapping the bee onto the grid.
-            auto marker = makeSprite("ZQ_SC_HoneyPoint_Dummy.png", at, scaleS0());
+            auto marker = spriteAt("ZQ_SC_HoneyPoint_Dummy.png", at, plainScale());
             marker->setVisible(false);
             cell.marker = marker.get();
             addChild(marker, 0);
 
             // Opacity 0: inactive until the play area makes it 255.
-            auto block = makeSprite("ZQ_SC_HurdlesBlock_1.png", at, scaleS0());
+            auto block = spriteAt("ZQ_SC_HurdlesBlock_1.png", at, plainScale());
             block->setOpacity(0);
             const Size size = block->contentSize();
             auto label = makeLabel("-5", kFieldLabelColour, {size.width / 2, size.height / 2 + kBlockLabelRise});
@@ -134,7 +122,7 @@ void Snake_Collect::addGrid() {
 }
 
 void Snake_Collect::addNectarAndComb() {
-    auto nectar = makeSprite("ZQ_SC_HoneyPoint_1.png", {0, 0}, scaleS1());
+    auto nectar = spriteAt("ZQ_SC_HoneyPoint_1.png", {0, 0}, narrowScale());
     nectar->setVisible(false);
     nectar->setName("");
     std::vector<std::string> frames;
@@ -143,7 +131,7 @@ void Snake_Collect::addNectarAndComb() {
     nectar_ = nectar.get();
     addChild(nectar, 0);
 
-    auto comb = makeSprite("ZQ_SC_comb.png", {0, 0}, scaleS1());
+    auto comb = spriteAt("ZQ_SC_comb.png", {0, 0}, narrowScale());
     comb->setVisible(false);
     comb->setName("Temp");
     const Size size = comb->contentSize();
@@ -157,7 +145,7 @@ void Snake_Collect::addNectarAndComb() {
 
 void Snake_Collect::addHead() {
     // The head is the hit box (opacity 0); the bee and its count ride inside it.
-    auto head = makeSprite("CloseSelected.png", cellCentre(kStartCell.row, kStartCell.col), scaleS1());
+    auto head = spriteAt("CloseSelected.png", cellCentre(kStartCell.row, kStartCell.col), narrowScale());
     head->setOpacity(0);
     head->setName(kRight);
     head->setTag(kWaiting);

@@ -22,12 +22,8 @@ using namespace nectar_hunt;
 
 namespace {
 
-/// The plain layout scale (designScaleX, designScaleY).
-Vec2 scaleS0() { return {designScaleX(), designScaleY()}; }
-/// The narrowed scale of most game sprites (designScaleX x Scale_XY, designScaleY).
-Vec2 scaleS1() { return {designScaleX() * Scale_XY, designScaleY()}; }
-
-std::shared_ptr<Sprite> makeSprite(const std::string& picture, Vec2 at, Vec2 scale) {
+/// A sprite at a window position (the pages and the overlay are centred on the window).
+std::shared_ptr<Sprite> spriteOnWindow(const std::string& picture, Vec2 at, Vec2 scale) {
     auto sprite = Sprite::create(picture);
     sprite->setPosition(at);
     sprite->setScale(scale.x, scale.y);
@@ -81,7 +77,7 @@ bool Neture_Hunt::init() {
 
 void Neture_Hunt::addPagesAndPause() {
     for (int p = 1; p <= kPages; ++p) {
-        auto page = makeSprite(kPagePictures[p], {winCenter().x, kPageStartY[p]}, scaleS0());
+        auto page = spriteOnWindow(kPagePictures[p], {winCenter().x, kPageStartY[p]}, plainScale());
         pageSprite_[p] = page.get();
         addChild(page);
     }
@@ -121,15 +117,15 @@ void Neture_Hunt::addFlowers() {
 }
 
 void Neture_Hunt::addHudAndBee() {
-    const Vec2 s1 = scaleS1();
-    auto panel = makeSprite("ZQ_CM_HoneyPanal.png", designPoint(kHoneyPanelPos.x, kHoneyPanelPos.y), s1);
+    const Vec2 s1 = narrowScale();
+    auto panel = spriteAt("ZQ_CM_HoneyPanal.png", kHoneyPanelPos, s1);
     auto honey = makeCounter(Neture_BeeFarmHoneyCNT);
     honeyLabel_ = honey.get();
     panel->addChild(honey);
     honeyPanel_ = panel.get();
     addChild(panel, kHudZ);
 
-    auto icon = makeSprite("ZQ_CM_HoneyLife.png", designPoint(kLivesIconPos.x, kLivesIconPos.y), s1);
+    auto icon = spriteAt("ZQ_CM_HoneyLife.png", kLivesIconPos, s1);
     auto lives = makeCounter(livesLeft_);
     livesLabel_ = lives.get();
     icon->addChild(lives);
@@ -138,15 +134,15 @@ void Neture_Hunt::addHudAndBee() {
     livesIcon_ = icon.get();
     addChild(icon, kHudZ);
 
-    auto bee = makeSprite("ZQ_BF_bee_1_1.png", designPoint(kBeeStart.x, kBeeStart.y), s1);
+    auto bee = spriteAt("ZQ_BF_bee_1_1.png", kBeeStart, s1);
     bee->runAction(repeatForever(animate(Animation::of({"ZQ_BF_bee_1_2.png", "ZQ_BF_bee_1_1.png"}, kWingFrameSeconds))));
     beeSprite_ = bee.get();
     addChild(bee);
 }
 
 void Neture_Hunt::addTimerAndBird() {
-    const Vec2 s1 = scaleS1();
-    auto back = makeSprite("ZQ_NH_TimerProgress_Back.png", designPoint(kTimerBackPos.x, kTimerBackPos.y), s1);
+    const Vec2 s1 = narrowScale();
+    auto back = spriteAt("ZQ_NH_TimerProgress_Back.png", kTimerBackPos, s1);
     auto bar = ProgressBar::create(Sprite::create("ZQ_NH_TimerProgress_Yellow.png"));
     bar->setType(ProgressBar::Type::Bar);
     bar->setMidpoint({0, 0});
@@ -158,7 +154,7 @@ void Neture_Hunt::addTimerAndBird() {
     timerBack_ = back.get();
     addChild(back, kButtonZ);
 
-    auto bird = makeSprite(kBirdFrames[0], designPoint(kBirdParked.x, kBirdParked.y), s1);
+    auto bird = spriteAt(kBirdFrames[0], kBirdParked, s1);
     bird->setAnchorPoint({0.5f, 1.0f});
     bird->runAction(repeatForever(animate(Animation::of(pictureList(kBirdFrames), kBirdFrameSeconds))));
     birdSprite_ = bird.get();
@@ -166,7 +162,7 @@ void Neture_Hunt::addTimerAndBird() {
 }
 
 void Neture_Hunt::addCountdownAndOverlay() {
-    auto countdown = makeSprite(kCountdownPictures[0], designPoint(kCountdownPos.x, kCountdownPos.y), {0, 0});
+    auto countdown = spriteAt(kCountdownPictures[0], kCountdownPos, {0, 0});
     countdownSprite_ = countdown.get();
     addChild(countdown, kCountdownZ);
 
@@ -176,19 +172,19 @@ void Neture_Hunt::addCountdownAndOverlay() {
     hitSpark_ = spark.get();
     addChild(spark, kSparkZ);
 
-    auto back = makeSprite("blackBg.png", winCenter(), scaleS0());
+    auto back = spriteOnWindow("blackBg.png", winCenter(), plainScale());
     back->setOpacity(kOverlayOpacity);
     back->setTag(1);
     back->setVisible(false);
     overlayBack_ = back.get();
     addChild(back, kOverlayZ);
 
-    auto picture = makeSprite("NH_Instruction_1.png", winCenter(), scaleS0());
+    auto picture = spriteOnWindow("NH_Instruction_1.png", winCenter(), plainScale());
     picture->setVisible(false);
     overlayPicture_ = picture.get();
     addChild(picture, kOverlayZ);
 
-    auto next = makeSprite("FH_HP_Next.png", designPoint(kNextButtonPos.x, kNextButtonPos.y), scaleS0());
+    auto next = spriteAt("FH_HP_Next.png", kNextButtonPos, plainScale());
     next->setVisible(false);
     nextButton_ = next.get();
     addChild(next, kOverlayZ);

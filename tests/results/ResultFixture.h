@@ -14,6 +14,7 @@
 #include "results/LC_RepairView.h"
 #include "results/Level_Up_SnakeCollect.h"
 #include "screens/GameScenes.h"
+#include "support/GameFixture.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -110,15 +111,6 @@ protected:
         ResultPopup* raw = layer.get();
         game->addChild(layer, 100);
         return raw;
-    }
-
-    /// The popup's button for an operation ("ReplyAction"), found among its descendants.
-    static engine::MenuItem* button(engine::Node* popup, const std::string& operation) {
-        for (const auto& child : popup->children()) {
-            if (auto* item = dynamic_cast<engine::MenuItem*>(child.get()); item && item->name() == operation) return item;
-            if (auto* found = button(child.get(), operation)) return found;
-        }
-        return nullptr;
     }
 
     /// A tap at the middle of a node as it is drawn.

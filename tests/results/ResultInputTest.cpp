@@ -24,7 +24,7 @@ TEST_P(ResultPopupInput, NothingReactsInTheFirstSecondThenButtonsDo) {
     isSelectedLevel = levelOf(GetParam());
     ResultPopup* popup = open(GetParam());
     h.advance(0.95);  // every pop-in is over, input still locked
-    for (const char* op : operationsOf(GetParam())) tapOn(button(popup, op));
+    for (const char* op : operationsOf(GetParam())) tapOn(findMenuItem(popup, op));
     h.tap(50, 384);
     h.back();
     h.step(1);
@@ -35,7 +35,7 @@ TEST_P(ResultPopupInput, NothingReactsInTheFirstSecondThenButtonsDo) {
     EXPECT_FALSE(engine::director().isFading());
 
     h.advance(0.1);
-    tapOn(button(popup, operationsOf(GetParam()).front()));
+    tapOn(findMenuItem(popup, operationsOf(GetParam()).front()));
     EXPECT_EQ(tapSounds(), 1);
     h.step(1);
     EXPECT_TRUE(engine::director().isFading());
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Popups, ResultPopupInput, testing::ValuesIn(kAllPopups)
 TEST_P(ResultPopupInput, ButtonsPopInOneAfterTheOther) {
     if (GetParam() == Popup::LevelUp) {
         ResultPopup* popup = open(Popup::LevelUp);
-        engine::MenuItem* go = button(popup, "ContinueAction");
+        engine::MenuItem* go = findMenuItem(popup, "ContinueAction");
         for (int frame = 0; frame < 60; ++frame) {
             EXPECT_EQ(go->scaleX(), 1.0f);
             EXPECT_EQ(go->scaleY(), 1.0f);
@@ -109,7 +109,7 @@ TEST_P(ResultPopupInput, ButtonsPopInOneAfterTheOther) {
         for (size_t i = 0; i < ops.size(); ++i) {
             SCOPED_TRACE(std::string(ops[i]) + " at frame " + std::to_string(frame));
             const int d = 6 * static_cast<int>(i + 1);  // 0.1 s, 0.2 s, 0.3 s
-            engine::MenuItem* item = button(popup, ops[i]);
+            engine::MenuItem* item = findMenuItem(popup, ops[i]);
             const Mark marks[] = {{d - 1, 0.0f, 0.0f}, {d + 12, 0.9f, 1.1f}, {d + 24, 1.1f, 0.9f}, {d + 36, 1.0f, 1.0f}, {60, 1.0f, 1.0f}};
             for (const Mark& m : marks) {
                 if (m.frame != frame) continue;

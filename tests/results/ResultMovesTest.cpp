@@ -12,7 +12,7 @@ protected:
         isSelectedLevel = level;
         ResultPopup* popup = open(p);
         h.advance(2.1);
-        tapOn(button(popup, operation));
+        tapOn(findMenuItem(popup, operation));
         return popup;
     }
 };
@@ -53,7 +53,7 @@ TEST_P(ResultPopupTargets, PressReplacesTheWholeSceneUnderAFadeAtOnce) {
     EXPECT_FALSE(engine::director().events().isEnabled());
     EXPECT_FALSE(popup->isBackKeyEnabled());
     EXPECT_EQ(tapSounds(), 1);
-    EXPECT_GT(button(popup, c.operation)->numberOfRunningActions(), 0);
+    EXPECT_GT(findMenuItem(popup, c.operation)->numberOfRunningActions(), 0);
     h.step(1);
     EXPECT_TRUE(engine::director().isFading());
     const std::string reached = runningScreen();
@@ -85,9 +85,9 @@ TEST_P(ResultPopupQuickPresses, TwoQuickPressesRunOnlyTheFirst) {
     const QuickPair& pair = GetParam();
     WhichShape = 2;
     ResultPopup* popup = openAndPress(Popup::RepairView, 3, pair.first);
-    tapOn(button(popup, pair.second));  // the same instant
+    tapOn(findMenuItem(popup, pair.second));  // the same instant
     h.step(1);
-    tapOn(button(popup, pair.second));  // and one frame later, under the fade
+    tapOn(findMenuItem(popup, pair.second));  // and one frame later, under the fade
     EXPECT_EQ(tapSounds(), 1);
     EXPECT_EQ(WhichShape, pair.shapeAfter);
 }

@@ -1,5 +1,6 @@
-// The first-play instructions through the real games: every start of a game shows them until they
-// have been closed once for that game; the games' check only reads the key.
+// The first-play instructions through the real games: every start of a game shows them, at that
+// game's own delay after its build, until they have been closed once for that game; the games'
+// check only reads the key.
 #include "app/Globals.h"
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
@@ -9,22 +10,18 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
 namespace {
 
-// The games that exist in this tree.
-std::vector<int> builtGames() {
-    std::vector<int> games;
-#if __has_include("games/bee_farming/Bee_Farming.h")
-    games.push_back(1);
-#endif
-#if __has_include("games/hive_repair/Repair_Hive.h")
-    games.push_back(3);
-#endif
-    return games;
-}
+struct Game {
+    int n;
+    const char* screen;  ///< the game layer's class
+    double checkAfter;   ///< seconds from the build to the first-play check
+};
+// Nectar hunt and fly hunt check sooner: their own first-play overlay follows the instructions.
+constexpr Game kGames[] = {
+    {1, "Bee_Farming", 0.5}, {2, "Neture_Hunt", 0.2}, {3, "Repair_Hive", 0.5},   {4, "Defence_Home", 0.5},
+    {5, "Fly_Hunt", 0.2},    {6, "Buzzy_Bee", 0.5},   {7, "Snake_Collect", 0.5},
+};
 
 bool keyExists(int n) {
     for (const auto& e : engine::settings().entries())
@@ -32,47 +29,48 @@ bool keyExists(int n) {
     return false;
 }
 
-// Starts game n afresh, as the loading screen or a replay does, and lets its first-play check run.
-void startGame(GameHarness& h, int n) {
-    isSelectedLevel = n;
-    engine::director().replaceScene(createGameScene(n));
-    h.step(1);
-    h.advance(1.5);
+// Starts the game afresh, as the loading screen or a replay does: nothing covers it until 0.1 s
+// before its check; returns 0.1 s after the check.
+void startGame(GameHarness& h, const Game& g) {
+    isSelectedLevel = g.n;
+    engine::director().replaceScene(createGameScene(g.n));
+    h.step(1);  // the new game takes over at the end of this frame
+    h.advance(g.checkAfter - 0.1);
+    EXPECT_EQ(h.runningScreen(), g.screen) << "covered before its check";
+    h.advance(0.2);
 }
 
 }  // namespace
 
 TEST(FirstPlay, InstructionsComeBackOnEveryStartUntilClosedOncePerGame) {
-    const std::vector<int> games = builtGames();
-    if (games.empty()) GTEST_SKIP() << "no game built yet";
     GameHarness h;
     h.toSelection();
 
     // From the menu, the first time.
-    h.tapGameButton(games[0]);
+    h.tapGameButton(kGames[0].n);
     h.advance(0.2 + 2.0 + 1.5);
     EXPECT_EQ(h.runningScreen(), "Instruction_Screren");
-    EXPECT_EQ(h.screen<Instruction_Screren>()->textLabel()->string(), Instruction_Screren::textFor(games[0]));
-    EXPECT_FALSE(keyExists(games[0]));
+    EXPECT_EQ(h.screen<Instruction_Screren>()->textLabel()->string(), Instruction_Screren::textFor(kGames[0].n));
+    EXPECT_FALSE(keyExists(kGames[0].n));
 
-    for (int n : games) {
-        SCOPED_TRACE(n);
+    for (const Game& g : kGames) {
+        SCOPED_TRACE(g.screen);
         for (int start = 0; start < 2; ++start) {  // not closed yet: shown on every start
-            startGame(h, n);
+            startGame(h, g);
             EXPECT_EQ(h.runningScreen(), "Instruction_Screren");
-            EXPECT_FALSE(keyExists(n));
+            EXPECT_FALSE(keyExists(g.n));
         }
         h.advance(1.0);
         h.tapNode(h.screen<Instruction_Screren>()->closeButton());
         h.step(1);
-        EXPECT_TRUE(engine::settings().getBool(savekeys::levelFirstTime(n)));
-        startGame(h, n);
-        EXPECT_NE(h.runningScreen(), "Instruction_Screren");
-    }
-    // Closing one game's instructions leaves every other game's to show.
-    for (int other = 1; other <= 7; ++other) {
-        if (std::find(games.begin(), games.end(), other) == games.end()) {
-            EXPECT_FALSE(keyExists(other)) << other;
+        EXPECT_TRUE(engine::settings().getBool(savekeys::levelFirstTime(g.n)));
+        startGame(h, g);
+        EXPECT_EQ(h.runningScreen(), g.screen);
+        // Closing one game's instructions leaves every other game's to show.
+        for (const Game& later : kGames) {
+            if (later.n > g.n) {
+                EXPECT_FALSE(keyExists(later.n)) << later.n;
+            }
         }
     }
 }

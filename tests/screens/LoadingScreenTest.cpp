@@ -19,18 +19,21 @@ LoadingScreen* openLoading(GameHarness& h, int n) {
 
 }  // namespace
 
-#if __has_include("games/hive_repair/Repair_Hive.h")
 TEST(LoadingScreen, OpensTheChosenGameAfterExactlyTwoSecondsWithoutAFade) {
-    GameHarness h;
-    ASSERT_NE(openLoading(h, 3), nullptr);
-    h.step(119);
-    EXPECT_EQ(h.runningScreen(), "LoadingScreen");
-    h.step(1);
-    EXPECT_EQ(h.runningScreen(), "Repair_Hive");
-    EXPECT_FALSE(engine::director().isFading());
-    EXPECT_EQ(engine::director().sceneStack().size(), 1u);
+    const char* const games[] = {"Bee_Farming", "Neture_Hunt", "Repair_Hive", "Defence_Home",
+                                 "Fly_Hunt",    "Buzzy_Bee",   "Snake_Collect"};
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        GameHarness h;
+        ASSERT_NE(openLoading(h, n), nullptr);
+        h.step(119);
+        EXPECT_EQ(h.runningScreen(), "LoadingScreen");
+        h.step(1);
+        EXPECT_EQ(h.runningScreen(), games[n - 1]);
+        EXPECT_FALSE(engine::director().isFading());
+        EXPECT_EQ(engine::director().sceneStack().size(), 1u);
+    }
 }
-#endif
 
 TEST(LoadingScreen, StaysUpForANumberWithNoGame) {
     for (int n : {0, 8, -3}) {

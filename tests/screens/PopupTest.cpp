@@ -241,15 +241,19 @@ TEST_F(Popups, ReplayResetsTheMazeAndStartsTheSameGameAfresh) {
     EXPECT_FALSE(engine::director().events().isEnabled());
     h.step(1);
     EXPECT_TRUE(engine::director().isFading());
-    // Hive repair when it is built; a game that does not exist yet falls back to the selection.
-#if __has_include("games/hive_repair/Repair_Hive.h")
     EXPECT_EQ(h.runningScreen(), "Repair_Hive");
-#else
-    EXPECT_EQ(h.runningScreen(), "Level_Screen");
-#endif
     h.advance(0.6);
     EXPECT_EQ(engine::director().sceneStack().size(), 1u);
     EXPECT_TRUE(gameScene.expired());
+}
+
+TEST_F(Popups, ReplayOfANumberWithNoGameLeadsToTheSelectionRatherThanADeadPopup) {
+    runGame(9);
+    auto* pause = pushLive<PauseScreen_SnakeHive>();
+    h.tapNode(pause->replayButton());
+    h.step(1);
+    EXPECT_EQ(h.runningScreen(), "Level_Screen");
+    EXPECT_TRUE(h.logged("no game 9 to replay"));
 }
 
 TEST_F(Popups, PauseSwitchesUseExactVolumesAndTapBeforeTheChange) {

@@ -1,17 +1,20 @@
 // GameFixture: the set-up the games' tests share. startUpGlobals() puts the globals where start-up
 // leaves them with one game chosen, as the loading screen finds them; GameTest<Game> runs a new
 // scene of that game on a fresh headless harness and offers the small look-ups every game's
-// tests make (frames until something holds, sounds played, vibrations, popups on the game layer).
+// tests make (frames until something holds, sounds played, vibrations, popups on the game layer,
+// a text or a popup button anywhere under a node).
 #pragma once
 
 #include "app/Globals.h"
 #include "engine/Engine.h"
+#include "engine/MenuItem.h"
 #include "engine/Node.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 /// The globals as after start-up (compact layout, Scale_XY 0.75) with game n chosen (isSelectedLevel).
@@ -20,6 +23,24 @@ inline void startUpGlobals(int n) {
     isIphon5 = true;
     Scale_XY = 0.75f;
     isSelectedLevel = n;
+}
+
+/// True when the text shows somewhere in the node's subtree (the node included).
+inline bool holdsText(const engine::Node& node, const std::string& text) {
+    if (const std::string* t = node.text(); t != nullptr && *t == text) return true;
+    for (const auto& child : node.children()) {
+        if (holdsText(*child, text)) return true;
+    }
+    return false;
+}
+
+/// The first menu item under root (depth-first) whose name is the operation ("ReplyAction"), or nullptr.
+inline engine::MenuItem* findMenuItem(const engine::Node* root, const std::string& operation) {
+    for (const auto& child : root->children()) {
+        if (auto* item = dynamic_cast<engine::MenuItem*>(child.get()); item && item->name() == operation) return item;
+        if (auto* found = findMenuItem(child.get(), operation)) return found;
+    }
+    return nullptr;
 }
 
 /// A test of one game: the harness `h` (Harness, or GameHarness where the shell is walked) and the game layer `game`.
@@ -37,6 +58,7 @@ protected:
         ASSERT_FALSE(scene->children().empty());
         game = dynamic_cast<Game*>(scene->children().front().get());
         ASSERT_NE(game, nullptr);
+        gameRef_ = scene->children().front();
         if (h.runningScene() == nullptr) {
             h.director().runWithScene(scene);
         } else {
@@ -44,6 +66,9 @@ protected:
             if (stepIntoReplace) h.step();
         }
     }
+
+    /// False once the engine has released the game layer (after the scene left for another screen).
+    bool gameAlive() const { return !gameRef_.expired(); }
 
     /// Steps single frames until `done` holds; returns the frames stepped, or -1 after `limit`.
     int stepUntil(const std::function<bool()>& done, int limit) {
@@ -72,9 +97,12 @@ protected:
 
     /// Popups of class T on the game layer.
     template <class T>
-    int popups() const {
+    int popupsOnGame() const {
         int n = 0;
         for (const auto& child : game->children()) n += dynamic_cast<T*>(child.get()) != nullptr ? 1 : 0;
         return n;
     }
+
+private:
+    std::weak_ptr<engine::Node> gameRef_;
 };

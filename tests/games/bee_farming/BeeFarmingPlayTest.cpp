@@ -23,14 +23,6 @@ std::vector<LC_Neture_BeeFarming*> popupsOn(const Bee_Farming& game) {
     return out;
 }
 
-bool holdsText(const engine::Node& node, const std::string& text) {
-    if (const std::string* t = node.text(); t != nullptr && *t == text) return true;
-    for (const auto& child : node.children()) {
-        if (holdsText(*child, text)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST_F(BeeFarmingTest, BuildSpawnsOneBeeAndTheTwoSecondRequestLeavesTheFiveSecondOne) {

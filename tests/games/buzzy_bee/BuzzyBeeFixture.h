@@ -12,43 +12,28 @@
 #include "engine/Sprite.h"
 #include "games/buzzy_bee/Buzzy_Bee.h"
 #include "results/LC_DefenceHome.h"
-#include "support/Harness.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class BuzzyBeeTest : public ::testing::Test {
+class BuzzyBeeTest : public GameTest<Buzzy_Bee> {
 protected:
     static constexpr int kFps = 60;
     /// A tap well away from the pause button.
     static constexpr engine::Vec2 kTapAt{512, 384};
 
-    Harness h;
-    Buzzy_Bee* game = nullptr;
     /// Frames stepped when the game started running (its 1.5 s point cycle counts from there).
     uint64_t builtAtFrame = 0;
 
     /// Runs a new game and steps through its first second, so taps count from here on.
     void startGame(bool instructionsSeen = true) {
-        resetGlobals();
-        isIphon5 = true;
-        Scale_XY = 0.75f;
-        isSelectedLevel = 6;
+        startUpGlobals(6);
         engine::settings().setBool(savekeys::levelFirstTime(6), instructionsSeen);
-        auto scene = Buzzy_Bee::createScene();
-        ASSERT_FALSE(scene->children().empty());
-        game = dynamic_cast<Buzzy_Bee*>(scene->children().front().get());
-        ASSERT_NE(game, nullptr);
-        if (h.runningScene() == nullptr) {
-            h.director().runWithScene(scene);
-        } else {
-            h.director().replaceScene(scene);  // takes effect at the end of the next frame
-            h.step();
-        }
+        ASSERT_NO_FATAL_FAILURE(runGame());
         builtAtFrame = h.director().frameCount();
         h.step(kFps);
     }
@@ -75,29 +60,8 @@ protected:
         log->setPosition(body.x + static_cast<float>(game->logSpeed()), body.y);
     }
 
-    /// Steps single frames until `done` holds; returns the frames stepped, or -1 after `limit`.
-    int stepUntil(const std::function<bool()>& done, int limit) {
-        for (int n = 0; n <= limit; ++n) {
-            if (done()) return n;
-            h.step();
-        }
-        return -1;
-    }
-
     /// Result popups on the game layer.
-    int popups() const {
-        int n = 0;
-        for (const auto& child : game->children()) n += dynamic_cast<LC_DefenceHome*>(child.get()) != nullptr;
-        return n;
-    }
-
-    static int effectsPlayed(const std::string& name) {
-        int n = 0;
-        for (const auto& play : engine::audio().effectHistory()) n += play.name == name;
-        return n;
-    }
-
-    static int vibrations() { return static_cast<int>(engine::device().vibrationHistory().size()); }
+    int popups() const { return popupsOnGame<LC_DefenceHome>(); }
 
     /// Counts every "+1" label that appears on the game layer, once each, however long it stays.
     class PlusOneCounter {

@@ -10,18 +10,6 @@
 
 using engine::Vec2;
 
-namespace {
-
-bool holdsText(const engine::Node& node, const std::string& text) {
-    if (const std::string* t = node.text(); t != nullptr && *t == text) return true;
-    for (const auto& child : node.children()) {
-        if (holdsText(*child, text)) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 TEST_F(BuzzyBeeTest, LogsWrapBehindTheirPredecessorAt225AndPairZeroAt230) {
     startGame();
     hideAllLogs();

@@ -13,7 +13,7 @@
 #include "engine/Sprite.h"
 #include "games/fly_hunt/Fly_Hunt.h"
 #include "results/LC_FlyHunt.h"
-#include "support/Harness.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +21,12 @@
 #include <functional>
 #include <string>
 
-class FlyHuntTest : public ::testing::Test {
+class FlyHuntTest : public GameTest<Fly_Hunt> {
 protected:
     /// Where a bee is brought to be picked up: below every fly's path to the jar.
     static constexpr engine::Vec2 kPickUp{700, 110};
     /// Frames of 1/60 s per second.
     static constexpr int kFps = 60;
-
-    Harness h;
-    Fly_Hunt* game = nullptr;
 
     /// A fly seen in a slot: the sprite and where it was when it came.
     struct FlyRecord {
@@ -47,22 +44,12 @@ protected:
 
     /// Runs a new game; by default its instructions count as seen, so play starts at once.
     void startGame(bool instructionsSeen = true) {
-        resetGlobals();
-        isIphon5 = true;
-        Scale_XY = 0.75f;
-        isSelectedLevel = 5;
+        startUpGlobals(5);
         engine::settings().setBool(savekeys::levelFirstTime(5), instructionsSeen);
-        auto scene = Fly_Hunt::createScene();
-        ASSERT_FALSE(scene->children().empty());
-        game = dynamic_cast<Fly_Hunt*>(scene->children().front().get());
-        ASSERT_NE(game, nullptr);
         flies = {};
         fliesSeen = 0;
-        if (h.runningScene() == nullptr) {
-            h.director().runWithScene(scene);
-        } else {
-            h.director().replaceScene(scene);
-        }
+        // A replacing game takes over in the first frame the fixture steps, where watch() sees it come.
+        ASSERT_NO_FATAL_FAILURE(runGame(false));
         watch();
     }
 
@@ -75,18 +62,13 @@ protected:
     }
     void advance(double seconds) { step(static_cast<int>(seconds * kFps + 0.5)); }
 
-    /// Steps single frames until `done` holds; returns the frames stepped, or -1 after `limit`.
+    /// Steps single frames (watching and guarding) until `done` holds; returns the frames stepped, or -1 after `limit`.
     int stepUntil(const std::function<bool()>& done, int limit) {
         for (int n = 0; n <= limit; ++n) {
             if (done()) return n;
             step();
         }
         return -1;
-    }
-
-    static engine::Vec2 centre(const engine::Node* node) {
-        const engine::Rect box = node->boundingBox();
-        return {box.midX(), box.midY()};
     }
     static bool onScreen(engine::Vec2 p) { return p.x > 0 && p.x < 1024 && p.y > 0 && p.y < 768; }
 
@@ -177,20 +159,12 @@ protected:
     }
 
     /// Result popups on the game layer.
-    int popups() const {
-        int n = 0;
-        for (const auto& child : game->children()) n += dynamic_cast<LC_FlyHunt*>(child.get()) != nullptr ? 1 : 0;
-        return n;
-    }
-
-    int effectsPlayed(const std::string& name) const {
-        int n = 0;
-        for (const auto& play : engine::audio().effectHistory()) n += play.name == name ? 1 : 0;
-        return n;
-    }
+    int popups() const { return popupsOnGame<LC_FlyHunt>(); }
 
 private:
     void watch() {
+        // Once the game has left for another screen there is nothing more to watch.
+        if (!gameAlive()) return;
         for (int i = 0; i < Fly_Hunt::kSlots; ++i) {
             const engine::Sprite* fly = game->flySlot(i);
             FlyRecord& r = flies[static_cast<size_t>(i)];

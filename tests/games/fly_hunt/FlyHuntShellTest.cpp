@@ -6,23 +6,12 @@
 #include "games/fly_hunt/Fly_Hunt.h"
 #include "results/LC_FlyHunt.h"
 #include "screens/Instruction_Screren.h"
+#include "support/GameFixture.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 using namespace fly_hunt;
-
-namespace {
-
-engine::MenuItem* findItem(engine::Node* node, const std::string& name) {
-    for (const auto& child : node->children()) {
-        if (auto* item = dynamic_cast<engine::MenuItem*>(child.get()); item && item->name() == name) return item;
-        if (auto* found = findItem(child.get(), name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 TEST(FlyHuntShell, FirstPlayShowsTheInstructionsAndTwoHelpPagesThenPlaysToTheResult) {
     GameHarness h;
@@ -75,7 +64,7 @@ TEST(FlyHuntShell, FirstPlayShowsTheInstructionsAndTwoHelpPagesThenPlaysToTheRes
     auto* popup = h.find<LC_FlyHunt>();
     ASSERT_NE(popup, nullptr);
     h.advance(1.0);
-    engine::MenuItem* replay = findItem(popup, "ReplyAction");
+    engine::MenuItem* replay = findMenuItem(popup, "ReplyAction");
     ASSERT_NE(replay, nullptr);
     h.tapNode(replay);
     h.advance(0.6);

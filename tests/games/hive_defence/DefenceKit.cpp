@@ -44,30 +44,10 @@ bool overlapInX(const Rect& a, const Rect& b) { return a.minX() <= b.maxX() && b
 }  // namespace
 
 void DefenceTest::startGame(bool instructionsSeen) {
-    resetGlobals();
-    isIphon5 = true;
-    Scale_XY = 0.75f;
-    isSelectedLevel = 4;
+    startUpGlobals(4);
     engine::settings().setBool(savekeys::levelFirstTime(4), instructionsSeen);
-    auto scene = Defence_Home::createScene();
-    ASSERT_FALSE(scene->children().empty());
-    game = dynamic_cast<Defence_Home*>(scene->children().front().get());
-    ASSERT_NE(game, nullptr);
-    if (h.runningScene() == nullptr) {
-        h.director().runWithScene(scene);
-    } else {
-        // The new game takes over at the end of this frame and starts its clock from the next.
-        h.director().replaceScene(scene);
-        h.step();
-    }
-}
-
-int DefenceTest::stepUntil(const std::function<bool()>& done, int limit) {
-    for (int n = 0; n <= limit; ++n) {
-        if (done()) return n;
-        h.step();
-    }
-    return -1;
+    // A replacing game takes over at the end of the frame runGame steps and starts its clock from the next.
+    runGame();
 }
 
 void DefenceTest::toTouchesLive() {
@@ -134,12 +114,6 @@ void DefenceTest::holdBigSpiderAt(Vec2 at) {
 std::vector<int> DefenceTest::usedShots() const { return used(*game, &Defence_Home::shot); }
 std::vector<int> DefenceTest::usedSpiders() const { return used(*game, &Defence_Home::spider); }
 std::vector<int> DefenceTest::usedWebs() const { return used(*game, &Defence_Home::web); }
-
-int DefenceTest::effectsPlayed(const std::string& name) {
-    int n = 0;
-    for (const auto& play : engine::audio().effectHistory()) n += play.name == name ? 1 : 0;
-    return n;
-}
 
 int DefenceTest::nodesInScene() const { return countNodes(h.runningScene()); }
 

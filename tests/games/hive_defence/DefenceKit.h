@@ -9,29 +9,23 @@
 
 #include "engine/Sprite.h"
 #include "games/hive_defence/Defence_Home.h"
+#include "support/GameFixture.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 #include <vector>
 
 namespace defence_test {
 
-class DefenceTest : public ::testing::Test {
+class DefenceTest : public GameTest<Defence_Home, GameHarness> {
 protected:
-    GameHarness h;
-    Defence_Home* game = nullptr;
-
     void SetUp() override { startGame(); }
 
     /// Runs a new game (in place of the one running, if any); by default its instructions count as
     /// seen, so no popup gets in the way.
     void startGame(bool instructionsSeen = true);
 
-    /// Steps single frames until `done` holds; returns the frames stepped, or -1 after `limit`.
-    int stepUntil(const std::function<bool()>& done, int limit);
     /// Steps until the game's touches are live (its first second).
     void toTouchesLive();
     /// A finger down on the queen's centre, one move to x (and y), up: a child's drag.
@@ -55,8 +49,6 @@ protected:
     std::vector<int> usedShots() const;
     std::vector<int> usedSpiders() const;
     std::vector<int> usedWebs() const;
-    /// How many times an effect has played since start-up.
-    static int effectsPlayed(const std::string& name);
     /// Every node of the running scene, the scene included.
     int nodesInScene() const;
     /// Actions running on all the nodes of the running scene.

@@ -4,6 +4,7 @@
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -121,10 +122,7 @@ uint32_t seedDealingEveryCombo() {
 }
 
 HiveRun::HiveRun(int shape, uint32_t seed, bool instructionsSeen) {
-    resetGlobals();
-    isIphon5 = true;
-    Scale_XY = 0.75f;
-    isSelectedLevel = 3;
+    startUpGlobals(3);
     WhichShape = shape;
     if (instructionsSeen) engine::settings().setBool(savekeys::levelFirstTime(3), true);
     engine::random().setSeed(seed);

@@ -39,7 +39,7 @@ TEST_F(MazeCollectEnd, TheTenthNectarOfTheAreaLevelsUpAndFreezesTheBee) {
         EXPECT_EQ(game->areaCount(), n);
         EXPECT_EQ(Snake_HoneyCNT, 4 + n) << "the run's total goes on from the earlier areas";
         EXPECT_EQ(game->honeyLabel()->string(), std::to_string(4 + n));
-        EXPECT_EQ(effects("die2.mp3"), n);
+        EXPECT_EQ(effectsPlayed("die2.mp3"), n);
     }
     EXPECT_EQ(popups<Level_Up_SnakeCollect>(), 1);
     EXPECT_TRUE(game->finished());
@@ -61,7 +61,7 @@ TEST_F(MazeCollectEnd, ACombGivesSixBeesAndComesBackAfterASecond) {
     EXPECT_EQ(Snake_BeeCNT, 8);
     EXPECT_EQ(game->beePanelLabel()->string(), "8");
     EXPECT_EQ(game->beeLabel()->string(), "8");
-    EXPECT_EQ(effects("connect_M1.mp3"), 1);
+    EXPECT_EQ(effectsPlayed("connect_M1.mp3"), 1);
     h.step(59);
     EXPECT_FALSE(game->comb()->isVisible());
     h.step();
@@ -118,7 +118,7 @@ TEST_P(MazeCollectContinue, StartsTheNextAreaWithTheTargetFiveHigherAndTheCounts
     launchBee();
     game->LevelUp_call();
     h.step(60);  // the popup takes touches after its first second
-    engine::MenuItem* next = button(game, "ContinueAction");
+    engine::MenuItem* next = findMenuItem(game, "ContinueAction");
     ASSERT_NE(next, nullptr);
     tapOn(next);
     h.step();
@@ -151,7 +151,7 @@ TEST_F(MazeCollectEnd, ReplayAfterAGameOverStartsAtAreaZeroWithEmptyCountersAndT
     EXPECT_EQ(isLevelBestScore[7], 7);
     EXPECT_EQ(engine::settings().getInt("isLevelBestScore7"), 7);
     h.step(60);
-    engine::MenuItem* replay = button(game, "ReplyAction");
+    engine::MenuItem* replay = findMenuItem(game, "ReplyAction");
     ASSERT_NE(replay, nullptr);
     tapOn(replay);
     h.step();

@@ -18,7 +18,7 @@
 #include "games/maze_collect/Snake_Collect.h"
 #include "results/LC_DefenceHome.h"
 #include "results/Level_Up_SnakeCollect.h"
-#include "support/Harness.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,32 +42,17 @@ struct MazeStart {
     int bees = 0;
 };
 
-class MazeCollectTest : public ::testing::Test {
+class MazeCollectTest : public GameTest<Snake_Collect> {
 protected:
-    Harness h;
-    Snake_Collect* game = nullptr;
-
     /// Runs a new game from `s`, pins the art sizes, clears nectar and comb and steps through the first second.
     void startGame(MazeStart s = {}) {
-        resetGlobals();
-        isIphon5 = true;
-        Scale_XY = 0.75f;
-        isSelectedLevel = 7;
+        startUpGlobals(7);
         Snake_which_PlayArea = s.area;
         SnakeTarget = s.target;
         Snake_HoneyCNT = s.honey;
         Snake_BeeCNT = s.bees;
         engine::settings().setBool(savekeys::levelFirstTime(7), true);
-        auto scene = Snake_Collect::createScene();
-        ASSERT_FALSE(scene->children().empty());
-        game = dynamic_cast<Snake_Collect*>(scene->children().front().get());
-        ASSERT_NE(game, nullptr);
-        if (h.runningScene() == nullptr) {
-            h.director().runWithScene(scene);
-        } else {
-            h.director().replaceScene(scene);  // takes effect at the end of the next frame
-            h.step();
-        }
+        ASSERT_NO_FATAL_FAILURE(runGame());
         pinArt();
         game->nectar()->setVisible(false);
         game->comb()->setVisible(false);
@@ -118,18 +103,7 @@ protected:
     /// Popups of class T on the game layer.
     template <class T>
     int popups() const {
-        int n = 0;
-        for (const auto& child : game->children()) n += dynamic_cast<T*>(child.get()) != nullptr;
-        return n;
-    }
-
-    /// The popup button for an operation ("ContinueAction", "ReplyAction") under `root`, or nullptr.
-    static engine::MenuItem* button(const engine::Node* root, const std::string& operation) {
-        for (const auto& child : root->children()) {
-            if (auto* item = dynamic_cast<engine::MenuItem*>(child.get()); item && item->name() == operation) return item;
-            if (auto* found = button(child.get(), operation)) return found;
-        }
-        return nullptr;
+        return popupsOnGame<T>();
     }
 
     /// A tap at the middle of a node as it is drawn.
@@ -144,11 +118,5 @@ protected:
         engine::Scene* scene = h.runningScene();
         if (scene == nullptr || scene->children().empty()) return nullptr;
         return dynamic_cast<Snake_Collect*>(scene->children().front().get());
-    }
-
-    static int effects(const std::string& name) {
-        int n = 0;
-        for (const auto& play : engine::audio().effectHistory()) n += play.name == name;
-        return n;
     }
 };

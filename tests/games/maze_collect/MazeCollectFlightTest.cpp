@@ -162,16 +162,16 @@ TEST_P(MazeCollectBlocks, TurnTheBeeBackAndCentreBlocksTakeFiveBees) {
     if (b.clearRow >= 0) game->block(b.clearRow, b.clearCol)->setOpacity(0);
     launchBee();
     putHead(b.fromRow, b.fromCol, b.direction);
-    const int before = effects("newStar1.mp3");
+    const int before = effectsPlayed("newStar1.mp3");
     // The game-over popup of game 7 plays the knock's sound too.
     const int knocked = before + 1 + (b.gameOver ? 1 : 0);
     h.step(b.frames - 1);
     EXPECT_EQ(direction(), b.direction);
-    EXPECT_EQ(effects("newStar1.mp3"), before);
+    EXPECT_EQ(effectsPlayed("newStar1.mp3"), before);
 
     h.step();
     EXPECT_EQ(direction(), b.turned);
-    EXPECT_EQ(effects("newStar1.mp3"), knocked);
+    EXPECT_EQ(effectsPlayed("newStar1.mp3"), knocked);
     EXPECT_EQ(Snake_BeeCNT, b.beesAfter);
     EXPECT_EQ(game->beePanelLabel()->string(), std::to_string(b.beesAfter));
     EXPECT_EQ(game->beeLabel()->string(), std::to_string(b.beesAfter));
@@ -184,7 +184,7 @@ TEST_P(MazeCollectBlocks, TurnTheBeeBackAndCentreBlocksTakeFiveBees) {
     h.step();
     const Vec2 moved = headAt() - at;
     EXPECT_EQ(std::abs(moved.x) + std::abs(moved.y), 4);
-    EXPECT_EQ(effects("newStar1.mp3"), knocked) << "one knock per block";
+    EXPECT_EQ(effectsPlayed("newStar1.mp3"), knocked) << "one knock per block";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +223,7 @@ TEST_P(MazeCollectTrap, CatchesTheBeeBeforeTheBlockUnderItFromEverySide) {
     EXPECT_EQ(popups<LC_DefenceHome>(), 1);
     EXPECT_EQ(isDefenceHoneyLife, 4);
     EXPECT_EQ(direction(), t.direction) << "the block under the trap was never met";
-    EXPECT_EQ(effects("newStar1.mp3"), 1) << "only the game-over popup's sound";
+    EXPECT_EQ(effectsPlayed("newStar1.mp3"), 1) << "only the game-over popup's sound";
     EXPECT_FALSE(game->isScheduled("FlyrBee_Update"));
     // Swallowed: into the trap's middle, shrinking to nothing in 0.2 s, and there it stays.
     h.step(12);

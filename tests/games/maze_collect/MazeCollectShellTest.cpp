@@ -36,7 +36,7 @@ TEST_F(MazeCollectTest, TheFirstTouchOnThePauseButtonStartsTheBeeAndPausesTheGam
     const engine::Rect pause = game->pauseButton()->boundingBox();
     h.tap(pause.midX(), pause.midY());
     EXPECT_EQ(game->head()->tag(), 2);
-    EXPECT_EQ(effects("tap button.mp3"), 1);
+    EXPECT_EQ(effectsPlayed("tap button.mp3"), 1);
     h.step();  // one frame of flight before the push takes effect
     auto* popup = dynamic_cast<PauseScreen_SnakeHive*>(h.runningScene()->children().front().get());
     ASSERT_NE(popup, nullptr);

@@ -19,35 +19,25 @@
 #include "engine/Sprite.h"
 #include "games/nectar_hunt/Neture_Hunt.h"
 #include "results/LC_Neture_BeeFarming.h"
+#include "support/GameFixture.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-class NectarHuntTest : public ::testing::Test {
+class NectarHuntTest : public GameTest<Neture_Hunt, GameHarness> {
 protected:
     static constexpr int kFps = 60;
     /// The frame in which the countdown ends and the timer starts.
     static constexpr int kCountdownEnd = 168;
 
-    GameHarness h;
-    Neture_Hunt* game = nullptr;
-
     /// Runs a new game; by default the instructions count as seen, so the countdown starts at once.
     void startGame(bool instructionsSeen = true) {
-        resetGlobals();
-        isIphon5 = true;
-        Scale_XY = 0.75f;
-        isSelectedLevel = 2;
+        startUpGlobals(2);
         if (instructionsSeen) engine::settings().setBool(savekeys::levelFirstTime(2), true);
-        auto scene = Neture_Hunt::createScene();
-        ASSERT_FALSE(scene->children().empty());
-        game = dynamic_cast<Neture_Hunt*>(scene->children().front().get());
-        ASSERT_NE(game, nullptr);
-        h.director().runWithScene(scene);
+        runGame();
     }
 
     /// Frames stepped since the build.
@@ -94,14 +84,6 @@ protected:
     /// The bird's top edge just above the bee, so the boxes meet whatever the bird's size.
     void birdOnBee() { game->birdSprite()->setPosition(bee() + engine::Vec2{0, 20}); }
 
-    int effectsPlayed(const std::string& name) const {
-        int n = 0;
-        for (const auto& play : engine::audio().effectHistory()) n += play.name == name ? 1 : 0;
-        return n;
-    }
-
-    int vibrations() const { return static_cast<int>(engine::device().vibrationHistory().size()); }
-
     std::vector<LC_Neture_BeeFarming*> popups() const {
         std::vector<LC_Neture_BeeFarming*> out;
         for (const auto& child : game->children()) {
@@ -127,10 +109,3 @@ protected:
         return ys;
     }
 };
-
-/// True when the text shows somewhere in the node's subtree.
-inline bool holdsText(const engine::Node& node, const std::string& text) {
-    if (const std::string* t = node.text(); t != nullptr && *t == text) return true;
-    return std::any_of(node.children().begin(), node.children().end(),
-                       [&text](const auto& child) { return holdsText(*child, text); });
-}

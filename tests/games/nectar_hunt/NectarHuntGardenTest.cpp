@@ -4,6 +4,7 @@
 
 #include "games/nectar_hunt/NectarHuntTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 

@@ -8,16 +8,9 @@
 #include "screens/Level_Screen.h"
 #include "screens/PauseScreen_SnakeHive.h"
 
+#include <algorithm>
+
 using engine::Vec2;
-
-namespace {
-
-Vec2 centre(const engine::Node* node) {
-    const engine::Rect box = node->boundingBox();
-    return {box.midX(), box.midY()};
-}
-
-}  // namespace
 
 TEST_F(NectarHuntTest, FirstPlayShowsTheInstructionsThenTheOverlayWhoseSecondNextStartsTheGame) {
     startGame(false);

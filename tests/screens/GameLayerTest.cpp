@@ -1,0 +1,82 @@
+// What the seven games share through GameLayer, game by game: the pause button (input off, which
+// also takes the game's back key away, except in maze collect; the game's own tap sound; the pause
+// popup at once) and the back key to the selection screen.
+#include "app/Globals.h"
+#include "app/SaveKeys.h"
+#include "engine/Engine.h"
+#include "engine/Sprite.h"
+#include "screens/GameLayer.h"
+#include "screens/GameScenes.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Game {
+    int n;
+    const char* screen;
+    const char* tapSound;  ///< what the pause button plays
+    bool pauseLocksInput;  ///< the pause button switches input (and the game's back key) off first
+};
+constexpr Game kGames[] = {
+    {1, "Bee_Farming", "tap button.mp3", true},   {2, "Neture_Hunt", "tap button.mp3", true},
+    {3, "Repair_Hive", "PickHoneyDie.mp3", true}, {4, "Defence_Home", "tap button.mp3", true},
+    {5, "Fly_Hunt", "tap button.mp3", true},      {6, "Buzzy_Bee", "tap button.mp3", true},
+    {7, "Snake_Collect", "tap button.mp3", false},
+};
+
+// Game g started as the loading screen starts it, instructions already seen, its back key live.
+GameLayer* startGame(GameHarness& h, const Game& g) {
+    h.toMainScreen();
+    isSelectedLevel = g.n;
+    engine::settings().setBool(savekeys::levelFirstTime(g.n), true);
+    engine::director().replaceScene(createGameScene(g.n));
+    h.step(1);
+    h.advance(2.0);
+    return h.screen<GameLayer>();
+}
+
+int plays(const std::string& name) {
+    int n = 0;
+    for (const auto& play : engine::audio().effectHistory()) n += play.name == name ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+TEST(GameLayer, ThePauseButtonOfEachGamePlaysItsTapAndPushesThePausePopup) {
+    for (const Game& g : kGames) {
+        SCOPED_TRACE(g.screen);
+        GameHarness h;
+        GameLayer* game = startGame(h, g);
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(h.runningScreen(), g.screen);
+        ASSERT_TRUE(game->isBackKeyEnabled());
+        const int before = plays(g.tapSound);
+
+        h.tapNode(game->pauseButton());
+        EXPECT_EQ(plays(g.tapSound), before + 1);
+        EXPECT_FALSE(engine::director().events().isEnabled()) << "the popup's build locks input in any case";
+        EXPECT_EQ(game->isBackKeyEnabled(), !g.pauseLocksInput);
+        EXPECT_GT(game->pauseButton()->numberOfRunningActions(), 0) << "the press";
+        h.step(1);
+        EXPECT_EQ(h.runningScreen(), "PauseScreen_SnakeHive");
+    }
+}
+
+TEST(GameLayer, TheBackKeyOfEachGameLeadsToTheSelectionScreenUnderAFade) {
+    for (const Game& g : kGames) {
+        SCOPED_TRACE(g.screen);
+        GameHarness h;
+        ASSERT_NE(startGame(h, g), nullptr);
+        h.back();
+        EXPECT_FALSE(engine::director().events().isEnabled());
+        h.step(1);
+        EXPECT_TRUE(engine::director().isFading());
+        h.advance(0.5);
+        EXPECT_EQ(h.runningScreen(), "Level_Screen");
+    }
+}
