@@ -13,10 +13,10 @@ from .style import blob, circle, ellipse, flat, smile_face, stroke, polygon
 def _wings_side(ctx, u, phase):
     lw = 3.2 * u
     if phase == 0:
-        specs = [(-10, -30, 15, 25, -28), (6, -33, 17, 28, 18)]
+        wings = [(-10, -30, 15, 25, -28), (6, -33, 17, 28, 18)]
     else:
-        specs = [(-18, -22, 17, 13, -62), (-2, -25, 20, 14, -40)]
-    for x, y, rx, ry, a in specs:
+        wings = [(-18, -22, 17, 13, -62), (-2, -25, 20, 14, -40)]
+    for x, y, rx, ry, a in wings:
         blob(ctx, lambda c, x=x, y=y, rx=rx, ry=ry, a=a: ellipse(c, x * u, y * u, rx * u, ry * u, a),
              WING, line=lw * 0.75, gloss=0.6, shade=0.1)
 

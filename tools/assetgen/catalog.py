@@ -5,7 +5,7 @@ from . import (bee_farming, buzzy_bee, cards, fly_hunt, game_backdrops, hive_def
 
 
 def pictures():
-    """All Picture specs; names are unique across them."""
+    """Every picture to draw; names are unique across them."""
     pics = []
     for module in (shell, cards, popups, hud, game_backdrops, bee_farming, hive_repair, nectar_hunt, hive_defence,
                    fly_hunt, buzzy_bee, maze_collect):
