@@ -210,8 +210,11 @@ void crowdedScreen(bench::BenchWindow& window, engine::sdl::Runtime& runtime, co
     if (busiest == nullptr) return;
     eng.director().replaceScene(busiest->make());
     for (int i = 0; i < 120; ++i) stepAndDraw();
-    std::vector<double> total, update, build, gpu;
-    for (int i = 0; i < frames; ++i) {
+    // Frames alternate with and without cutting transparent margins, so both see the same load.
+    std::vector<double> total, update, build, gpu, untrimmed;
+    for (int i = 0; i < 2 * frames; ++i) {
+        const bool trim = i % 2 == 0;
+        frame.setTrimming(trim);
         const double t0 = bench::now();
         eng.director().step(1.0 / 60);
         const double t1 = bench::now();
@@ -221,11 +224,16 @@ void crowdedScreen(bench::BenchWindow& window, engine::sdl::Runtime& runtime, co
         frame.draw(list, {1024, 768});
         window.presentAndFinish();
         const double t3 = bench::now();
+        if (!trim) {
+            untrimmed.push_back(t3 - t0);
+            continue;
+        }
         total.push_back(t3 - t0);
         update.push_back(t1 - t0);
         build.push_back(t2 - t1);
         gpu.push_back(t3 - t2);
     }
+    frame.setTrimming(true);
     // What a frame costs with nothing in it: clearing, presenting and waiting for the GPU.
     const bench::FrameTimes empty = bench::summarize(timeFrames(frames, [&] {
         SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
@@ -239,6 +247,8 @@ void crowdedScreen(bench::BenchWindow& window, engine::sdl::Runtime& runtime, co
     std::printf("  of which (medians): game step %.3f ms, draw list %.3f ms, SDL drawing + present + glFinish %.3f ms; "
                 "an empty frame (clear + present + glFinish) takes %.3f ms\n",
                 bench::summarize(update).median, bench::summarize(build).median, bench::summarize(gpu).median, empty.median);
+    const bench::FrameTimes u = bench::summarize(untrimmed);
+    std::printf("  the same frames without cutting transparent margins: median %.3f ms, p99 %.3f ms\n", u.median, u.p99);
 }
 
 }  // namespace

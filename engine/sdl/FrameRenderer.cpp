@@ -14,8 +14,6 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> 
     if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-
-
 void FrameRenderer::draw(const DrawList& list, Size design) {
     ++frame_;
     stats_ = {};
@@ -45,10 +43,16 @@ void FrameRenderer::draw(const DrawList& list, Size design) {
                                 [](const Vertex& v) { return v.color.a == 255; })) {
                     blend = SDL_BLENDMODE_NONE;
                 }
+                const VisibleArea& visible = textures_.visibleArea(c.texture);
+                if (texture != nullptr && visible.empty) break;  // a picture with nothing to see
                 if (!batch_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();
                 batchTexture_ = texture;
                 batchBlend_ = blend;
-                addVertices(vertices.data() + c.firstVertex, c.vertexCount);
+                if (trimming_ && texture != nullptr && visible.trim) {
+                    addTrimmed(vertices.data() + c.firstVertex, c.vertexCount, *visible.trim);
+                } else {
+                    addVertices(vertices.data() + c.firstVertex, c.vertexCount);
+                }
                 break;
             }
             case DrawCommand::Kind::Text:
@@ -97,6 +101,21 @@ void FrameRenderer::addVertices(const Vertex* v, uint32_t count) {
         }
         ++stats_.triangles;
     }
+}
+
+void FrameRenderer::addTrimmed(const Vertex* v, uint32_t count, const UvRect& visible) {
+    uint32_t i = 0;
+    for (; i + 6 <= count; i += 6) {
+        Vertex quad[6];
+        std::copy(v + i, v + i + 6, quad);
+        switch (trimQuad(quad, visible)) {
+            case TrimResult::Invisible: ++stats_.invisibleQuads; continue;
+            case TrimResult::Trimmed: ++stats_.trimmedQuads; break;
+            case TrimResult::Unchanged: break;
+        }
+        addVertices(quad, 6);
+    }
+    if (i < count) addVertices(v + i, count - i);
 }
 
 void FrameRenderer::flush() {

@@ -29,12 +29,17 @@ public:
     /// Clears the output to black and draws the list; `design` is the design area it maps onto the output.
     void draw(const DrawList& list, Size design);
 
+    /// Cutting quads down to the visible part of their pictures (on by default; off for comparisons).
+    void setTrimming(bool on) { trimming_ = on; }
+
     /// Counts of the last frame: runs of one picture and blending (one GPU call each with OpenGL),
     /// SDL draw calls, triangles drawn and triangles skipped as fully transparent.
     struct Stats {
         int batches = 0;
         int geometryCalls = 0;
         int skippedTransparent = 0;
+        int trimmedQuads = 0;
+        int invisibleQuads = 0;
         int triangles = 0;
     };
     const Stats& stats() const { return stats_; }
@@ -45,6 +50,7 @@ public:
 private:
     void flush();
     void addVertices(const Vertex* v, uint32_t count);
+    void addTrimmed(const Vertex* v, uint32_t count, const UvRect& visible);
     void drawText(const DrawList& list, const DrawCommand& c);
     void pushClip(const Rect& r);
     void popClip();
@@ -52,6 +58,7 @@ private:
     SDL_Rect toPixels(const Rect& r) const;
 
     SDL_Renderer* renderer_;
+    bool trimming_ = true;
     bool software_ = false;  // SDL's software renderer: textured triangles go through SoftwareGeometry
     TextureCache textures_;
     TextCache texts_;

@@ -24,16 +24,26 @@ MixerAudioDevice::MixerAudioDevice() {
 
 MixerAudioDevice::~MixerAudioDevice() {
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (music_ != nullptr) Mix_FreeMusic(music_);
+    freeMusic();
     for (auto& [path, c] : chunks_) Mix_FreeChunk(c);
 }
 
-void MixerAudioDevice::playMusic(const std::string& path, bool loop) {
+void MixerAudioDevice::freeMusic() {
     Mix_HaltMusic();
     if (music_ != nullptr) Mix_FreeMusic(music_);
-    music_ = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+    if (musicFile_ != nullptr) SDL_RWclose(musicFile_);
+    music_ = nullptr;
+    musicFile_ = nullptr;
+}
+
+void MixerAudioDevice::playMusic(const std::string& path, bool loop) {
+    freeMusic();
+    // Opened and closed here, as for effects; the music reads the file while it plays.
+    musicFile_ = path.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
+    music_ = musicFile_ != nullptr ? Mix_LoadMUS_RW(musicFile_, SDL_FALSE) : nullptr;
     if (music_ == nullptr) {
+        if (musicFile_ != nullptr) SDL_RWclose(musicFile_);
+        musicFile_ = nullptr;
         engine::log("music \"%s\" could not be loaded: %s", path.c_str(), Mix_GetError());
         return;
     }
@@ -48,7 +58,10 @@ void MixerAudioDevice::setMusicVolume(float volume) { Mix_VolumeMusic(mixVolume(
 Mix_Chunk* MixerAudioDevice::chunk(const std::string& path) {
     if (const auto it = chunks_.find(path); it != chunks_.end()) return it->second;
     if (failed_.count(path) != 0) return nullptr;
-    Mix_Chunk* c = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+    // Opened and closed here: SDL_mixer leaks the file when it cannot read the sound.
+    SDL_RWops* file = path.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* c = file != nullptr ? Mix_LoadWAV_RW(file, SDL_FALSE) : nullptr;
+    if (file != nullptr) SDL_RWclose(file);
     if (c == nullptr) {
         engine::log("sound \"%s\" could not be loaded: %s", path.c_str(), Mix_GetError());
         failed_[path] = true;

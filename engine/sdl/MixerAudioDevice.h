@@ -42,9 +42,11 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
     Mix_Chunk* chunk(const std::string& path);
+    void freeMusic();
     void applyVolume(int channel);
 
     Mix_Music* music_ = nullptr;
+    SDL_RWops* musicFile_ = nullptr;  // the open track file; the music reads it while it plays
     std::map<std::string, Mix_Chunk*> chunks_;  // kept for the run: a few short files
     std::map<std::string, bool> failed_;
     std::vector<Playing> channels_;

@@ -68,6 +68,7 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
     if (SDL_Surface* loaded = IMG_Load(info.path.c_str())) {
         if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
             e.opaque = fullyOpaque(argb);
+            e.visible = e.opaque ? VisibleArea{} : findVisibleArea(argb);
             t = SDL_CreateTextureFromSurface(renderer_, argb);
             SDL_FreeSurface(argb);
         }
@@ -94,6 +95,7 @@ void TextureCache::releaseUnused(uint64_t frame, uint64_t maxAge) {
         e.texture = nullptr;
         e.isPlaceholder = false;
         e.opaque = false;
+        e.visible = {};
     }
 }
 

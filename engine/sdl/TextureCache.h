@@ -3,6 +3,8 @@
 // while. A missing or unreadable picture is drawn as a magenta checker square.
 #pragma once
 
+#include "engine/sdl/QuadTrim.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -24,6 +26,11 @@ public:
     bool isOpaque(int id) const {
         return id >= 0 && static_cast<size_t>(id) < entries_.size() && entries_[static_cast<size_t>(id)].opaque;
     }
+    /// Where the picture with this id has visible pixels (nothing known for an id not loaded).
+    const VisibleArea& visibleArea(int id) const {
+        static const VisibleArea whole;
+        return id >= 0 && static_cast<size_t>(id) < entries_.size() ? entries_[static_cast<size_t>(id)].visible : whole;
+    }
     /// Releases every texture not drawn since `frame - maxAge`.
     void releaseUnused(uint64_t frame, uint64_t maxAge);
     /// Number of picture textures held (the placeholder not counted).
@@ -37,6 +44,7 @@ private:
         bool isPlaceholder = false;
         bool failed = false;             // loading failed once: stay on the placeholder
         bool opaque = false;             // every pixel has full alpha
+        VisibleArea visible;             // the part of the picture worth drawing
         uint64_t lastUse = 0;
     };
     SDL_Renderer* renderer_;

@@ -98,6 +98,28 @@ TEST_F(MixerTest, EffectVolumeIsGainTimesTheEffectsVolume) {
     EXPECT_EQ(Mix_Paused(channel), 0);
 }
 
+TEST_F(MixerTest, TheTrackPlaysPausesAndTakesItsVolume) {
+    DesktopEngine desk(withSound());
+    ASSERT_TRUE(desk.runtime().hasAudio());
+    const std::string wav = desk.assetDir() + "/track.wav";
+    writeSilence(wav);
+    sdl::MixerAudioDevice device;
+    device.playMusic(wav, true);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    device.setMusicVolume(0.2f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 26);  // 0.2 of 128
+    device.pauseMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    device.resumeMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    SDL_Delay(50);  // the track is read from its file while it plays
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    device.playMusic(wav, false);  // a new track replaces the old one
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    device.stopMusic();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
 TEST_F(MixerTest, FilesThatCannotPlayStaySilent) {
     DesktopEngine desk(withSound());
     ASSERT_TRUE(desk.runtime().hasAudio());

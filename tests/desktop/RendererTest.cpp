@@ -153,6 +153,64 @@ TEST_F(RendererTest, OpacityTintAndAdditiveBlending) {
     EXPECT_TRUE(near(at(s, 400, 100), 100, 0, 0));
 }
 
+TEST_F(RendererTest, TransparentMarginsAreNotDrawnYetEverySpriteLooksTheSame) {
+    // A 128 x 128 picture, empty but for a red block with a soft half-transparent rim.
+    SDL_Surface* p = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(p, nullptr, 0);
+    SDL_Rect rim{36, 44, 40, 30}, block{40, 48, 32, 22};
+    SDL_FillRect(p, &rim, SDL_MapRGBA(p->format, 255, 255, 0, 128));
+    SDL_FillRect(p, &block, SDL_MapRGBA(p->format, 255, 0, 0, 255));
+    IMG_SavePNG(p, (desk.assetDir() + "/images/margins.png").c_str());
+    SDL_FreeSurface(p);
+    auto scaled = add("margins.png", {150, 600});
+    scaled->setScale(2.5f, 1.5f);
+    auto turned = add("margins.png", {450, 600});
+    turned->setRotation(33);
+    turned->setScale(2.0f);
+    auto flipped = add("margins.png", {750, 600});
+    flipped->setFlippedX(true);
+    flipped->setFlippedY(true);
+    flipped->setScale(2.0f);
+    flipped->setOpacity(200);
+    auto cut = Sprite::create("margins.png", Rect{50, 0, 78, 60});  // a frame that holds part of the block
+    cut->setPosition(300, 250);
+    cut->setScale(3.0f);
+    scene->addChild(cut);
+    auto empty = Sprite::create("margins.png", Rect{0, 100, 30, 28});  // a frame of nothing
+    empty->setPosition(700, 250);
+    scene->addChild(empty);
+
+    sdl::OffscreenCanvas whole(1024, 768, desk.runtime().fonts());
+    whole.frameRenderer()->setTrimming(false);
+    sdl::OffscreenCanvas trimmed(1024, 768, desk.runtime().fonts());
+    SDL_Surface* a = draw(whole);
+    SDL_Surface* b = draw(trimmed);
+    EXPECT_EQ(trimmed.frameRenderer()->stats().trimmedQuads, 4);
+    EXPECT_EQ(trimmed.frameRenderer()->stats().invisibleQuads, 1);
+    // Filtering may mix an edge pixel a little differently once the source rectangle changes;
+    // anywhere else (inside a colour, or in the empty background) the pictures must agree.
+    auto close = [](SDL_Color m, SDL_Color n) { return std::abs(m.r - n.r) <= 8 && std::abs(m.g - n.g) <= 8 && std::abs(m.b - n.b) <= 8; };
+    auto onEdge = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (!close(pixelAt(a, x + dx, y + dy), pixelAt(a, x, y))) return true;
+            }
+        }
+        return false;
+    };
+    long red = 0, edges = 0, elsewhere = 0;
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            const SDL_Color cb = pixelAt(b, x, y);
+            red += (cb.r > 240 && cb.g < 15 && cb.b < 15) ? 1 : 0;
+            if (close(pixelAt(a, x, y), cb)) continue;
+            (onEdge(x, y) ? edges : elsewhere) += 1;
+        }
+    }
+    EXPECT_GT(red, 4 * 32 * 22);  // the sprites are there
+    EXPECT_EQ(elsewhere, 0) << edges << " edge pixels differ too";
+}
+
 TEST_F(RendererTest, ClipsNestAndFillsBlend) {
     DrawList list;
     list.addFill({0, 0, 1024, 768}, {255, 255, 255, 255});

@@ -94,12 +94,12 @@ TEST(Screenshot, TheMainScreenMatchesItsReference) {
         for (int x = 0; x < 1024; ++x) differing += channelDistance(got.at(x, y), want.at(x, y)) > kChannelTolerance ? 1 : 0;
     }
     const double fraction = static_cast<double>(differing) / (1024.0 * 768.0);
+    const auto kept = std::filesystem::temp_directory_path() / "quorrin-main_screen.actual.png";
     if (fraction > kAllowedDifferingFraction) {
         std::error_code ec;
-        std::filesystem::copy_file(shot, "main_screen.actual.png", std::filesystem::copy_options::overwrite_existing, ec);
+        std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing, ec);
     }
     EXPECT_LE(fraction, kAllowedDifferingFraction)
-        << differing << " pixels differ; this run's picture is kept as main_screen.actual.png in "
-        << std::filesystem::current_path().string()
-        << ". If the art changed on purpose, regenerate the reference (see the top of this file).";
+        << differing << " pixels differ; this run's picture is kept as " << kept.string()
+        << ". If the art or the drawing changed on purpose, regenerate the reference (see the top of this file).";
 }
