@@ -31,6 +31,7 @@ asan:
 bench:
 	$(MAKE) build PRESET=release
 	./build/release/bench/engine_bench
+	LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1024x768x24" ./build/release/bench/render/render_bench
 
 assets:
 	/usr/bin/python3 tools/build_assets.py
