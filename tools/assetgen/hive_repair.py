@@ -125,10 +125,12 @@ def _conveyor(ctx, w, h):
 
 
 def _clock_panel(ctx, w, h):
-    """Clock panel: the game centres "00:00:00" at (53, 21) on it."""
-    blob(ctx, lambda c: rounded_rect(c, 3, 3, w - 6, h - 6, (h - 6) / 2), PANEL_DEEP, line=3.5, gloss=0.15,
+    """Clock panel: the game centres "00:00:00" at (53, 21) on it. The text is about 89 wide, so
+    the plate keeps its ends nearly square and its amber line above and below the digits only."""
+    blob(ctx, lambda c: rounded_rect(c, 2, 3, w - 4, h - 6, 9), PANEL_DEEP, line=2.5, gloss=0.15,
          shade=0.1, light=0.05)
-    stroke(ctx, lambda c: rounded_rect(c, 7, 7, w - 14, h - 14, (h - 14) / 2), AMBER, 2.0, alpha=0.8)
+    for y in (6.5, h - 6.5):
+        stroke(ctx, lambda c, y=y: (c.move_to(12, y), c.line_to(w - 12, y)), AMBER, 1.5, alpha=0.8)
 
 
 def _rh_bee(phase):

@@ -331,9 +331,9 @@ def _marker(frame):
 
 def _lives_panel(ctx, w, h):
     """Lives panel: number on the plate (label centre at 76, 23), a smiling heart on the right."""
-    plate(ctx, 3, 4, 97, 34)
-    blob(ctx, lambda c: heart(c, 110, 22, 34, 31), RED, line=3, gloss=0.5)
-    smile_face(ctx, 110, 20, 15, mood="happy", cheeks=False)
+    plate(ctx, 6, 4, 94, 34)      # the same plate as the honey panel above it
+    blob(ctx, lambda c: heart(c, 102, 22, 29, 26), RED, line=3, gloss=0.5)
+    smile_face(ctx, 102, 20, 13, mood="happy", cheeks=False)
 
 
 def next_button(ctx, w, h):

@@ -64,7 +64,8 @@ def _result(frame, title, rows, mood="happy", sad=False):
         board(ctx, 8, top, w - 16, h - top - 10)
         for kind, lx, ly, size in rows:
             x, y = frame.at(lx, ly)
-            pw = size * 2.1 / BUTTON_ASPECT + 26
+            # a number is two or three digits; the clock text "00:00:00" needs about 3.6 font sizes
+            pw = size * (3.9 if kind == "time" else 2.1) / BUTTON_ASPECT + 26
             ph = size * 1.25
             plate(ctx, x - pw / 2, y - ph / 2, pw, ph)
             _icon(ctx, kind, x - pw / 2 - size * 0.62, y, size * 1.05)
@@ -181,7 +182,8 @@ def _level_up(ctx, w, h):
     cx = w / 2
     blob(ctx, lambda c: star(c, cx, h * 0.44, h * 0.4, h * 0.22), HONEY, line=7, gloss=0.5)
     side_bee(ctx, cx, h * 0.46, 130, phase=0)
-    ribbon(ctx, cx, h * 0.82, w * 0.8, 92, "Level Up!", fill=AMBER)
+    # w is the natural (unstretched) width: the ribbon and its tails (92 x 0.55 each) must stay inside it
+    ribbon(ctx, cx, h * 0.82, w * 0.72, 92, "Level Up!", fill=AMBER)
     star_row(ctx, cx, h * 0.1, 20, 3)
 
 
@@ -192,7 +194,7 @@ def pictures():
     rv = Frame(516, 420, 490, 400)
     dn = Frame(512, 413, 480, 398)
     dh = Frame(521, 461, 480, 342)
-    up = Frame(512, 405, 440, 380)
+    up = Frame(512, 405, 470, 380)   # wide enough for "Not enough Bee Points!" at size 35
     pics = [
         button("ZQ_IS_pop.png", 840, 630, _instruction, "instruction board: dark honeycomb board in a honey frame, "
                "a bee peeking over the top", "Instruction_Screren",
@@ -264,7 +266,7 @@ def pictures():
         button("UHN_Pop_BG.png", up.w, up.h, _upgrade_board(up),
                "hive upgrade board: a second hive with a green plus, a bee, price plate with a coin",
                "Upgrade_HoneyNest",
-               "centred at (512, 405): spans 292..732 x 215..595 around the price (547, 355), the buy button "
+               "centred at (512, 405): spans 277..747 x 215..595 around the price (547, 355), the buy button "
                "(523, 273) and the close button on its corner (710, 558)"),
         button("UHN_Buy.png", 210, 80, _buy, "buy: green pill with a tick and 'Buy'", "Upgrade_HoneyNest",
                "at (523, 273) under the price: 158 x 80 on screen"),

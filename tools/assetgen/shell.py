@@ -200,15 +200,18 @@ def _level_bg(ctx, w, h):
 
 
 def _honey_panel(ctx, w, h):
-    """Honey total panel: number on the dark plate (label centre at 76, 23), pot on the right."""
-    plate(ctx, 3, 4, 97, 34)      # natural units: label centre 76 px = 57 here
-    honey_pot(ctx, 110, 22, 34)
+    """Honey total panel: number on the dark plate (label centre at 76, 23), pot on the right.
+    The maze game puts the bee panel 113 units to the right of this one, so everything drawn here
+    ends before x 116 (natural units) and the pot stays clear of its neighbour."""
+    plate(ctx, 6, 4, 94, 34)      # natural units: label centre 76 px = 57 here
+    honey_pot(ctx, 100, 22, 26)
 
 
 def _lives_panel(ctx, w, h):
-    """Bee lives panel: number on the plate (label centre at 76, 23), a bee on the right."""
-    plate(ctx, 3, 4, 97, 34)
-    side_bee(ctx, 109, 22, 36, phase=0)
+    """Bee lives panel: number on the plate (label centre at 76, 23), a bee on the right; the same
+    plate as the honey panel."""
+    plate(ctx, 6, 4, 94, 34)
+    side_bee(ctx, 103, 22, 30, phase=0)
 
 
 # ---------------------------------------------------------------- loading

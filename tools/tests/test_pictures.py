@@ -68,6 +68,40 @@ class Pictures(unittest.TestCase):
                 with self.subTest(picture=name, label=label):
                     self.assertTrue(dark(at(name, *sprite_point(name, centre, label))))
 
+    def test_long_texts_stay_on_their_plates(self):
+        # (picture, its centre or None for a label in the sprite's own space, label centre, text
+        # width): every pixel of the text's middle row lies on the dark plate, clear of the frame.
+        # Widths are what the game's font draws: "00:00:00" at 25 is about 90 units wide,
+        # "Not enough Bee Points!" at 35 about 354 (checked with 8 units to spare on each side, as
+        # it ends right by the board's frame).
+        texts = [("ZQ_RH_TimerPanal.png", None, (53, 21), 90),
+                 ("LC_RV_well_done.png", (516, 420), (516, 504), 90),
+                 ("UHN_Pop_BG.png", (512, 405), (523, 273), 354 + 16)]
+        for name, centre, label, width in texts:
+            x, y = label if centre is None else sprite_point(name, centre, label)
+            with self.subTest(picture=name):
+                for dx in range(-width // 2, width // 2 + 1):
+                    self.assertTrue(dark(at(name, x + dx, y)), "light pixel %d from the text centre" % dx)
+
+    def test_nothing_is_cut_at_a_picture_edge(self):
+        # pictures whose drawing must end inside them (a ribbon tail cut flat at the edge shows)
+        for name in ("LU_SC_level_up.png", "LC_SC_Pause.png", "LC_NBF_popup.png", "LC_RV_well_done.png"):
+            w, h, rows = pixels(name)
+            with self.subTest(picture=name):
+                self.assertEqual(max(max(r[0][3], r[w - 1][3]) for r in rows), 0)
+
+    def test_maze_panels_do_not_overlap(self):
+        # the maze game shows the honey panel at x 456 and the bee panel at 569, both at 0.75 width
+        def opaque_columns(name):
+            w, h, rows = pixels(name)
+            cols = [x for x in range(w) if any(r[x][3] > 32 for r in rows)]
+            return w, cols[0], cols[-1]
+        w, _, right = opaque_columns("ZQ_CM_HoneyPanal.png")
+        honey_right = 456 + (right + 1 - w / 2.0) * 0.75
+        w, left, _ = opaque_columns("ZQ_CM_HoneyBee.png")
+        bee_left = 569 + (left - w / 2.0) * 0.75
+        self.assertLess(honey_right, bee_left)
+
     def test_edges_that_must_join(self):
         # nectar hunt's garden page repeats vertically: its last row continues into its first
         w, h, rows = pixels("ZQ_NH_BG_1.png")
