@@ -56,6 +56,16 @@ Vec2 exitPoint(Vec2 m, float angle) {
 
 ProgressBar::ProgressBar() { setAnchorPoint({0.5f, 0.5f}); }
 
+std::shared_ptr<ProgressBar> ProgressBar::createBar(const std::string& picture, Vec2 midpoint, Vec2 changeRate,
+                                                    float percent) {
+    auto bar = create(Sprite::create(picture));
+    bar->setType(Type::Bar);
+    bar->setMidpoint(midpoint);
+    bar->setBarChangeRate(changeRate);
+    bar->setPercentage(percent);
+    return bar;
+}
+
 std::shared_ptr<ProgressBar> ProgressBar::create(std::shared_ptr<Sprite> sprite) {
     auto bar = std::make_shared<ProgressBar>();
     bar->setSprite(std::move(sprite));

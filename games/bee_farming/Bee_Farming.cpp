@@ -32,11 +32,7 @@ std::shared_ptr<Label> makeCounter(const std::string& text, Vec2 at) {
 
 /// A bar-type timer that fills from the bottom, full, centred in its back.
 std::shared_ptr<ProgressBar> makeTimer(const std::string& picture, Sprite& back) {
-    auto timer = ProgressBar::create(Sprite::create(picture));
-    timer->setType(ProgressBar::Type::Bar);
-    timer->setMidpoint({0, 0});
-    timer->setBarChangeRate({0, 1});
-    timer->setPercentage(100);
+    auto timer = ProgressBar::createBar(picture, {0, 0}, {0, 1}, 100);
     timer->setPosition(back.contentSize().width / 2, back.contentSize().height / 2);
     return timer;
 }

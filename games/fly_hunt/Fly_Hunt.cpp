@@ -89,11 +89,7 @@ void Fly_Hunt::addPanel() {
 void Fly_Hunt::addJar() {
     auto jar = spriteAt("ZQ_FH_JarFront.png", kJarPos, narrowScale());
     // The honey, the jar's back and the stuck flies are drawn beneath the see-through front.
-    auto bar = ProgressBar::create(Sprite::create("ZQ_FH_Jar_Honey.png"));
-    bar->setType(ProgressBar::Type::Bar);
-    bar->setMidpoint({0, 0});
-    bar->setBarChangeRate({0, 1});
-    bar->setPercentage(0);
+    auto bar = ProgressBar::createBar("ZQ_FH_Jar_Honey.png", {0, 0}, {0, 1}, 0);
     bar->setPosition(kHoneyBarPos);
     honeyBar_ = bar.get();
     jar->addChild(bar, kInJarZ);

@@ -24,11 +24,7 @@ std::shared_ptr<Sprite> makeSprite(const char* picture, Vec2 at, float xFactor) 
 
 /// A full bar-type progress bar of the picture that grows from `midpoint` along `rate`.
 std::shared_ptr<ProgressBar> makeBar(const char* picture, Vec2 midpoint, Vec2 rate, Vec2 at) {
-    auto bar = ProgressBar::create(Sprite::create(picture));
-    bar->setType(ProgressBar::Type::Bar);
-    bar->setMidpoint(midpoint);
-    bar->setBarChangeRate(rate);
-    bar->setPercentage(100);
+    auto bar = ProgressBar::createBar(picture, midpoint, rate, 100);
     bar->setPosition(at);
     return bar;
 }

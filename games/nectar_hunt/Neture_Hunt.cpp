@@ -143,11 +143,7 @@ void Neture_Hunt::addHudAndBee() {
 void Neture_Hunt::addTimerAndBird() {
     const Vec2 s1 = narrowScale();
     auto back = spriteAt("ZQ_NH_TimerProgress_Back.png", kTimerBackPos, s1);
-    auto bar = ProgressBar::create(Sprite::create("ZQ_NH_TimerProgress_Yellow.png"));
-    bar->setType(ProgressBar::Type::Bar);
-    bar->setMidpoint({0, 0});
-    bar->setBarChangeRate({0, 1});
-    bar->setPercentage(100);
+    auto bar = ProgressBar::createBar("ZQ_NH_TimerProgress_Yellow.png", {0, 0}, {0, 1}, 100);
     bar->setPosition(kTimerBarPos);
     timerBar_ = bar.get();
     back->addChild(bar);

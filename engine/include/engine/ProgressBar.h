@@ -11,6 +11,8 @@ public:
     enum class Type { Bar, Radial };
     /// A progress bar showing the sprite's picture; starts at 0 % of type Radial.
     static std::shared_ptr<ProgressBar> create(std::shared_ptr<Sprite> sprite);
+    /// A bar of the picture growing from `midpoint` along `changeRate`, showing `percent` (0..100).
+    static std::shared_ptr<ProgressBar> createBar(const std::string& picture, Vec2 midpoint, Vec2 changeRate, float percent);
     ProgressBar();
     const char* className() const override { return "ProgressBar"; }
 
