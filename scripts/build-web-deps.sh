@@ -144,31 +144,39 @@ build_pugixml() {
         -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz" -DPUGIXML_NO_EXCEPTIONS=ON
 }
 
+# Header-only: its single header is all the build needs.
+build_nlohmann_json() {
+    mkdir -p "$prefix/include"
+    rm -rf "$prefix/include/nlohmann"
+    cp -r "$1/single_include/nlohmann" "$prefix/include/"
+}
+
 # ---- driver ----------------------------------------------------------------------------------
 
-# name, Debian source package, libraries it builds on, archives it installs (under lib/)
+# name, Debian source package, libraries it builds on, the file it installs (under the prefix)
 libraries=(
-    "sdl2       libsdl2        -                 libSDL2.a"
-    "freetype   freetype       -                 libfreetype.a"
-    "sdl2_image libsdl2-image  sdl2              libSDL2_image.a"
-    "sdl2_ttf   libsdl2-ttf    sdl2,freetype     libSDL2_ttf.a"
-    "sdl2_mixer libsdl2-mixer  sdl2              libSDL2_mixer.a"
-    "sqlite3    sqlite3        -                 libsqlite3.a"
-    "pugixml    pugixml        -                 libpugixml.a"
+    "sdl2         libsdl2        -              lib/libSDL2.a"
+    "freetype     freetype       -              lib/libfreetype.a"
+    "sdl2_image   libsdl2-image  sdl2           lib/libSDL2_image.a"
+    "sdl2_ttf     libsdl2-ttf    sdl2,freetype  lib/libSDL2_ttf.a"
+    "sdl2_mixer   libsdl2-mixer  sdl2           lib/libSDL2_mixer.a"
+    "sqlite3      sqlite3        -              lib/libsqlite3.a"
+    "pugixml      pugixml        -              lib/libpugixml.a"
+    "nlohmann_json nlohmann-json3 -             include/nlohmann/json.hpp"
 )
 
 refresh_lists
 declare -A keys=()
-archives=()
+products=()
 for entry in "${libraries[@]}"; do
-    read -r name pkg needs archive <<<"$entry"
+    read -r name pkg needs product <<<"$entry"
     version="$(source_version "$pkg")"
     stamp="$cache/stamps/$name"
     if [ -z "$version" ]; then
         # No source lists (offline): the last build serves as long as it is complete.
-        if [ -f "$stamp" ] && [ -f "$prefix/lib/$archive" ]; then
+        if [ -f "$stamp" ] && [ -f "$prefix/$product" ]; then
             keys[$name]="$(cat "$stamp")"
-            archives+=("$prefix/lib/$archive")
+            products+=("$prefix/$product")
             continue
         fi
         log "no source version for $pkg and no earlier build"; exit 1
@@ -180,8 +188,8 @@ for entry in "${libraries[@]}"; do
     fi
     key="$(echo "$key" | sha256sum | cut -c1-16) $name $version"
     keys[$name]="$key"
-    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ] && [ -f "$prefix/lib/$archive" ]; then
-        archives+=("$prefix/lib/$archive")
+    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ] && [ -f "$prefix/$product" ]; then
+        products+=("$prefix/$product")
         continue
     fi
     src="$(fetch_source "$pkg" "$version")"
@@ -189,10 +197,10 @@ for entry in "${libraries[@]}"; do
     start=$SECONDS
     rm -f "$stamp"
     "build_$name" "$src"
-    [ -f "$prefix/lib/$archive" ] || { log "$name built no $archive"; exit 1; }
+    [ -f "$prefix/$product" ] || { log "$name built no $product"; exit 1; }
     echo "$key" > "$stamp"
     log "built $name in $((SECONDS - start)) s"
-    archives+=("$prefix/lib/$archive")
+    products+=("$prefix/$product")
 done
 
 mkdir -p "$(dirname "$output")"
@@ -207,4 +215,4 @@ mkdir -p "$(dirname "$output")"
     echo "set(QUORRIN_WEB_DEPS_KEYS \"$(for n in "${!keys[@]}"; do printf '%s;' "${keys[$n]}"; done)\")"
 } > "$output.tmp"
 mv "$output.tmp" "$output"
-log "libraries ready in $prefix (${#archives[@]} archives); wrote $output"
+log "libraries ready in $prefix (${#products[@]} libraries); wrote $output"

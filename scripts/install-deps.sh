@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, when they are missing.
+# Installs the Debian packages the project needs, when they are missing (`web` adds the browser build's).
 # As root it runs apt-get; otherwise it prints the one command to run and fails.
 set -euo pipefail
 
@@ -12,6 +12,11 @@ packages=(
   python3 python3-cairo
   xvfb xauth
 )
+# The browser build (make web, make web-test): emscripten, the tools that make its libraries from
+# Debian's source packages, and the browser the tests drive.
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten dpkg-dev xz-utils tcl chromium python3-websocket)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -15,7 +15,7 @@ LogSink& sink() {
     return s;
 }
 
-std::string format(const char* fmt, va_list args) {
+__attribute__((format(printf, 1, 0))) std::string format(const char* fmt, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int n = std::vsnprintf(nullptr, 0, fmt, copy);

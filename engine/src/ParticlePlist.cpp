@@ -6,7 +6,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
+#include <cstdlib>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -24,9 +25,14 @@ std::optional<float> toFloat(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    float v = 0.0f;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    // Plain decimal numbers only: no sign after the one taken off, no hexadecimal, no blanks.
+    const auto plain = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+'; };
+    if (text.empty() || text.front() == '+' || !std::all_of(text.begin(), text.end(), plain)) return std::nullopt;
+    const std::string copy(text);
+    errno = 0;
+    char* end = nullptr;
+    const float v = std::strtof(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

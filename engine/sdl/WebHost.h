@@ -1,0 +1,48 @@
+// WebHost: the game in the page's canvas. It launches the application, opens the canvas as SDL's
+// window (WebGL through SDL's OpenGL ES renderer), and runs one frame per browser frame: events
+// to input, fixed 1/60 s game steps, one drawn frame. A hidden tab is the background. When the
+// page is opened for a script, the frames only draw: the script steps the game on its own
+// virtual clock through runScript, with the commands and answers of the desktop's scripted mode.
+#pragma once
+
+#include "engine/sdl/Desktop.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Application;
+class Engine;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class WebHost : public HostServices {
+public:
+    WebHost(Engine& engine, Runtime& runtime, StateExtras extras, bool scripted);
+    ~WebHost() override;
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
+
+    /// Runs the application's start-up, then opens the canvas; false (logged) when either fails.
+    bool launch(Application& app);
+    /// One browser frame.
+    void frame();
+    /// Runs a whole script (every line checked first) and answers with one JSON object:
+    /// {"status": 0|1|2, "out": [lines], "err": [lines]}, `out` holding the `state` and `tree` lines.
+    std::string runScript(const std::string& text);
+    /// The browser's or phone's back button: the back key, as if pressed and released.
+    void backButton();
+
+    bool headless() const override { return false; }
+    bool confirmQuit() override;
+    void requestQuit() override;
+    bool saveFrame(const std::string& path) override;
+    bool openUrl(const std::string& url) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::sdl

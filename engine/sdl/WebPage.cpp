@@ -1,0 +1,83 @@
+// Calls from the program into the page's script, globalThis.quorrinPage (web/quorrin.js).
+#include "engine/sdl/WebPage.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_JS(void, js_ask_leave, (), {
+    if (globalThis.quorrinPage) globalThis.quorrinPage.askLeave();
+});
+
+EM_JS(void, js_leave, (), {
+    if (globalThis.quorrinPage) globalThis.quorrinPage.leave();
+});
+
+EM_JS(int, js_download, (const char* path, const char* name), {
+    if (!globalThis.quorrinPage) return 0;
+    try {
+        const bytes = FS.readFile(UTF8ToString(path));
+        globalThis.quorrinPage.download(bytes, UTF8ToString(name));
+        return 1;
+    } catch (e) {
+        console.error("could not offer the download: " + e);
+        return 0;
+    }
+});
+
+EM_JS(void, js_open_tab, (const char* url), {
+    // With noopener the browser hands back no window even when the tab opened: nothing to check.
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+});
+
+EM_JS(void, js_vibrate, (int ms), {
+    if (navigator.vibrate) navigator.vibrate(ms);
+});
+
+EM_JS(void, js_store_written, (), {
+    if (globalThis.quorrinPage) globalThis.quorrinPage.storeWritten();
+});
+
+EM_JS(void, js_progress_not_kept, (const char* reason), {
+    if (globalThis.quorrinPage) globalThis.quorrinPage.progressNotKept(UTF8ToString(reason));
+});
+
+EM_JS(int, js_scripted, (), {
+    return new URLSearchParams(location.search).has("script") ? 1 : 0;
+});
+
+EM_JS(double, js_seed, (), {
+    const text = new URLSearchParams(location.search).get("seed");
+    // Decimal digits only, as the desktop's --seed takes them.
+    if (text === null || text.length < 1 || text.length > 10 || /[^0-9]/.test(text)) return -1;
+    const n = Number(text);
+    return n <= 4294967295 ? n : -1;
+});
+
+EM_JS(void, js_first_frame, (), {
+    if (globalThis.quorrinPage) globalThis.quorrinPage.firstFrame();
+});
+// clang-format on
+
+}  // namespace
+
+namespace engine::sdl::page {
+
+void askLeave() { js_ask_leave(); }
+void leave() { js_leave(); }
+bool download(const std::string& path, const std::string& name) { return js_download(path.c_str(), name.c_str()) != 0; }
+void openTab(const std::string& url) { js_open_tab(url.c_str()); }
+void vibrate(float seconds) { js_vibrate(static_cast<int>(seconds * 1000.0f + 0.5f)); }
+void storeWritten() { js_store_written(); }
+void progressNotKept(const std::string& reason) { js_progress_not_kept(reason.c_str()); }
+bool scripted() { return js_scripted() != 0; }
+
+unsigned seedOr(unsigned fallback) {
+    const double seed = js_seed();
+    return seed >= 0 ? static_cast<unsigned>(seed) : fallback;
+}
+
+void firstFrame() { js_first_frame(); }
+
+}  // namespace engine::sdl::page

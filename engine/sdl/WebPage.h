@@ -1,0 +1,31 @@
+// The page around the canvas, as the browser build's backend sees it: the calls out to the page's
+// own script (web/quorrin.js), which shows the leave dialog, saves downloads, opens tabs and says
+// when progress cannot be kept. Each call is a no-op when the page lacks the script.
+#pragma once
+
+#include <string>
+
+namespace engine::sdl::page {
+
+/// Shows the page's "leave?" dialog; the player's answer is the page's to act on.
+void askLeave();
+/// Leaves the game: closes the window where the browser allows, else starts the game afresh.
+void leave();
+/// Offers the file at `path` (in the program's memory file system) as a download named `name`.
+bool download(const std::string& path, const std::string& name);
+/// Opens an address in a new tab, without giving that tab a handle on this page.
+void openTab(const std::string& url);
+/// Vibrates the device for the given seconds where it can.
+void vibrate(float seconds);
+/// Tells the page the saved progress changed on disk, so that it copies it into IndexedDB.
+void storeWritten();
+/// Says once, in the page, that progress of this visit will not be kept.
+void progressNotKept(const std::string& reason);
+/// True when the page was opened for a script (its address asks for "script").
+bool scripted();
+/// The random seed the address asks for ("seed=N"), or `fallback`.
+unsigned seedOr(unsigned fallback);
+/// Tells the page the first frame is on the screen.
+void firstFrame();
+
+}  // namespace engine::sdl::page
