@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DQUORRIN_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test asan bench assets contact-sheet clean
+.PHONY: all deps configure build run test asan bench assets contact-sheet clean web web-run web-test web-bench
 
 all: build
 
@@ -40,6 +40,21 @@ contact-sheet:
 	mkdir -p build
 	/usr/bin/python3 tools/contact_sheet.py build/contact-sheet.png
 	@echo "wrote build/contact-sheet.png"
+
+# The browser build: a static site in build/web/ (see README.md), served on 127.0.0.1 by web-run.
+WEB_PORT ?= 8080
+web:
+	@JOBS=$(JOBS) scripts/build-web.sh
+
+web-run: web
+	@/usr/bin/python3 scripts/serve_web.py build/web --port $(WEB_PORT)
+
+web-test: web build
+	/usr/bin/python3 tests/web/test_web.py --site build/web --desktop build/$(PRESET)/quorrin
+
+web-bench: web
+	$(MAKE) build PRESET=release
+	/usr/bin/python3 bench/web/web_bench.py --site build/web --desktop build/release/quorrin
 
 clean:
 	rm -rf build

@@ -35,7 +35,7 @@ class Browser:
             CHROMIUM, "--headless=new", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--no-first-run", "--no-default-browser-check", "--disable-default-apps",
-            "--disable-extensions", "--mute-audio", "--autoplay-policy=user-gesture-required",
+            "--disable-extensions", "--mute-audio", "--autoplay-policy=document-user-activation-required",
             "--disable-features=Translate,MediaRouter,OptimizationHints",
             f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
             f"--window-size={width},{height}", *extra_args, "about:blank",

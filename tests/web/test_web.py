@@ -1,0 +1,295 @@
+#!/usr/bin/env python3
+"""make web-test: the browser build (build/web) driven in headless chromium over the DevTools
+protocol, beside the desktop program run headless on the same scripts.
+
+Usage: test_web.py --site build/web --desktop build/debug/quorrin [unittest options]
+"""
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path[:0] = [HERE, os.path.join(ROOT, "scripts")]
+
+import cdp  # noqa: E402
+import png  # noqa: E402
+import serve_web  # noqa: E402
+
+SCRIPTS = os.path.join(HERE, "scripts")
+OPTIONS = argparse.Namespace(site=None, desktop=None, keep=None)
+SITE_URL = None
+
+# Opening a game of buzzy bee, as the tour does; then `BUZZY_PLAY` keeps the bee near the middle
+# until it falls, which earns a little nectar: a best score and a honey total worth keeping.
+BUZZY_START = """wait 3.3
+tap 506 194
+wait 2.5
+drag 900 450 100 450 20 0.4
+wait 1
+tap 630 450
+wait 4.5
+tap 931 703
+wait 2.5
+expect scene Buzzy_Bee"""
+BUZZY_PLAY = """(() => {
+  const q = window.quorrin;
+  for (let i = 0; i < 3000; i++) {
+    const nodes = JSON.parse(q.run("tree").out[0]).nodes;
+    const bee = nodes.find((n) => n.picture === "ZQ_BB_bee_1.png" || n.picture === "ZQ_BB_bee_2.png");
+    const y = bee ? bee.box[1] + bee.box[3] / 2 : 0;
+    q.run(y < 420 ? "tap 500 400" : "frames 1");
+    const state = JSON.parse(q.run("state").out[0]);
+    if (state.scenes[state.scenes.length - 1].popups.length > 0) return state;
+  }
+  return null;
+})()"""
+
+
+def read_script(name):
+    with open(os.path.join(SCRIPTS, name), encoding="utf-8") as f:
+        return f.read()
+
+
+def desktop(script_text, timeout=120):
+    """Runs the desktop program headless on a fresh data folder (seed 1); returns its JSON lines."""
+    folder = tempfile.mkdtemp(prefix="quorrin-desktop-")
+    try:
+        path = os.path.join(folder, "script.txt")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(script_text)
+        r = subprocess.run([OPTIONS.desktop, "--headless", "--seed", "1", "--script", path, "--data-dir", folder],
+                           capture_output=True, text=True, timeout=timeout, cwd=folder)
+        if r.returncode != 0:
+            raise AssertionError(f"desktop run ended with {r.returncode}: {r.stderr[-2000:]}")
+        return [json.loads(line) for line in r.stdout.splitlines() if line.startswith("{")]
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def without_device(state):
+    """The state without what names or depends on the sound device (nothing does today)."""
+    state = json.loads(json.dumps(state))
+    state.get("audio", {}).pop("device", None)
+    return state
+
+
+class BrowserCase(unittest.TestCase):
+    """Each test gets its own chromium with a fresh profile (so IndexedDB and caches start empty)."""
+
+    def setUp(self):
+        self.browser = cdp.Browser()
+        self.addCleanup(self.browser.close)
+
+    def open(self, query="", width=1024, height=768, before_load=None, browser=None, site=None):
+        page = (browser or self.browser).new_page()
+        page.set_viewport(width, height)
+        if before_load:
+            page.send("Page.addScriptToEvaluateOnNewDocument", {"source": before_load})
+        page.navigate((site or SITE_URL) + "index.html" + query)
+        self.wait_ready(page)
+        return page
+
+    def wait_ready(self, page, timeout=60):
+        try:
+            page.wait_for("window.quorrin && window.quorrin.status.firstFrameMs !== null", timeout=timeout)
+        except cdp.DevToolsError:
+            print("\n".join(page.console[-30:]), file=sys.stderr)
+            raise
+
+    def run_script(self, page, text, timeout=120):
+        answer = page.evaluate(f"window.quorrin.run({json.dumps(text)})", timeout=timeout)
+        self.assertEqual(answer["status"], 0, "script failed: " + " / ".join(answer["err"]))
+        return [json.loads(line) for line in answer["out"]]
+
+    def state(self, page):
+        return self.run_script(page, "state")[0]
+
+    def frames(self, page, n=2):
+        """Waits for n browser frames."""
+        page.evaluate(f"new Promise((r) => {{ let n = {n}; const f = () => (--n > 0 ? requestAnimationFrame(f) : r(1)); "
+                      "requestAnimationFrame(f); })", timeout=10)
+
+    def reload(self, page):
+        """Reloads and waits for the new page's first frame (not the old page's)."""
+        page.evaluate("window.quorrinStale = true")
+        page.reload()
+        page.wait_for("!window.quorrinStale && document.readyState !== 'loading'", timeout=60)
+        self.wait_ready(page)
+
+
+class ScriptedMode(BrowserCase):
+    def test_tour_gives_the_desktop_states(self):
+        """The tour from start-up through every game to a result popup: each `state` as on the desktop."""
+        tour = read_script("tour.txt")
+        expected = desktop(tour)
+        page = self.open("?script&seed=1")
+        actual = self.run_script(page, tour)
+        self.assertEqual(len(actual), len(expected))
+        for i, (a, e) in enumerate(zip(actual, expected)):
+            self.assertEqual(without_device(a), without_device(e), f"state {i + 1} of the tour differs")
+        games = [s["scenes"][0]["layer"] for s in actual]
+        for game in ("Bee_Farming", "Neture_Hunt", "Repair_Hive", "Defence_Home", "Fly_Hunt", "Buzzy_Bee",
+                     "Snake_Collect"):
+            self.assertIn(game, games)
+        self.assertEqual(actual[-1]["scenes"][-1]["popups"], ["LC_DefenceHome"])
+
+    def test_screens_look_like_the_desktop(self):
+        """The canvas (WebGL) against the desktop's software picture of the same moment."""
+        work = tempfile.mkdtemp(prefix="quorrin-shots-")
+        self.addCleanup(shutil.rmtree, work, True)
+        moments = {
+            "main_screen": read_script("../../desktop/scripts/main_screen.txt"),
+            "hive_repair": "wait 3.3\ntap 506 194\nwait 2.5\ntap 290 450\nwait 4.5\ntap 931 703\nwait 2.5\n"
+                           "expect scene Repair_Hive\n",
+        }
+        page = self.open("?script&seed=1")
+        page.evaluate("document.getElementById('fullscreen').hidden = true")
+        done = ""
+        for name, script in moments.items():
+            reference = os.path.join(work, name + ".desktop.png")
+            desktop(done + script + f"screenshot {reference}\n")
+            self.run_script(page, script)
+            done += script
+            self.frames(page, 3)
+            shot = page.screenshot(os.path.join(work, name + ".browser.png"))
+            mean, beyond = png.difference(shot, reference, threshold=48)
+            print(f"\n  {name}: mean difference {mean:.2f}, {beyond:.2%} of the pixels beyond 48", file=sys.stderr)
+            if OPTIONS.keep:
+                os.makedirs(OPTIONS.keep, exist_ok=True)
+                for p in (shot, reference):
+                    shutil.copy(p, OPTIONS.keep)
+            self.assertLess(mean, 4.0, f"{name}: mean difference {mean:.2f}")
+            self.assertLess(beyond, 0.03, f"{name}: {beyond:.1%} of the pixels differ by more than 48")
+
+
+class Progress(BrowserCase):
+    def test_reload_and_restart_keep_best_score_and_honey(self):
+        page = self.open("?script&seed=1")
+        self.run_script(page, BUZZY_START)
+        end = page.evaluate(BUZZY_PLAY, timeout=120)
+        self.assertIsNotNone(end, "the bee never fell")
+        best, honey = end["store"]["isLevelBestScore6"], end["store"]["isTotalHoneyBees"]
+        self.assertGreater(best, 0)
+        self.assertGreater(honey, 0)
+        page.evaluate("window.quorrin.stored()", timeout=20)
+
+        self.reload(page)
+        after = self.state(page)
+        self.assertEqual(after["store"]["isLevelBestScore6"], best)
+        self.assertEqual(after["store"]["isTotalHoneyBees"], honey)
+        self.assertEqual(after["globals"]["isTotalHoneyBees"], honey)
+        self.assertEqual(after["globals"]["isLevelBestScore"][6], best)
+
+        # The same profile after the browser itself was closed.
+        profile = tempfile.mkdtemp(prefix="quorrin-profile-")
+        self.addCleanup(shutil.rmtree, profile, True)
+        shutil.rmtree(profile)
+        shutil.copytree(self.browser.profile, profile, ignore=shutil.ignore_patterns("Singleton*", "DevToolsActivePort"))
+        self.browser.close()
+        again = cdp.Browser(profile=profile)
+        self.addCleanup(again.close)
+        page = self.open("?script&seed=1", browser=again)
+        self.assertEqual(self.state(page)["store"]["isTotalHoneyBees"], honey)
+
+    def test_store_that_cannot_open_leaves_the_game_playable(self):
+        page = self.open(before_load="Object.defineProperty(window, 'indexedDB', {value: undefined});")
+        self.assertFalse(page.evaluate("window.quorrin.status.storeKept"))
+        self.assertTrue(page.evaluate("!document.getElementById('notice').hidden"))
+        page.wait_for("window.quorrin.run('state').out.length > 0", timeout=10)
+        # The game goes on to its main screen as ever.
+        page.wait_for("JSON.parse(window.quorrin.run('state').out[0]).scenes[0].layer === 'Main_Screen'", timeout=20)
+
+
+class Offline(BrowserCase):
+    def test_second_visit_starts_without_network(self):
+        # A server of this test's own, stopped before the second visit: nothing answers any more.
+        server, site = serve_web.start(OPTIONS.site)
+        page = self.open(site=site)
+        page.wait_for("navigator.serviceWorker.controller !== null", timeout=30)
+        files = page.evaluate("caches.keys().then((k) => caches.open(k[0])).then((c) => c.keys()).then((r) => r.length)")
+        self.assertGreaterEqual(files, 8)
+        server.shutdown()
+        server.server_close()
+        page.offline(True)
+        self.reload(page)
+        page.wait_for("JSON.parse(window.quorrin.run('state').out[0]).time > 0.5", timeout=20)
+        self.assertEqual(page.evaluate("fetch('build-id.txt').then(() => 'online', () => 'offline')"), "offline")
+
+
+class Page(BrowserCase):
+    def test_sound_runs_after_the_first_tap(self):
+        page = self.open()
+        page.wait_for("!!(Module.SDL2 && Module.SDL2.audioContext)", timeout=20)
+        self.assertNotEqual(page.evaluate("Module.SDL2.audioContext.state"), "running")
+        page.click(20, 400)
+        page.wait_for("Module.SDL2.audioContext.state === 'running'", timeout=10)
+
+    def test_back_button_and_escape_ask_to_leave_on_the_main_screen(self):
+        page = self.open("?script")
+        self.run_script(page, "wait 5\nexpect scene Main_Screen")  # the back key is on 2 s after the build
+        page.key("a", "KeyA", 65)  # a first gesture lets the page hold a history entry
+        self.frames(page)
+        page.evaluate("history.back()")
+        page.wait_for("!document.getElementById('leave').hidden", timeout=10)
+        self.assertEqual(self.state(page)["host"]["exitpopup"], 1)
+        page.key("Escape", "Escape", 27)  # the dialog's Stay
+        page.wait_for("document.getElementById('leave').hidden", timeout=10)
+        page.key("Escape", "Escape", 27)  # now the game's back key again
+        page.wait_for("!document.getElementById('leave').hidden", timeout=10)
+        self.assertEqual(self.state(page)["host"]["exitpopup"], 2)
+
+    def test_hidden_tab_pauses_the_game(self):
+        page = self.open()
+        fake = ("(hidden) => { Object.defineProperty(document, 'hidden', {value: hidden, configurable: true}); "
+                "Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', "
+                "configurable: true}); document.dispatchEvent(new Event('visibilitychange')); }")
+        page.evaluate(f"({fake})(true)")
+        self.frames(page, 3)
+        paused = self.state(page)
+        self.assertFalse(paused["animating"])
+        self.frames(page, 10)
+        self.assertEqual(self.state(page)["time"], paused["time"])
+        page.evaluate(f"({fake})(false)")
+        self.frames(page, 10)
+        shown = self.state(page)
+        self.assertTrue(shown["animating"])
+        self.assertGreater(shown["time"], paused["time"])
+
+    def test_a_finger_tap_is_one_touch_and_no_mouse_press(self):
+        page = self.open("?script")
+        page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})
+        page.evaluate("window.presses = {touch: 0, mouse: 0}; const c = document.getElementById('canvas'); "
+                      "c.addEventListener('touchstart', () => presses.touch++); "
+                      "c.addEventListener('mousedown', () => presses.mouse++); 1")
+        page.tap(506, 768 - 194)
+        self.frames(page, 3)
+        self.assertEqual(page.evaluate("presses"), {"touch": 1, "mouse": 0})
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--site", default=os.path.join(ROOT, "build", "web"))
+    parser.add_argument("--desktop", default=os.path.join(ROOT, "build", "debug", "quorrin"))
+    parser.add_argument("--keep", help="folder to keep the compared screenshots in")
+    args, rest = parser.parse_known_args()
+    OPTIONS.site, OPTIONS.desktop, OPTIONS.keep = args.site, args.desktop, args.keep
+    for path in (os.path.join(args.site, "index.html"), args.desktop):
+        if not os.path.exists(path):
+            raise SystemExit(f"test_web.py: {path} is missing (make web, make build)")
+    global SITE_URL
+    server, SITE_URL = serve_web.start(args.site)
+    try:
+        unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+    finally:
+        server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
