@@ -54,7 +54,7 @@ web-test: web build
 
 web-bench: web
 	$(MAKE) build PRESET=release
-	/usr/bin/python3 bench/web/web_bench.py --site build/web --desktop build/release/quorrin
+	/usr/bin/python3 bench/web/web_bench.py --site build/web --render-bench build/release/bench/render/render_bench
 
 clean:
 	rm -rf build
