@@ -150,7 +150,13 @@ class Page:
         """Waits until the expression is truthy; returns its value."""
         deadline = time.monotonic() + timeout
         while True:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except DevToolsError as e:
+                # A page in the middle of loading has no place to evaluate in yet: try again.
+                if "navigated or closed" not in str(e) and "context" not in str(e).lower():
+                    raise
+                value = None
             if value:
                 return value
             if time.monotonic() > deadline:

@@ -279,7 +279,7 @@ def main():
     parser.add_argument("--desktop", default=os.path.join(ROOT, "build", "debug", "quorrin"))
     parser.add_argument("--keep", help="folder to keep the compared screenshots in")
     args, rest = parser.parse_known_args()
-    OPTIONS.site, OPTIONS.desktop, OPTIONS.keep = args.site, args.desktop, args.keep
+    OPTIONS.site, OPTIONS.desktop, OPTIONS.keep = os.path.abspath(args.site), os.path.abspath(args.desktop), args.keep
     for path in (os.path.join(args.site, "index.html"), args.desktop):
         if not os.path.exists(path):
             raise SystemExit(f"test_web.py: {path} is missing (make web, make build)")
