@@ -1,6 +1,7 @@
 // The game catalog, row by row: each game opens from the loading screen, pauses over its own
 // background and shows its own instructions from the pause popup's hint; the rows' numbers run
-// 1, 2, ... without a gap, as the selection screen and the saved best scores expect.
+// 1, 2, ... without a gap and each game has its own place in the selection row, as the selection
+// screen and the saved best scores expect.
 #include "app/GameCatalog.h"
 #include "app/Globals.h"
 #include "app/SaveKeys.h"
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,7 @@ std::vector<std::string> pictures(const engine::Node& layer) {
 
 TEST(GameCatalog, NumbersTheGamesOneToSevenEachWithEverythingTheShellAsks) {
     ASSERT_EQ(gameCatalog().size(), 7u);
+    std::vector<int> places;
     for (size_t i = 0; i < gameCatalog().size(); ++i) {
         const GameEntry& game = gameCatalog()[i];
         SCOPED_TRACE(game.name);
@@ -48,7 +52,11 @@ TEST(GameCatalog, NumbersTheGamesOneToSevenEachWithEverythingTheShellAsks) {
         EXPECT_NE(game.createScene, nullptr);
         EXPECT_FALSE(std::string(game.pausedBackground).empty());
         EXPECT_FALSE(game.instructions.empty());
+        EXPECT_FALSE(std::string(game.selectionButton).empty());
+        places.push_back(game.selectionSlot);
     }
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<int>{0, 1, 2, 3, 4, 5, 6})) << "each game has its own place in the selection row";
     EXPECT_EQ(findGame(0), nullptr);
     EXPECT_EQ(findGame(8), nullptr);
 }
