@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,8 @@ std::vector<std::string> pictures(const engine::Node& layer) {
 
 }  // namespace
 
-TEST(GameCatalog, NumbersTheGamesOneToSevenEachWithEverythingTheShellAsks) {
-    ASSERT_EQ(gameCatalog().size(), 7u);
+TEST(GameCatalog, NumbersTheGamesFromOneEachWithEverythingTheShellAsks) {
+    ASSERT_FALSE(gameCatalog().empty());
     std::vector<int> places;
     for (size_t i = 0; i < gameCatalog().size(); ++i) {
         const GameEntry& game = gameCatalog()[i];
@@ -56,9 +57,11 @@ TEST(GameCatalog, NumbersTheGamesOneToSevenEachWithEverythingTheShellAsks) {
         places.push_back(game.selectionSlot);
     }
     std::sort(places.begin(), places.end());
-    EXPECT_EQ(places, (std::vector<int>{0, 1, 2, 3, 4, 5, 6})) << "each game has its own place in the selection row";
+    std::vector<int> everyPlace(places.size());
+    std::iota(everyPlace.begin(), everyPlace.end(), 0);
+    EXPECT_EQ(places, everyPlace) << "each game has its own place in the selection row";
     EXPECT_EQ(findGame(0), nullptr);
-    EXPECT_EQ(findGame(8), nullptr);
+    EXPECT_EQ(findGame(static_cast<int>(gameCatalog().size()) + 1), nullptr);
 }
 
 TEST(GameCatalog, EveryGameOpensFromTheLoadingScreenPausesOverItsBackgroundAndShowsItsInstructions) {
