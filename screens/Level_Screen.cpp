@@ -1,5 +1,6 @@
 #include "screens/Level_Screen.h"
 
+#include "app/GameConstants.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
@@ -12,7 +13,6 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kFont = "bahnschrift.ttf";
 constexpr Color3B kHoneyColour{255, 189, 16};
 // Left to right, the row shows the games in this order.
 constexpr int kRowOrder[Level_Screen::kGames] = {3, 4, 7, 6, 5, 2, 1};
@@ -36,7 +36,7 @@ bool Level_Screen::init() {
     addChild(panel, 10);
     honeyPanel_ = panel.get();
 
-    auto total = Label::createWithTTF(std::to_string(isTotalHoneyBees), kFont, 25);
+    auto total = Label::createWithTTF(std::to_string(isTotalHoneyBees), kGameFont, 25);
     total->setTextColor(kHoneyColour);
     total->setPosition(76, 23);
     panel->addChild(total);
@@ -77,7 +77,7 @@ bool Level_Screen::init() {
         game->setTag(n);
         game->addTouchEventListener(handler);
         scroll->addScrolledChild(game);
-        auto best = Label::createWithTTF(std::to_string(isLevelBestScore[n]), kFont, 25);
+        auto best = Label::createWithTTF(std::to_string(isLevelBestScore[n]), kGameFont, 25);
         best->setPosition(290, 25);
         game->addChild(best);
         buttons_[n] = game.get();

@@ -2,6 +2,7 @@
 // under the finger and flying it dot by dot.
 #include "games/bee_farming/Bee_Farming.h"
 
+#include "app/Animations.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
@@ -36,8 +37,7 @@ void Bee_Farming::BeeRandom_Generate() {
 
 void Bee_Farming::Bee_Fly_Animation(int k) {
     if (!checkBee(k, "Bee_Fly_Animation")) return;
-    beeSprite_[k]->runAction(
-        repeatForever(animate(Animation::of({"ZQ_BF_bee_1_2.png", "ZQ_BF_bee_1_1.png"}, kWingFrameSeconds))));
+    beeSprite_[k]->runAction(wingFlap("ZQ_BF_bee_1_2.png", "ZQ_BF_bee_1_1.png", kWingFrameSeconds));
 }
 
 void Bee_Farming::Reset_BeeMovePath(int k) {

@@ -24,7 +24,7 @@ namespace {
 
 /// A HUD counter: the game font at size 30 in the HUD colour, placed unscaled inside its parent.
 std::shared_ptr<Label> makeCounter(const std::string& text, Vec2 at) {
-    auto label = Label::createWithTTF(text, kFont, kHudFontSize);
+    auto label = Label::createWithTTF(text, kGameFont, kHudFontSize);
     label->setTextColor(kHudColor);
     label->setPosition(at);
     return label;
@@ -44,7 +44,6 @@ std::shared_ptr<Scene> Bee_Farming::createScene() { return createSceneWith<Bee_F
 bool Bee_Farming::init() {
     honeyCount_ = 0;
     livesLeft_ = kStartLives;
-    isGameOver_ = false;
     isDrawing_ = false;
     drawingBee_ = 0;
     Neture_BeeFarmHoneyCNT = 0;

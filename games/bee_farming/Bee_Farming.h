@@ -85,8 +85,6 @@ public:
     int honeyCount() const { return honeyCount_; }
     /// Bee lives left (0..3).
     int livesLeft() const { return livesLeft_; }
-    /// True once the result popup has been added.
-    bool isGameOver() const { return isGameOver_; }
     /// True while a trail is being drawn.
     bool isDrawing() const { return isDrawing_; }
     /// The bee (1..10) whose trail is drawn, 0 before the first.
@@ -162,7 +160,6 @@ private:
 
     int honeyCount_ = 0;
     int livesLeft_ = bee_farming::kStartLives;
-    bool isGameOver_ = false;
     bool isDrawing_ = false;
     int drawingBee_ = 0;
     engine::Vec2 lastTrailPoint_;
