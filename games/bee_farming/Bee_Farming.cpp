@@ -194,8 +194,8 @@ bool Bee_Farming::checkBee(int k, const char* operation) {
     return false;
 }
 
-const std::vector<Sprite*>& Bee_Farming::trailDots(int k) const {
-    static const std::vector<Sprite*> none;
+const std::deque<Sprite*>& Bee_Farming::trailDots(int k) const {
+    static const std::deque<Sprite*> none;
     return validBee(k) ? trailDots_[k] : none;
 }
 
