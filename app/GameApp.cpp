@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/GameConstants.h"
+#include "app/Games.h"
 #include "app/Globals.h"
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
@@ -47,6 +48,7 @@ void GameApp::loadSavedProgress() {
 }
 
 bool GameApp::applicationDidFinishLaunching() {
+    registerGames();
     if (!settings().getBool(savekeys::kFirstTimeLaunch)) seedFirstLaunch();
     loadSavedProgress();
 

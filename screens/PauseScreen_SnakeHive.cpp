@@ -1,5 +1,6 @@
 #include "screens/PauseScreen_SnakeHive.h"
 
+#include "app/GameCatalog.h"
 #include "app/GameConstants.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
@@ -7,7 +8,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
-#include "screens/GameScenes.h"
 #include "screens/Instruction_Screren.h"
 #include "screens/Level_Screen.h"
 

@@ -2,11 +2,11 @@
 // the pause button, the back key and the first-play instructions.
 #include "DefenceKit.h"
 
+#include "app/GameCatalog.h"
 #include "app/Globals.h"
 #include "engine/Engine.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "screens/GameScenes.h"
 
 #include <gtest/gtest.h>
 
