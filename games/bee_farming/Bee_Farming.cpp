@@ -3,6 +3,7 @@
 // BeeFarmingBees.cpp and BeeFarmingHive.cpp.
 #include "games/bee_farming/Bee_Farming.h"
 
+#include "app/Animations.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "app/SaveKeys.h"
@@ -88,8 +89,7 @@ void Bee_Farming::addHandAndHud() {
     addChild(icon);
     beeIcon_ = icon.get();
     const Vec2 s1 = narrowScale();
-    icon->runAction(repeatForever(sequence({delayTime(1.0f), scaleTo(0.5f, s1.x * 0.9f, s1.y * 0.9f),
-                                            scaleTo(0.5f, s1.x, s1.y), delayTime(2.0f)})));
+    icon->runAction(livesIconBeat(s1));
 
     auto upgrade = spriteAt("UHN_AddHoneyBtn.png", kUpgradeButtonPos, narrowScale());
     auto price = makeCounter(std::to_string(kHiveUpgradePrice), kPriceLabelPos);

@@ -140,11 +140,6 @@ inline constexpr float kTimerHalfSeconds = 45.0f;
 inline constexpr float kTimerEndWait = 0.2f;
 /// The first-play check runs this long after the build.
 inline constexpr float kInstructionAfter = 0.2f;
-/// The lives icon's pulse: wait, shrink to this, grow back, wait.
-inline constexpr float kPulseWait = 1.0f;
-inline constexpr float kPulseScale = 0.9f;
-inline constexpr float kPulseHalfSeconds = 0.5f;
-inline constexpr float kPulseRest = 2.0f;
 
 // --- layout -------------------------------------------------------------------------------------
 inline constexpr engine::Vec2 kHoneyPanelPos{65, 735};

@@ -129,8 +129,7 @@ void Neture_Hunt::addHudAndBee() {
     auto lives = makeCounter(livesLeft_);
     livesLabel_ = lives.get();
     icon->addChild(lives);
-    icon->runAction(repeatForever(sequence({delayTime(kPulseWait), scaleTo(kPulseHalfSeconds, s1.x * kPulseScale, s1.y * kPulseScale),
-                                            scaleTo(kPulseHalfSeconds, s1.x, s1.y), delayTime(kPulseRest)})));
+    icon->runAction(livesIconBeat(s1));
     livesIcon_ = icon.get();
     addChild(icon, kHudZ);
 
