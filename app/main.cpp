@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     options.mute = mute || headless;
     options.fullscreen = fullscreen;
     parseSize(size, options.width, options.height);
-    const fs::path storePath = dataDir.empty() ? fs::path(engine::SettingsStore::defaultPath()) : fs::path(dataDir) / "settings.db";
+    const fs::path storePath = dataDir.empty() ? fs::path(engine::SettingsStore::defaultPath("quorrin")) : fs::path(dataDir) / "settings.db";
     options.dataDir = storePath.parent_path().string();
 
     engine::EngineConfig config;
