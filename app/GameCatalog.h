@@ -24,6 +24,8 @@ struct GameEntry {
     int number = 0;                      ///< isSelectedLevel of the game (1, 2, ...)
     const char* name = "";               ///< what log lines and tests call it ("bee farming")
     SceneFactory createScene = nullptr;  ///< a new scene of the game
+    const char* selectionButton = "";    ///< its button on the selection screen
+    int selectionSlot = 0;               ///< its place in the selection row, 0 leftmost
     const char* pausedBackground = "";   ///< drawn behind the pause and instruction popups
     const char* pausedFront = nullptr;   ///< drawn over that background, or nullptr
     std::string instructions;            ///< the instruction popup's paragraph, UTF-8

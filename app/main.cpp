@@ -3,6 +3,7 @@
 #include "app/DebugState.h"
 #include "app/DesktopHost.h"
 #include "app/GameApp.h"
+#include "app/GameConstants.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/sdl/Desktop.h"
@@ -26,7 +27,7 @@ void describeProgram(engine::sdl::DesktopOptions& options) {
     options.quitQuestion = "Quit Quorrin?";
     options.quitAnswer = "Quit";
     options.stayAnswer = "Stay";
-    options.fallbackFont = "bahnschrift.ttf";
+    options.fallbackFont = kGameFont;
 }
 
 bool parseSize(const std::string& text, int& w, int& h) {

@@ -6,10 +6,15 @@
 #include "app/GameApp.h"
 #include "engine/Engine.h"
 #include "engine/sdl/Web.h"
+#include "platform/ObjClass.h"
 
 #include <chrono>
 #include <memory>
 #include <string>
+
+// The page's share entry (quorrin.share() in page.js): the game's own share call, whose picture
+// the page offers as a download.
+extern "C" __attribute__((used)) void quorrin_share() { ObjClass::ShareMyImage(); }
 
 int main() {
     const engine::sdl::PageRequest request = engine::sdl::pageRequest();

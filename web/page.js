@@ -216,6 +216,8 @@
       const answer = Module.ccall("quorrin_run_script", "string", ["string"], [String(text)]);
       return JSON.parse(answer);
     },
+    /** Shares the current frame the game's way: the picture is offered as a download. */
+    share() { Module._quorrin_share(); },
     /** Resolves when every change of the store is in IndexedDB. */
     stored() {
       return new Promise((resolve) => {

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/WebLink.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/InputTranslator.h"
@@ -103,7 +104,7 @@ bool WebHost::Impl::open() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     engine::log("canvas %dx%d, renderer %s", w, h, info.name);
-    frame = std::make_unique<FrameRenderer>(renderer, runtime.fonts());
+    frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
     updateFrameSize();
     return true;
 }
@@ -252,7 +253,7 @@ bool WebHost::saveFrame(const std::string& path) {
 }
 
 bool WebHost::openUrl(const std::string& url) {
-    if (!isWebAddress(url)) {
+    if (!engine::isWebLink(url)) {
         engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/WebLink.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/InputTranslator.h"
@@ -99,7 +100,7 @@ bool WindowHost::Impl::open() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     engine::log("window %dx%d, renderer %s", w, h, info.name);
-    frame = std::make_unique<FrameRenderer>(renderer, runtime.fonts());
+    frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
     updateFrameSize();
     return true;
 }
@@ -285,7 +286,7 @@ bool WindowHost::saveFrame(const std::string& path) {
 }
 
 bool WindowHost::openUrl(const std::string& url) {
-    if (!isWebAddress(url)) {
+    if (!engine::isWebLink(url)) {
         engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
         return false;
     }

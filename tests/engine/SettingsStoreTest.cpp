@@ -2,7 +2,7 @@
 // crashes, two writers on one file, recovery from damaged files, bad rows, odd keys.
 #include "engine/SettingsStore.h"
 
-#include "ServiceTestSupport.h"
+#include "ServiceFixture.h"
 
 #include <sqlite3.h>
 #include <sys/wait.h>

@@ -1,6 +1,7 @@
 // The game catalog, row by row: each game opens from the loading screen, pauses over its own
 // background and shows its own instructions from the pause popup's hint; the rows' numbers run
-// 1, 2, ... without a gap, as the selection screen and the saved best scores expect.
+// 1, 2, ... without a gap and each game has its own place in the selection row, as the selection
+// screen and the saved best scores expect.
 #include "app/GameCatalog.h"
 #include "app/Globals.h"
 #include "app/SaveKeys.h"
@@ -15,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,8 +42,9 @@ std::vector<std::string> pictures(const engine::Node& layer) {
 
 }  // namespace
 
-TEST(GameCatalog, NumbersTheGamesOneToSevenEachWithEverythingTheShellAsks) {
-    ASSERT_EQ(gameCatalog().size(), 7u);
+TEST(GameCatalog, NumbersTheGamesFromOneEachWithEverythingTheShellAsks) {
+    ASSERT_FALSE(gameCatalog().empty());
+    std::vector<int> places;
     for (size_t i = 0; i < gameCatalog().size(); ++i) {
         const GameEntry& game = gameCatalog()[i];
         SCOPED_TRACE(game.name);
@@ -48,9 +53,15 @@ TEST(GameCatalog, NumbersTheGamesOneToSevenEachWithEverythingTheShellAsks) {
         EXPECT_NE(game.createScene, nullptr);
         EXPECT_FALSE(std::string(game.pausedBackground).empty());
         EXPECT_FALSE(game.instructions.empty());
+        EXPECT_FALSE(std::string(game.selectionButton).empty());
+        places.push_back(game.selectionSlot);
     }
+    std::sort(places.begin(), places.end());
+    std::vector<int> everyPlace(places.size());
+    std::iota(everyPlace.begin(), everyPlace.end(), 0);
+    EXPECT_EQ(places, everyPlace) << "each game has its own place in the selection row";
     EXPECT_EQ(findGame(0), nullptr);
-    EXPECT_EQ(findGame(8), nullptr);
+    EXPECT_EQ(findGame(static_cast<int>(gameCatalog().size()) + 1), nullptr);
 }
 
 TEST(GameCatalog, EveryGameOpensFromTheLoadingScreenPausesOverItsBackgroundAndShowsItsInstructions) {

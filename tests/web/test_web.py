@@ -262,6 +262,25 @@ class Page(BrowserCase):
         self.assertTrue(shown["animating"])
         self.assertGreater(shown["time"], paused["time"])
 
+    def test_share_offers_the_frame_as_a_picture_download(self):
+        folder = tempfile.mkdtemp(prefix="quorrin-downloads-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        page = self.open("?script")
+        page.send("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+        self.run_script(page, "wait 6\nexpect scene Main_Screen")
+        self.frames(page, 2)
+        page.evaluate("window.quorrin.share()")
+        picture = os.path.join(folder, "ScreenShot.png")
+        deadline = time.monotonic() + 20
+        while not os.path.exists(picture) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        width, height, _ = png.read(picture)
+        self.assertEqual((width, height), (1024, 768))
+        self.assertEqual(page.evaluate("window.quorrin.status.downloads"), ["ScreenShot.png"])
+        self.assertEqual(self.state(page)["host"]["share"], 1)
+        # Nothing of it stays in the program's files.
+        self.assertFalse(page.evaluate("Module.FS.analyzePath('/tmp/ScreenShot.png').exists"))
+
     def test_a_finger_tap_is_one_touch_and_no_mouse_press(self):
         page = self.open("?script")
         page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})

@@ -1,6 +1,6 @@
 // Hive defence in the shell: its build, the dispatch from the loading screen, dragging the queen,
 // the pause button, the back key and the first-play instructions.
-#include "DefenceKit.h"
+#include "HiveDefenceFixture.h"
 
 #include "app/GameCatalog.h"
 #include "app/Globals.h"
