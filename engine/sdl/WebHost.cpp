@@ -16,7 +16,6 @@
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -202,12 +201,11 @@ std::string WebHost::runScript(const std::string& text) {
     if (!m.script) m.script = std::make_unique<ScriptHost>(m.engine, m.runtime, m.extras, m.scriptOut, m.scriptErr);
     // The desktop's own reader, so that a script reads and answers exactly as it does there.
     const std::string path = std::string(kPageScratchDir) + "/script.txt";
-    int status = 2;
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file << text;
     }
-    status = m.script->runFile(path);
+    const int status = m.script->runFile(path);
     std::error_code ec;
     std::filesystem::remove(path, ec);
     nlohmann::json answer = {{"status", status}, {"out", lines(m.scriptOut.str())}, {"err", lines(m.scriptErr.str())}};
