@@ -22,6 +22,8 @@ int main() {
     engine::sdl::DesktopOptions options;
     options.title = "Quorrin";
     options.quitQuestion = "Leave Quorrin?";
+    options.quitAnswer = "Leave";
+    options.stayAnswer = "Stay";
     options.fallbackFont = "bahnschrift.ttf";
     options.dataDir = engine::sdl::kPageDataDir;
 

@@ -96,8 +96,11 @@
 
   // ---- what the program asks of the page (engine/sdl/WebPage.cpp) -----------------------------
 
-  function openLeave() {
+  function openLeave(question, leaveAnswer, stayAnswer) {
     status.leaveAsked++;
+    if (question) $("leave-question").textContent = question;
+    if (leaveAnswer) $("leave-go").textContent = leaveAnswer;
+    if (stayAnswer) $("leave-stay").textContent = stayAnswer;
     $("leave").hidden = false;
     $("leave-stay").focus();
   }

@@ -229,7 +229,8 @@ void WebHost::backButton() {
 
 bool WebHost::confirmQuit() {
     // The browser cannot wait for an answer inside a frame: the page asks, and acts on the answer.
-    page::askLeave();
+    const DesktopOptions& o = impl_->runtime.options();
+    page::askLeave(o.quitQuestion, o.quitAnswer, o.stayAnswer);
     impl_->input.forgetKeys();
     return false;
 }

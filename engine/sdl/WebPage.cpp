@@ -6,8 +6,8 @@
 namespace {
 
 // clang-format off
-EM_JS(void, js_ask_leave, (), {
-    if (globalThis.quorrinPage) globalThis.quorrinPage.askLeave();
+EM_JS(void, js_ask_leave, (const char* question, const char* leave, const char* stay), {
+    if (globalThis.quorrinPage) globalThis.quorrinPage.askLeave(UTF8ToString(question), UTF8ToString(leave), UTF8ToString(stay));
 });
 
 EM_JS(void, js_leave, (), {
@@ -64,7 +64,9 @@ EM_JS(void, js_first_frame, (), {
 
 namespace engine::sdl::page {
 
-void askLeave() { js_ask_leave(); }
+void askLeave(const std::string& question, const std::string& leaveAnswer, const std::string& stayAnswer) {
+    js_ask_leave(question.c_str(), leaveAnswer.c_str(), stayAnswer.c_str());
+}
 void leave() { js_leave(); }
 bool download(const std::string& path, const std::string& name) { return js_download(path.c_str(), name.c_str()) != 0; }
 void openTab(const std::string& url) { js_open_tab(url.c_str()); }

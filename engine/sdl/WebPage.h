@@ -7,8 +7,9 @@
 
 namespace engine::sdl::page {
 
-/// Shows the page's "leave?" dialog; the player's answer is the page's to act on.
-void askLeave();
+/// Shows the page's "leave?" dialog with the program's question and answers; the player's answer
+/// is the page's to act on.
+void askLeave(const std::string& question, const std::string& leaveAnswer, const std::string& stayAnswer);
 /// Leaves the game: closes the window where the browser allows, else starts the game afresh.
 void leave();
 /// Offers the file at `path` (in the program's memory file system) as a download named `name`.

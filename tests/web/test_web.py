@@ -281,6 +281,16 @@ class Page(BrowserCase):
         # Nothing of it stays in the program's files.
         self.assertFalse(page.evaluate("Module.FS.analyzePath('/tmp/ScreenShot.png').exists"))
 
+    def test_phone_held_upright_asks_to_turn_it(self):
+        page = self.open()
+        page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        shown = "getComputedStyle(document.getElementById('turn')).display !== 'none'"
+        self.assertFalse(page.evaluate(shown))  # a desktop window
+        page.set_viewport(390, 844, mobile=True, scale=3)
+        page.wait_for(shown, timeout=5)
+        page.set_viewport(844, 390, mobile=True, scale=3)
+        page.wait_for("!(" + shown + ")", timeout=5)
+
     def test_a_finger_tap_is_one_touch_and_no_mouse_press(self):
         page = self.open("?script")
         page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})
