@@ -26,9 +26,9 @@ case "${1:-build}" in
     ;;
   web)
     # The browser build (make web, make web-test): emscripten, the tools that make its libraries
-    # from Debian's source packages (apt-get source, tcl for SQLite's amalgamation), the icons'
-    # cairo, and the browser the tests drive over the DevTools protocol.
-    packages=(make cmake python3 python3-cairo emscripten dpkg-dev xz-utils tcl chromium python3-websocket)
+    # from Debian's source packages (apt-get source; a host compiler and tcl for SQLite's
+    # amalgamation), cairo for the icons, and the browser the tests drive.
+    packages=(build-essential cmake python3 python3-cairo emscripten dpkg-dev xz-utils tcl chromium python3-websocket)
     ;;
   *)
     echo "usage: $0 [build|assets|web]" >&2
