@@ -56,9 +56,8 @@ int ResultPopup::recordResult(int score) {
             logTagged("ResultPopup", "no best-score slot for game %d; best not recorded", level);
         }
     }
-    isTotalHoneyBees += score;
-    settings().setInt(savekeys::kTotalHoneyBees, isTotalHoneyBees);
-    settings().flush();
+    // Added to the stored total, so a second copy of the game on the same folder loses nothing.
+    isTotalHoneyBees = settings().addInt(savekeys::kTotalHoneyBees, score);
     return best;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/sdl/PictureLimit.h"
 
 #include <SDL_image.h>
 
@@ -57,6 +58,7 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
     if (!Engine::exists()) return nullptr;
     const PictureInfo& info = engine::assets().pictureById(id);
     if (info.id != id) return nullptr;
+    if (!e.failed && !info.placeholder && !fitsRenderer(renderer_, info)) e.failed = true;
     if (info.placeholder || info.path.empty() || e.failed) {
         e.texture = placeholder();
         e.isPlaceholder = true;

@@ -1,6 +1,7 @@
 // Emitter descriptions from property lists, with pugixml.
 #include "ParticlePlist.h"
 
+#include "ParticleLimits.h"
 #include "engine/Log.h"
 
 #include <pugixml.hpp>
@@ -16,9 +17,6 @@
 namespace engine {
 
 namespace {
-
-// A broken file could ask for any number; this keeps one emitter's memory bounded.
-constexpr int kMaxParticlesCap = 10000;
 
 std::optional<float> toFloat(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -154,9 +152,13 @@ std::optional<ParticleConfig> parseParticlePlist(std::string_view xml, const std
         const Value value{key.next_sibling()};
         if (!setter->second(config, value) && firstBad.empty()) firstBad = key.child_value();
     }
+    // One line per file at most: a bad value, else a value out of range.
+    const char* clamped = clampParticleConfig(config);
     if (!firstBad.empty()) {
         log("particle file \"%s\" has a bad value for \"%s\"; such keys keep their default", fileName.c_str(),
             firstBad.c_str());
+    } else if (clamped != nullptr) {
+        log("particle file \"%s\" has \"%s\" out of range; such values are held to their limits", fileName.c_str(), clamped);
     }
     return config;
 }

@@ -35,9 +35,7 @@ void Bee_Farming::Bee_In_Nest(int k) {
     bee->setVisible(false);
     honeyCount_ += 1;
     honeyLabel_->setString(std::to_string(honeyCount_));
-    isTotalScore_BeeeNeture += 1;
-    settings().setInt(savekeys::kTotalScoreBeeNeture, isTotalScore_BeeeNeture);
-    settings().flush();
+    isTotalScore_BeeeNeture = settings().addInt(savekeys::kTotalScoreBeeNeture, 1);
 }
 
 void Bee_Farming::Bee_DropDown(int k) {
@@ -95,9 +93,7 @@ void Bee_Farming::pressButtons(Vec2 p) {
     }
     if (isOnPauseButton(p)) {
         // The honey of this game joins the lifetime total at every pause.
-        isTotalHoneyBees += honeyCount_;
-        settings().setInt(savekeys::kTotalHoneyBees, isTotalHoneyBees);
-        settings().flush();
+        isTotalHoneyBees = settings().addInt(savekeys::kTotalHoneyBees, honeyCount_);
         pressPause();
     }
 }

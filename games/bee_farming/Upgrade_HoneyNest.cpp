@@ -102,9 +102,7 @@ void Upgrade_HoneyNest::BuyAction() {
     if (isTotalScore_BeeeNeture < price()) return;
     settings().setBool(savekeys::kBeeFarmUpgrade, true);
     settings().flush();
-    isTotalScore_BeeeNeture -= price();
-    settings().setInt(savekeys::kTotalScoreBeeNeture, isTotalScore_BeeeNeture);
-    settings().flush();
+    isTotalScore_BeeeNeture = settings().addInt(savekeys::kTotalScoreBeeNeture, -price());
     popScene();
 }
 

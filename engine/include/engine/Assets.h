@@ -28,6 +28,8 @@ class Assets {
 public:
     /// Size of the placeholder shown for a missing picture.
     static constexpr float kPlaceholderSize = 64.0f;
+    /// Longest side of a picture that is loaded; larger ones are refused from their header.
+    static constexpr float kMaxPictureSide = 8192.0f;
 
     /// Uses the folder as the asset root (reads its aliases.tsv when present).
     explicit Assets(std::string root);
