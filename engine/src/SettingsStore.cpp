@@ -111,15 +111,15 @@ SettingsStore::SettingsStore(std::string path, bool exclusive) : path_(std::move
             return;
         }
     }
-    int rc = open(false);
+    int rc = openWithRetries();
     if (rc != SQLITE_OK && isDamaged(rc)) {
         const std::string reason = sqlite3_errstr(rc);
         close();
+        values_.clear();
         moveAside(reason.c_str());
-        rc = open(false);
+        rc = openWithRetries();
     }
     if (rc == SQLITE_OK) {
-        loadAll();
         if (sqlite3_db_readonly(db_, "main") == 1) {
             fail(Health::Unusable, "The saved progress in " + folderOf(path_) + " cannot be written. This run will not save.");
         }
@@ -168,8 +168,22 @@ int SettingsStore::open(bool readOnly) {
 
 void SettingsStore::openReadOnly() {
     std::error_code ec;
-    if (fs::exists(path_, ec) && open(true) == SQLITE_OK) loadAll();
+    if (fs::exists(path_, ec) && open(true) == SQLITE_OK && loadAll() != SQLITE_OK) {
+        log("settings store %s could not be read whole: %s", path_.c_str(), sqlite3_errmsg(db_));
+    }
     close();
+}
+
+// Opens and reads the whole store; a busy file is tried a few times (each waits the busy timeout).
+int SettingsStore::openWithRetries() {
+    constexpr int kAttempts = 3;
+    int rc = SQLITE_BUSY;
+    for (int attempt = 0; attempt < kAttempts && isBusy(rc); ++attempt) {
+        if (attempt > 0) close();
+        rc = open(false);
+        if (rc == SQLITE_OK) rc = loadAll();
+    }
+    return rc;
 }
 
 void SettingsStore::close() {
@@ -181,17 +195,20 @@ void SettingsStore::close() {
     db_ = nullptr;
 }
 
-void SettingsStore::loadAll() {
-    if (list_ == nullptr) return;
+int SettingsStore::loadAll() {
+    if (list_ == nullptr) return SQLITE_MISUSE;
     StatementReset reset{list_};
+    std::map<std::string, Value> loaded;
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(list_)) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(list_, 0));
         if (text == nullptr) continue;
         const std::string key(text, static_cast<size_t>(sqlite3_column_bytes(list_, 0)));
-        if (auto value = decodeRow(list_, 1)) values_[key] = *value;
+        if (auto value = decodeRow(list_, 1)) loaded[key] = *value;
     }
-    if (rc != SQLITE_DONE) log("settings store %s could not be read whole: %s", path_.c_str(), sqlite3_errmsg(db_));
+    // A read cut short (busy) keeps what it got; the caller decides whether to try again.
+    for (auto& [key, value] : loaded) values_.try_emplace(key, value);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 void SettingsStore::moveAside(const char* reason) {
@@ -260,11 +277,13 @@ int SettingsStore::getInt(const std::string& key, int fallback) const {
 
 void SettingsStore::setBool(const std::string& key, bool value) {
     values_[key] = pending_[key] = Value{true, value ? 1 : 0, nullptr};
+    pendingAdds_.erase(key);
     reported_.erase(key);
 }
 
 void SettingsStore::setInt(const std::string& key, int value) {
     values_[key] = pending_[key] = Value{false, value, nullptr};
+    pendingAdds_.erase(key);
     reported_.erase(key);
 }
 
@@ -274,41 +293,6 @@ bool SettingsStore::writeOne(const std::string& key, const Value& value) {
                     sqlite3_bind_int64(upsert_, 3, value.value) == SQLITE_OK && sqlite3_step(upsert_) == SQLITE_DONE;
     if (!ok) log("settings store write of \"%s\" failed: %s", key.c_str(), sqlite3_errmsg(db_));
     return ok;
-}
-
-bool SettingsStore::writePending() {
-    for (const auto& [key, change] : pending_) {
-        if (!writeOne(key, change)) return false;
-    }
-    return true;
-}
-
-bool SettingsStore::transaction(const char* what, const std::function<bool()>& body) {
-    if (!canWrite()) return false;
-    // IMMEDIATE takes the write lock up front, so a second process waits (busy timeout) instead of failing mid-way.
-    if (run(db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
-        log("settings store %s could not start: %s; the changes stay pending", what, sqlite3_errmsg(db_));
-        fail(Health::Saving, "The saved progress in " + folderOf(path_) + " could not be written (" + sqlite3_errmsg(db_) + ").");
-        return false;
-    }
-    if (!body()) {
-        run(db_, "ROLLBACK");
-        fail(Health::Saving, "The saved progress in " + folderOf(path_) + " could not be written (" + sqlite3_errmsg(db_) + ").");
-        return false;
-    }
-    if (run(db_, "COMMIT") != SQLITE_OK) {
-        log("settings store %s could not commit: %s; the changes stay pending", what, sqlite3_errmsg(db_));
-        fail(Health::Saving, "The saved progress in " + folderOf(path_) + " could not be written (" + sqlite3_errmsg(db_) + ").");
-        run(db_, "ROLLBACK");
-        return false;
-    }
-    pending_.clear();
-    return true;
-}
-
-void SettingsStore::flush() {
-    if (pending_.empty()) return;
-    transaction("flush", [this] { return writePending(); });
 }
 
 std::optional<int> SettingsStore::storedInt(const std::string& key) {
@@ -323,24 +307,67 @@ std::optional<int> SettingsStore::storedInt(const std::string& key) {
     return value->value;
 }
 
-int SettingsStore::addInt(const std::string& key, int delta) {
-    int result = 0;
-    const bool stored = transaction("addition", [&] {
-        if (!writePending()) return false;
+// The plain writes first, then each addition on the value stored at this moment.
+bool SettingsStore::writePending(std::map<std::string, int>& added) {
+    for (const auto& [key, change] : pending_) {
+        if (!writeOne(key, change)) return false;
+    }
+    for (const auto& [key, delta] : pendingAdds_) {
         const auto before = storedInt(key);
         if (!before) return false;
-        result = saturatingAdd(*before, delta);
-        return writeOne(key, Value{false, result, nullptr});
-    });
-    if (stored) {
-        values_[key] = Value{false, result, nullptr};
-        reported_.erase(key);
-        return result;
+        const int total = saturatingAdd(*before, delta);
+        if (!writeOne(key, Value{false, total, nullptr})) return false;
+        added[key] = total;
     }
-    // Not saved: this run goes on from its own copy, and a later flush writes it.
-    result = saturatingAdd(getInt(key), delta);
-    setInt(key, result);
-    return result;
+    return true;
+}
+
+void SettingsStore::couldNotWrite(const char* step) {
+    log("settings store %s: %s; the changes stay pending", step, sqlite3_errmsg(db_));
+    fail(Health::Saving, "The saved progress in " + folderOf(path_) + " could not be written (" + sqlite3_errmsg(db_) + ").");
+}
+
+bool SettingsStore::commit() {
+    if (!canWrite() || (pending_.empty() && pendingAdds_.empty())) return false;
+    // IMMEDIATE takes the write lock up front, so a second process waits (busy timeout) instead of failing mid-way.
+    if (run(db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
+        couldNotWrite("flush could not start");
+        return false;
+    }
+    std::map<std::string, int> added;
+    if (!writePending(added)) {
+        couldNotWrite("flush failed");
+        run(db_, "ROLLBACK");
+        return false;
+    }
+    if (run(db_, "COMMIT") != SQLITE_OK) {
+        couldNotWrite("flush could not commit");
+        run(db_, "ROLLBACK");
+        return false;
+    }
+    // The stored totals may hold other writers' additions too: memory takes them.
+    for (const auto& [key, total] : added) values_[key] = Value{false, total, nullptr};
+    pending_.clear();
+    pendingAdds_.clear();
+    return true;
+}
+
+void SettingsStore::flush() { commit(); }
+
+int SettingsStore::addInt(const std::string& key, int delta) {
+    // Until it reaches the file the addition waits as an addition, never as a total: a later
+    // flush applies it to whatever is stored then, so nobody's score is overwritten.
+    const auto it = pendingAdds_.find(key);
+    pendingAdds_[key] = saturatingAdd(it != pendingAdds_.end() ? it->second : 0, delta);
+    // This run's own view until the file answers (a bool or bad row counts as 0, as stored).
+    const auto current = values_.find(key);
+    const int before = current != values_.end() && current->second.unreadable == nullptr && !current->second.isBool
+                           ? current->second.value
+                           : 0;
+    values_[key] = Value{false, saturatingAdd(before, delta), nullptr};
+    reported_.erase(key);
+    commit();
+    return values_[key].value;
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() const {

@@ -289,9 +289,16 @@ TEST(SettingsStore, AFileHeldByAnotherProgramIsWaitedForBrieflyThenReported) {
         store.setInt("isLevelBestScore2", 3);
         store.flush();  // busy: stays pending, said once
         EXPECT_FALSE(store.problem().empty());
-        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-        store.flush();  // free again: written now
-        EXPECT_EQ(SettingsStore(path, false).getInt("isLevelBestScore2"), 3);
+        // An addition that cannot be written waits as an addition, not as this run's total.
+        EXPECT_EQ(store.addInt("isTotalHoneyBees", 5), 47);
+        ASSERT_EQ(sqlite3_exec(other, "UPDATE settings SET value = 100 WHERE key = 'isTotalHoneyBees'; COMMIT", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        store.flush();  // free again: written now, the addition on what is stored then
+        EXPECT_EQ(store.getInt("isTotalHoneyBees"), 105);
+        SettingsStore reread(path, false);
+        EXPECT_EQ(reread.getInt("isLevelBestScore2"), 3);
+        EXPECT_EQ(reread.getInt("isTotalHoneyBees"), 105);
     }
     {
         // A program that holds the file exclusively: nothing can be read, the run saves nothing.
@@ -302,9 +309,10 @@ TEST(SettingsStore, AFileHeldByAnotherProgramIsWaitedForBrieflyThenReported) {
         EXPECT_NE(store.problem().find("locked by another program"), std::string::npos);
         EXPECT_EQ(store.addInt("isTotalHoneyBees", 1), 1);
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        store.flush();  // this run saves nothing, even once the file is free
     }
     sqlite3_close(other);
-    EXPECT_EQ(SettingsStore(path).getInt("isTotalHoneyBees"), 42);
+    EXPECT_EQ(SettingsStore(path).getInt("isTotalHoneyBees"), 105);
 }
 
 TEST(SettingsStore, AFileThatCannotBeWrittenIsReportedAndStillRead) {

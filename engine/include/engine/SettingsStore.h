@@ -10,7 +10,6 @@
 // one line.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,7 +52,8 @@ public:
     /// Writes every pending change to disk in one transaction.
     void flush();
     /// Adds delta to the stored int (absent = 0), saturating at the int range, in one transaction
-    /// that also flushes every pending change. Returns the new value, which reads then give.
+    /// that also flushes every pending change. Returns the new value, which reads then give. When
+    /// the file cannot be written the addition waits as an addition and the next flush applies it.
     int addInt(const std::string& key, int delta);
 
     /// A stored value for introspection: its type and value.
@@ -85,13 +85,15 @@ private:
     int open(bool readOnly);
     void openReadOnly();
     void close();
-    void loadAll();
+    int loadAll();
     void moveAside(const char* reason);
     void fail(Health health, const std::string& problem);
-    bool writePending();
+    int openWithRetries();
+    bool commit();
+    bool writePending(std::map<std::string, int>& added);
     bool writeOne(const std::string& key, const Value& value);
-    bool transaction(const char* what, const std::function<bool()>& body);
     std::optional<int> storedInt(const std::string& key);
+    void couldNotWrite(const char* step);
     std::optional<Value> decodeRow(sqlite3_stmt* row, int firstColumn) const;
     void reportOnce(const std::string& key, const char* what) const;
     bool canWrite() const { return db_ != nullptr && health_ == Health::Saving; }
@@ -104,6 +106,7 @@ private:
     sqlite3_stmt* list_ = nullptr;    // every row, by key
     std::map<std::string, Value> values_;   // the in-memory copy every read looks at
     std::map<std::string, Value> pending_;  // written but not yet flushed
+    std::map<std::string, int> pendingAdds_;  // additions not yet applied to the stored totals
     mutable std::set<std::string> reported_;  // keys whose bad value was already logged
     bool recovered_ = false;
     Health health_ = Health::Saving;
