@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DQUORRIN_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test asan bench assets contact-sheet clean
+.PHONY: all deps configure build run test asan bench soak fuzz assets contact-sheet clean
 
 all: build
 
@@ -27,6 +27,13 @@ test: build
 
 asan:
 	$(MAKE) test PRESET=asan
+
+# The random-player soak for HOURS simulated hours (default 1); SEED picks the player.
+HOURS ?= 1
+SEED ?= 19
+soak: build
+	QUORRIN_SOAK_SECONDS=$$(awk 'BEGIN { print $(HOURS) * 3600 }') QUORRIN_SOAK_SEED=$(SEED) \
+	  ./build/$(PRESET)/tests/soak_tests --gtest_brief=1
 
 bench:
 	$(MAKE) build PRESET=release
