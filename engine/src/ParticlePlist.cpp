@@ -134,14 +134,16 @@ const std::unordered_map<std::string_view, Setter>& setters() {
 
 }  // namespace
 
-std::optional<ParticleConfig> parseParticlePlist(std::string_view xml, const std::string& fileName) {
+std::optional<ParticleConfig> parseParticlePlist(std::string_view xml, const std::string& fileName, bool report) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     pugi::xml_node dict = doc.child("plist").child("dict");
     if (!dict) dict = doc.child("dict");
     if (!parsed || !dict) {
-        log("particle file \"%s\" is not a property list with a <dict> (%s); using the default emitter", fileName.c_str(),
-            parsed ? "no <dict>" : parsed.description());
+        if (report) {
+            log("particle file \"%s\" is not a property list with a <dict> (%s); using the default emitter", fileName.c_str(),
+                parsed ? "no <dict>" : parsed.description());
+        }
         return std::nullopt;
     }
     ParticleConfig config;
@@ -154,7 +156,9 @@ std::optional<ParticleConfig> parseParticlePlist(std::string_view xml, const std
     }
     // One line per file at most: a bad value, else a value out of range.
     const char* clamped = clampParticleConfig(config);
-    if (!firstBad.empty()) {
+    if (!report) {
+        // Reported already when the file was first read.
+    } else if (!firstBad.empty()) {
         log("particle file \"%s\" has a bad value for \"%s\"; such keys keep their default", fileName.c_str(),
             firstBad.c_str());
     } else if (clamped != nullptr) {

@@ -31,7 +31,8 @@ ParticleSystem::ParticleSystem() = default;
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     ParticleConfig config;
     if (const auto text = engine::assets().readText(file)) {
-        if (auto parsed = parseParticlePlist(*text, file)) config = std::move(*parsed);
+        // A file read again (each new emitter) is reported only the first time.
+        if (auto parsed = parseParticlePlist(*text, file, engine::assets().firstReport("particles:" + file))) config = std::move(*parsed);
     }
     return create(config);
 }

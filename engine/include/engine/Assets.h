@@ -44,6 +44,8 @@ public:
     std::optional<std::string> readText(const std::string& name) const;
     /// True when the name is a plain file name or relative path that stays inside the folder.
     static bool isSafeName(const std::string& name);
+    /// True the first time it is asked about a subject: a file's problem is logged once per run.
+    bool firstReport(const std::string& subject) const { return reported_.insert(subject).second; }
 
 private:
     std::string root_;
@@ -51,6 +53,7 @@ private:
     std::unordered_map<std::string, int> byName_;
     std::deque<PictureInfo> pictures_;  // a deque: references handed out stay valid as pictures are added
     mutable std::unordered_set<std::string> missingLogged_;  // text files already reported missing
+    mutable std::unordered_set<std::string> reported_;       // subjects of firstReport()
 };
 
 /// Reads width and height from a PNG file's header; nothing when the file is not a PNG.
