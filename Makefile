@@ -59,6 +59,7 @@ fuzz: deps
 	done
 
 assets:
+	@scripts/install-deps.sh assets
 	/usr/bin/python3 tools/build_assets.py
 
 contact-sheet:

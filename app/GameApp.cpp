@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/GameConstants.h"
+#include "app/Games.h"
 #include "app/Globals.h"
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
@@ -14,8 +16,6 @@ namespace {
 constexpr Size kDesignResolution{1024.0f, 768.0f};
 // Best scores saved under "isLevelBestScore%d" that start-up seeds and loads.
 constexpr int kSavedBestScores = 16;
-constexpr float kMusicVolume = 0.2f;
-
 }  // namespace
 
 void GameApp::initSurfaceAttributes(SurfaceAttributes& attributes) {
@@ -51,6 +51,7 @@ void GameApp::loadSavedProgress() {
 }
 
 bool GameApp::applicationDidFinishLaunching() {
+    registerGames();
     if (!settings().getBool(savekeys::kFirstTimeLaunch)) seedFirstLaunch();
     loadSavedProgress();
 

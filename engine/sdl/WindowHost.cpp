@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/WebLink.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/InputTranslator.h"
@@ -32,7 +33,7 @@ struct WindowHost::Impl {
     Uint64 lastPresent = 0;
     double frameSeconds = FrameClock::kStep;  // smoothed time between presented frames
 
-    Impl(Engine& e, Runtime& r) : engine(e), runtime(r) {}
+    Impl(Engine& e, Runtime& r) : engine(e), runtime(r), input(e) {}
     ~Impl() {
         frame.reset();  // its textures belong to the renderer
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
@@ -65,7 +66,7 @@ double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<d
 
 bool WindowHost::Impl::open() {
     const DesktopOptions& o = runtime.options();
-    std::string title = "Quorrin";
+    std::string title = o.title;
     if (const View* v = engine.director().view()) title = v->title();
     const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0U);
     const int w = std::clamp(o.width, 64, 16384);
@@ -101,7 +102,7 @@ bool WindowHost::Impl::open() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     engine::log("window %dx%d, renderer %s", w, h, info.name);
-    frame = std::make_unique<FrameRenderer>(renderer, runtime.fonts());
+    frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
     updateFrameSize();
     return true;
 }
@@ -176,7 +177,7 @@ void WindowHost::Impl::drawFrame() {
         std::snprintf(text, sizeof text, "%.1f fps  %.2f ms  %d batches", 1.0 / frameSeconds, frameSeconds * 1000.0,
                       frame->stats().batches);
         TextStyle style;
-        style.font = "bahnschrift.ttf";
+        style.font = runtime.options().fallbackFont;
         style.size = 16;
         const Size box = engine.textMeasurer().measure(text, style);
         const Vec2 corners[4] = {{8, 8}, {8 + box.width, 8}, {8 + box.width, 8 + box.height}, {8, 8 + box.height}};
@@ -205,7 +206,7 @@ bool WindowHost::launch(Application& app) {
         engine::log("the game did not start");
         return false;
     }
-    if (impl_->engine.director().view() == nullptr) impl_->engine.director().setView(std::make_shared<View>("Quorrin"));
+    if (impl_->engine.director().view() == nullptr) impl_->engine.director().setView(std::make_shared<View>(impl_->runtime.options().title));
     if (!impl_->open()) return false;
     showStoreNotice(impl_->engine.settings(), impl_->window);
     return true;
@@ -258,12 +259,13 @@ std::string WindowHost::rendererName() const {
 }
 
 bool WindowHost::confirmQuit() {
-    static const SDL_MessageBoxButtonData kButtons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Stay"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Quit"},
+    const DesktopOptions& o = impl_->runtime.options();
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, o.stayAnswer.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, o.quitAnswer.c_str()},
     };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, impl_->window, "Quorrin", "Quit Quorrin?",
-                                 SDL_arraysize(kButtons), kButtons, nullptr};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, impl_->window, o.title.c_str(), o.quitQuestion.c_str(),
+                                 SDL_arraysize(buttons), buttons, nullptr};
     int chosen = 0;
     const bool shown = SDL_ShowMessageBox(&box, &chosen) == 0;
     if (!shown) engine::log("the exit dialog could not be shown: %s", SDL_GetError());
@@ -288,7 +290,7 @@ bool WindowHost::saveFrame(const std::string& path) {
 }
 
 bool WindowHost::openUrl(const std::string& url) {
-    if (!isWebAddress(url)) {
+    if (!engine::isWebLink(url)) {
         engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
         return false;
     }

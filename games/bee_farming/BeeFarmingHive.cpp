@@ -52,11 +52,11 @@ void Bee_Farming::Bee_DropDown(int k) {
 
     livesLeft_ = std::max(0, livesLeft_ - 1);
     livesLabel_->setString(std::to_string(livesLeft_));
-    if (livesLeft_ == 0 && !isGameOver_) showResult();
+    if (livesLeft_ == 0) showResult();
 }
 
 void Bee_Farming::showResult() {
-    isGameOver_ = true;
+    if (!endGameOnce()) return;
     // No new bees; the flowers and the bees already out go on under the popup.
     unschedule("BeeRandom_Generate");
     Neture_BeeFarmHoneyCNT = honeyCount_;
@@ -73,8 +73,7 @@ void Bee_Farming::Second_HivShow() {
     upgradeButton_->setVisible(false);
     if (!settings().getBool(savekeys::kBeeFarmUpgradeParticle)) {
         // The new hive sparkles once, the first time it is shown.
-        settings().setBool(savekeys::kBeeFarmUpgradeParticle, true);
-        settings().flush();
+        writeFlushed(savekeys::kBeeFarmUpgradeParticle, true);
         if (hand_) hand_->Particle(hiveTarget2_->position(), kSparkleDelay, false);
     }
 }

@@ -43,7 +43,7 @@ TEST(DamagedFont, EmptyCutShortZeroedOrRandomFilesFallBackToASystemFontWithOneLo
         TempDir dir;
         const std::string file = dir.file("game.ttf");
         std::ofstream(file, std::ios::binary) << c.bytes;
-        engine::sdl::FontCache fonts([&](const std::string&) { return std::optional<std::string>(file); });
+        engine::sdl::FontCache fonts("", [&](const std::string&) { return std::optional<std::string>(file); });
         std::vector<std::string> lines;
         auto previous = engine::setLogSink([&](std::string_view, std::string_view m) { lines.emplace_back(m); });
         for (int size : {30, 45, 30}) {

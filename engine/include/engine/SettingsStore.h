@@ -73,8 +73,10 @@ public:
     /// The first reason this run does not save, as one sentence for the player; empty while all is well.
     const std::string& problem() const { return problem_; }
 
-    /// The default file: $XDG_DATA_HOME/quorrin/settings.db, else ~/.local/share/quorrin/settings.db.
-    static std::string defaultPath();
+    /// The default file of a program: $XDG_DATA_HOME/<program>/settings.db, else
+    /// ~/.local/share/<program>/settings.db; settings.db in the working folder without either
+    /// (or without a program name).
+    static std::string defaultPath(const std::string& program);
 
 private:
     struct Value {
