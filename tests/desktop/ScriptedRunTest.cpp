@@ -125,6 +125,22 @@ TEST_F(ScriptedRun, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
     EXPECT_NE(folder.err.find("is a folder"), std::string::npos) << folder.err;
 }
 
+TEST_F(ScriptedRun, ASecondCopyOnTheDataFolderSaysSoAndSavesNothing) {
+    desktop_test::Child first(args("-"));
+    first.writeLine("wait 3");
+    first.writeLine("state");
+    ASSERT_TRUE(first.readLine(20000).has_value()) << "the first copy answers";
+    const RunResult second = run("wait 3\nstate\nquit\n");
+    EXPECT_EQ(second.status, 0) << "the second copy plays";
+    EXPECT_NE(second.err.find("Another copy is already running"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("will not save"), std::string::npos);
+    first.writeLine("quit");
+    EXPECT_EQ(first.finish(), 0);
+    // With the first copy gone the folder is free again: a third run saves.
+    const RunResult third = run("quit\n");
+    EXPECT_EQ(third.err.find("Another copy"), std::string::npos) << third.err;
+}
+
 TEST_F(ScriptedRun, AWindowSizeOutOfRangeIsRefused) {
     const std::string script = data.file("script.txt");
     std::ofstream(script) << "quit\n";
