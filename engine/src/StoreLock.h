@@ -20,7 +20,7 @@ public:
     Result result() const { return result_; }
 
 private:
-    int fd_ = -1;
+    [[maybe_unused]] int fd_ = -1;  // not used where the platform has no file locks
     Result result_ = Result::Unavailable;
 };
 
