@@ -223,6 +223,34 @@ class Offline(BrowserCase):
         self.assertEqual(page.evaluate("fetch('build-id.txt').then(() => 'online', () => 'offline')"), "offline")
 
 
+    def test_a_new_build_replaces_the_offline_copy(self):
+        site = tempfile.mkdtemp(prefix="quorrin-site-")
+        self.addCleanup(shutil.rmtree, site, True)
+        shutil.rmtree(site)
+        shutil.copytree(OPTIONS.site, site)
+        with open(os.path.join(site, "build-id.txt"), encoding="utf-8") as f:
+            old_id = f.read().strip()
+        server, address = serve_web.start(site)
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        page = self.open(site=address)
+        page.wait_for("navigator.serviceWorker.controller !== null", timeout=30)
+        self.assertEqual(page.evaluate("caches.keys()"), [f"quorrin-{old_id}"])
+        # The next build: another id in the worker (and so another worker) and a changed page.
+        worker = os.path.join(site, "sw.js")
+        with open(worker, encoding="utf-8") as f:
+            text = f.read()
+        with open(worker, "w", encoding="utf-8") as f:
+            f.write(text.replace(old_id, "next" + old_id[4:]))
+        with open(os.path.join(site, "page.css"), "a", encoding="utf-8") as f:
+            f.write("\n/* next build */\n")
+        self.reload(page)
+        page.wait_for(f"caches.keys().then((k) => k.length === 1 && k[0] === 'quorrin-next{old_id[4:]}')", timeout=30)
+        css = page.evaluate("caches.open(`quorrin-next" + old_id[4:] + "`).then((c) => c.match('page.css'))"
+                            ".then((r) => r.text())")
+        self.assertIn("next build", css)
+
+
 class Page(BrowserCase):
     def test_sound_runs_after_the_first_tap(self):
         page = self.open()
