@@ -13,6 +13,7 @@ import sys
 import tempfile
 import time
 import unittest
+import warnings
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -84,6 +85,9 @@ class BrowserCase(unittest.TestCase):
     """Each test gets its own chromium with a fresh profile (so IndexedDB and caches start empty)."""
 
     def setUp(self):
+        # The little test server's sockets are closed by the garbage collector when chromium drops
+        # a connection: not worth a line each.
+        warnings.filterwarnings("ignore", category=ResourceWarning)
         self.browser = cdp.Browser()
         self.addCleanup(self.browser.close)
 
