@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DQUORRIN_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test asan bench assets contact-sheet clean
+.PHONY: all deps configure build run test asan bench assets contact-sheet install package clean
 
 all: build
 
@@ -24,6 +24,17 @@ run: build
 
 test: build
 	ctest --preset $(PRESET)
+
+# Installs a release build; PREFIX (default /usr/local) and DESTDIR as usual.
+PREFIX ?= /usr/local
+install:
+	$(MAKE) build PRESET=release CMAKE_FLAGS="$(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX)"
+	DESTDIR=$(DESTDIR) cmake --install build/release
+
+# A Debian package of a release build, in build/release/.
+package:
+	$(MAKE) build PRESET=release
+	cd build/release && cpack -G DEB
 
 asan:
 	$(MAKE) test PRESET=asan

@@ -55,7 +55,7 @@ def main(argv=None):
     parser.add_argument("out", help="PNG file to write")
     parser.add_argument("--assets", default=os.path.join(HERE, "..", "assets"))
     args = parser.parse_args(argv)
-    rows = [r for r in manifest.read_manifest(os.path.join(args.assets, manifest.MANIFEST)) if r["kind"] == "image"]
+    rows = [r for r in manifest.read_manifest(os.path.join(args.assets, manifest.MANIFEST)) if r["kind"] in ("image", "icon")]
     aspect = {p.name: p.aspect for p in catalog.pictures()}
     order = {p.name: i for i, p in enumerate(catalog.pictures())}
     rows.sort(key=lambda r: (order.get(r["name"], 10 ** 6), r["name"]))

@@ -23,6 +23,8 @@ struct DesktopOptions {
     int width = 1024;         ///< window width in screen points
     int height = 768;         ///< window height in screen points
     std::string dataDir;      ///< where the settings store and saved frames live
+    std::string windowStatePath;  ///< file keeping full screen and the window size between runs (empty: none)
+    std::string iconPath;         ///< PNG shown as the window's icon (empty: none)
 };
 
 /// Extra members of the scripted `state` line, as the text of one JSON object ("{}" for none).

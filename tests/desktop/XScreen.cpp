@@ -1,0 +1,66 @@
+#include "XScreen.h"
+
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
+namespace desktop_test {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+Display* dpy(void* d) { return static_cast<Display*>(d); }
+}  // namespace
+
+XScreen::XScreen() : display_(XOpenDisplay(nullptr)) {}
+XScreen::~XScreen() {
+    if (display_ != nullptr) XCloseDisplay(dpy(display_));
+}
+int XScreen::width() const { return DisplayWidth(dpy(display_), DefaultScreen(dpy(display_))); }
+int XScreen::height() const { return DisplayHeight(dpy(display_), DefaultScreen(dpy(display_))); }
+
+XRect XScreen::windowRect(SDL_Window* window) const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    XRect r;
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return r;
+    Display* d = dpy(display_);
+    XSync(d, False);
+    XWindowAttributes a{};
+    XGetWindowAttributes(d, info.info.x11.window, &a);
+    Window child = 0;
+    XTranslateCoordinates(d, info.info.x11.window, DefaultRootWindow(d), 0, 0, &r.x, &r.y, &child);
+    r.w = a.width;
+    r.h = a.height;
+    return r;
+}
+
+std::vector<uint32_t> XScreen::corners(const XRect& r) const {
+    Display* d = dpy(display_);
+    XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(width()), static_cast<unsigned>(height()),
+                              AllPlanes, ZPixmap);
+    std::vector<uint32_t> out;
+    if (image == nullptr) return out;
+    const int in = 12;
+    const int xs[2] = {r.x + in, r.x + r.w - 1 - in};
+    const int ys[2] = {r.y + r.h - 1 - in, r.y + in};  // bottom row first
+    for (int y : ys) {
+        for (int x : xs) {
+            const bool inside = x >= 0 && y >= 0 && x < width() && y < height();
+            out.push_back(inside ? static_cast<uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF) : 0xFFFFFFFFu);
+        }
+    }
+    XDestroyImage(image);
+    return out;
+}
+#else
+XScreen::XScreen() : display_(nullptr) {}
+XScreen::~XScreen() = default;
+int XScreen::width() const { return 0; }
+int XScreen::height() const { return 0; }
+XRect XScreen::windowRect(SDL_Window*) const { return {}; }
+std::vector<uint32_t> XScreen::corners(const XRect&) const { return {}; }
+#endif
+
+}  // namespace desktop_test
