@@ -77,6 +77,21 @@ void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, Vec2 world, Ve
     }
 }
 
+void EventDispatcher::dispatchScroll(Node* root, Vec2 world, Vec2 distance) {
+    if (!enabled_ || root == nullptr || touchDown_) return;
+    std::vector<Claim> candidates;
+    topFirst(root, [&candidates](Node* n) {
+        if (n->touchListeners().empty()) return;
+        std::weak_ptr<Node> owner = n->weak_from_this();
+        for (const auto& l : n->touchListeners()) candidates.push_back(Claim{owner, l.get()});
+    });
+    for (const Claim& c : candidates) {
+        const std::shared_ptr<Node> owner = c.owner.lock();
+        if (!owner || !owner->isRunning() || !c.listener->isEnabled() || !c.listener->onScroll) continue;
+        if (c.listener->onScroll(world, distance)) return;
+    }
+}
+
 void EventDispatcher::dispatchKeyReleased(Node* root, int keyCode) {
     if (!enabled_ || root == nullptr) return;
     struct Hearer {
