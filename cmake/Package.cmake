@@ -20,4 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "")
 # Directories made by the package are root's, 0755; files 0644 (the program 0755).
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianLayout.cmake)
+# The font is Debian's own (DebianLayout.cmake links it); the libraries come from dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue")
 include(CPack)
