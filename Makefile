@@ -47,9 +47,10 @@ bench:
 assets:
 	/usr/bin/python3 tools/build_assets.py
 
+# BEFORE=REV adds the flipped bee as drawn at that git revision, next to now.
 contact-sheet:
 	mkdir -p build
-	/usr/bin/python3 tools/contact_sheet.py build/contact-sheet.png
+	/usr/bin/python3 tools/contact_sheet.py build/contact-sheet.png $(if $(BEFORE),--before $(BEFORE))
 	@echo "wrote build/contact-sheet.png"
 
 clean:
