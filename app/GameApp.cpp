@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/Games.h"
 #include "app/Globals.h"
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
@@ -57,6 +58,7 @@ void GameApp::loadSavedProgress() {
 }
 
 bool GameApp::applicationDidFinishLaunching() {
+    registerGames();
     if (!settings().getBool(savekeys::kFirstTimeLaunch)) seedFirstLaunch();
     loadSavedProgress();
 

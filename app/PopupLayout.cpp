@@ -1,35 +1,31 @@
 #include "app/PopupLayout.h"
 
+#include "app/GameCatalog.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
 
 using namespace engine;
 
+namespace {
+
+Sprite* addCentred(Node& layer, const std::string& picture) {
+    auto sprite = Sprite::create(picture);
+    sprite->setPosition(winCenter());
+    sprite->setScale(designScaleX(), designScaleY());
+    layer.addChild(sprite);
+    return sprite.get();
+}
+
+}  // namespace
+
 Sprite* addPausedGameBackground(Node& layer) {
-    auto background = Sprite::create("ZQ_BF_Bg.png");
-    background->setPosition(winCenter());
-    background->setScale(designScaleX(), designScaleY());
-    layer.addChild(background);
-    switch (isSelectedLevel) {
-        case 2:
-            background->setPicture("ZQ_NH_BG_1.png");
-            break;
-        case 6: {
-            background->setPicture("QV_BB_BG.png");
-            auto front = Sprite::create("QV_BB_Front_BG.png");
-            front->setPosition(winCenter());
-            front->setScale(designScaleX(), designScaleY());
-            layer.addChild(front);
-            break;
-        }
-        case 7:
-            background->setPicture("ZQ_SC_BG.png");
-            break;
-        default:
-            break;
-    }
-    return background.get();
+    // A number with no game shows the first game's background.
+    const GameEntry* game = findGame(isSelectedLevel);
+    if (game == nullptr && !gameCatalog().empty()) game = &gameCatalog().front();
+    Sprite* background = addCentred(layer, game != nullptr ? game->pausedBackground : "");
+    if (game != nullptr && game->pausedFront != nullptr) addCentred(layer, game->pausedFront);
+    return background;
 }
 
 MenuItem* addDimOverlay(Node& layer) {

@@ -5,8 +5,8 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 
-/// Adds the background of game isSelectedLevel at the window centre (and buzzy bee's front
-/// picture after it); returns the background sprite.
+/// Adds the paused-game background of game isSelectedLevel at the window centre (and the
+/// picture its catalog row draws over it); returns the background sprite.
 engine::Sprite* addPausedGameBackground(engine::Node& layer);
 /// Adds the "blackBg.png" item at opacity 180 with no callback, in its own menu at the window
 /// centre (the item at the menu's origin, so it covers the window); returns the item.

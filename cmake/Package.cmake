@@ -24,3 +24,4 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianLayout.cmake)
 # The font is Debian's own (DebianLayout.cmake links it); the libraries come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue")
 include(CPack)
+quorrin_summary("install, package" built "make install (PREFIX, DESTDIR), make package (a .deb by CPack)")

@@ -1,12 +1,12 @@
 #include "screens/PauseScreen_SnakeHive.h"
 
+#include "app/GameCatalog.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "app/PopupLayout.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
-#include "screens/GameScenes.h"
 #include "screens/Instruction_Screren.h"
 #include "screens/Level_Screen.h"
 

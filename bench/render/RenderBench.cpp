@@ -13,13 +13,13 @@
 //   LP_NUM_THREADS=4 xvfb-run -s "-screen 0 1024x768x24" build-desktop-rel/bench/render/render_bench
 #include "BenchWindow.h"
 #include "app/GameApp.h"
+#include "app/GameCatalog.h"
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/sdl/Desktop.h"
 #include "engine/sdl/FrameRenderer.h"
-#include "screens/GameScenes.h"
 #include "screens/Level_Screen.h"
 #include "screens/Main_Screen.h"
 
@@ -260,6 +260,7 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--frames") frames = std::max(30, std::atoi(argv[i + 1]));
     }
     engine::sdl::DesktopOptions options;
+    options.fallbackFont = "bahnschrift.ttf";
     options.mute = true;
     engine::sdl::Runtime runtime(options);
     if (!runtime.hasVideo()) {

@@ -1,4 +1,4 @@
-#include "engine/sdl/Alert.h"
+#include "engine/sdl/Desktop.h"
 
 #include <SDL.h>
 

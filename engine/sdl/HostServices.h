@@ -1,26 +1,12 @@
-// What the desktop program offers the game's host bridge: the exit dialog, ending the program,
-// saving the frame as a picture and opening web links. The window and the scripted mode each
-// provide it; the scripted mode shows no dialog.
+// The services the desktop offers a program's host bridge (declared in Desktop.h), and the rule
+// for the links they open.
 #pragma once
+
+#include "engine/sdl/Desktop.h"
 
 #include <string>
 
 namespace engine::sdl {
-
-class HostServices {
-public:
-    virtual ~HostServices() = default;
-    /// True without a window (the scripted mode): nothing is ever shown to a player.
-    virtual bool headless() const = 0;
-    /// Asks the player "Quit Quorrin?" with Quit and Stay; true when Quit was chosen. Headless: false, nothing shown.
-    virtual bool confirmQuit() = 0;
-    /// Ends the program cleanly after the current frame.
-    virtual void requestQuit() = 0;
-    /// Saves the current frame as the window shows it, as a PNG file; false (logged) on failure.
-    virtual bool saveFrame(const std::string& path) = 0;
-    /// Opens an http or https address in the system's browser; anything else is refused with a log line.
-    virtual bool openUrl(const std::string& url) = 0;
-};
 
 /// True for an address the browser may be handed: it starts with "http://" or "https://"
 /// (any letter case), names a host and holds no spaces or control characters.

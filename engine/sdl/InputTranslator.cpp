@@ -22,18 +22,18 @@ uint32_t backKeyBit(SDL_Keycode key) {
     }
 }
 
+}  // namespace
+
 // Finger positions come as 0..1 of the window; the view knows the window size in points.
-Vec2 fingerPixel(float x, float y) {
+Vec2 InputTranslator::fingerPixel(float x, float y) const {
     Size frame{1024, 768};
-    if (const View* v = engine::director().view()) frame = v->frameSize();
+    if (const View* v = engine_.director().view()) frame = v->frameSize();
     return {x * frame.width, y * frame.height};
 }
 
-}  // namespace
-
 void InputTranslator::send(int phase, Vec2 pixel) {
     last_ = pixel;
-    engine::director().touchAtPixel(static_cast<TouchPhase>(phase), pixel);
+    engine_.director().touchAtPixel(static_cast<TouchPhase>(phase), pixel);
 }
 
 bool InputTranslator::handle(const SDL_Event& e) {
@@ -76,7 +76,7 @@ bool InputTranslator::handle(const SDL_Event& e) {
             }
             // Up or left shows what lies to the left, as a drag to the right does.
             const Vec2 at{static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)};
-            engine::director().scrollAtPixel(at, Vec2{(y - x) * kWheelNotch, 0.0f});
+            engine_.director().scrollAtPixel(at, Vec2{(y - x) * kWheelNotch, 0.0f});
             return true;
         }
         case SDL_KEYDOWN: {
@@ -89,7 +89,7 @@ bool InputTranslator::handle(const SDL_Event& e) {
             const uint32_t bit = backKeyBit(e.key.keysym.sym);
             if (bit == 0 || (heldBackKeys_ & bit) == 0) return false;
             heldBackKeys_ &= ~bit;
-            engine::director().keyReleased(kKeyBack);
+            engine_.director().keyReleased(kKeyBack);
             return true;
         }
         default:

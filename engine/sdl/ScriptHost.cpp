@@ -59,7 +59,7 @@ bool ScriptHost::launch(Application& app) {
         return false;
     }
     Director& d = impl_->engine.director();
-    if (d.view() == nullptr) d.setView(std::make_shared<View>("Quorrin"));
+    if (d.view() == nullptr) d.setView(std::make_shared<View>(impl_->runtime.options().title));
     const DesktopOptions& o = impl_->runtime.options();
     d.view()->setFrameSize({static_cast<float>(o.width), static_cast<float>(o.height)});
     return true;
@@ -107,9 +107,9 @@ int ScriptHost::execute(const ScriptCommand& c, const std::string& where) {
             }
             break;
         case K::State:
-            m.out << stateJson(m.extras ? m.extras() : std::string("{}")) << std::endl;
+            m.out << stateJson(m.engine, m.extras ? m.extras() : std::string("{}")) << std::endl;
             break;
-        case K::Tree: m.out << treeJson() << std::endl; break;
+        case K::Tree: m.out << treeJson(m.engine) << std::endl; break;
         case K::ExpectScene: {
             const Scene* top = m.engine.director().runningScene();
             const std::string actual = top != nullptr ? sceneLayerName(*top) : std::string();

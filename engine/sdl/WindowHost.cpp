@@ -3,13 +3,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/sdl/Desktop.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/FullScreen.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/WindowIcon.h"
-#include "engine/sdl/WindowState.h"
 
 #include <SDL.h>
 
@@ -35,7 +35,7 @@ struct WindowHost::Impl {
     Uint64 lastPresent = 0;
     double frameSeconds = FrameClock::kStep;  // smoothed time between presented frames
 
-    Impl(Engine& e, Runtime& r) : engine(e), runtime(r) {}
+    Impl(Engine& e, Runtime& r) : engine(e), runtime(r), input(e) {}
     ~Impl() {
         frame.reset();  // its textures belong to the renderer
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
@@ -68,7 +68,7 @@ double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<d
 
 bool WindowHost::Impl::open() {
     const DesktopOptions& o = runtime.options();
-    std::string title = "Quorrin";
+    std::string title = o.title;
     if (const View* v = engine.director().view()) title = v->title();
     // Opened at its own size; full screen comes after, the same way as F11 does it.
     const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -191,7 +191,7 @@ void WindowHost::Impl::drawFrame() {
         std::snprintf(text, sizeof text, "%.1f fps  %.2f ms  %d batches", 1.0 / frameSeconds, frameSeconds * 1000.0,
                       frame->stats().batches);
         TextStyle style;
-        style.font = "bahnschrift.ttf";
+        style.font = runtime.options().fallbackFont;
         style.size = 16;
         const Size box = engine.textMeasurer().measure(text, style);
         const Vec2 corners[4] = {{8, 8}, {8 + box.width, 8}, {8 + box.width, 8 + box.height}, {8, 8 + box.height}};
@@ -220,7 +220,7 @@ bool WindowHost::launch(Application& app) {
         engine::log("the game did not start");
         return false;
     }
-    if (impl_->engine.director().view() == nullptr) impl_->engine.director().setView(std::make_shared<View>("Quorrin"));
+    if (impl_->engine.director().view() == nullptr) impl_->engine.director().setView(std::make_shared<View>(impl_->runtime.options().title));
     return impl_->open();
 }
 
@@ -272,12 +272,13 @@ std::string WindowHost::rendererName() const {
 }
 
 bool WindowHost::confirmQuit() {
-    static const SDL_MessageBoxButtonData kButtons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Stay"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Quit"},
+    const DesktopOptions& o = impl_->runtime.options();
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, o.stayAnswer.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, o.quitAnswer.c_str()},
     };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, impl_->window, "Quorrin", "Quit Quorrin?",
-                                 SDL_arraysize(kButtons), kButtons, nullptr};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, impl_->window, o.title.c_str(), o.quitQuestion.c_str(),
+                                 SDL_arraysize(buttons), buttons, nullptr};
     int chosen = 0;
     const bool shown = SDL_ShowMessageBox(&box, &chosen) == 0;
     if (!shown) engine::log("the exit dialog could not be shown: %s", SDL_GetError());

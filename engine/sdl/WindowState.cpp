@@ -1,5 +1,5 @@
 // The window state file: three "key=value" lines, written whole through a temporary file.
-#include "engine/sdl/WindowState.h"
+#include "engine/sdl/Desktop.h"
 
 #include "engine/Log.h"
 

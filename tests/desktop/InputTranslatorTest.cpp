@@ -20,7 +20,7 @@ struct Heard {
 
 struct InputTest : ::testing::Test {
     DesktopEngine desk;
-    sdl::InputTranslator input;
+    sdl::InputTranslator input{desk.engine()};
     std::vector<Heard> touches;
     std::vector<int> keys;
 
@@ -149,7 +149,7 @@ TEST(WheelInput, TheWheelAndTouchpadScrollTheRowAsADragOfOneNotchPerNotch) {
     Director& d = desk.engine().director();
     d.replaceScene(scene);
     d.step(1.0 / 60);
-    sdl::InputTranslator input;
+    sdl::InputTranslator input{desk.engine()};
     auto wheel = [](float x, float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;

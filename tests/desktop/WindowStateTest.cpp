@@ -1,7 +1,7 @@
 // The window state file: what a run saves the next run reads back, and a file that is damaged,
 // out of range or missing starts the default window instead of a broken one.
 #include "Process.h"
-#include "engine/sdl/WindowState.h"
+#include "engine/sdl/Desktop.h"
 
 #include <gtest/gtest.h>
 

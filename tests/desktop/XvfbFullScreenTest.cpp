@@ -6,7 +6,7 @@
 #include "DesktopFixture.h"
 #include "engine/Sprite.h"
 #include "engine/sdl/WindowHost.h"
-#include "engine/sdl/WindowState.h"
+#include "engine/sdl/Desktop.h"
 
 #include "XScreen.h"
 

@@ -1,6 +1,6 @@
 // The fit test, for every shape and every block type and rotation: where the probes meet holes,
 // which drops fill and which are refused whole, and the art that makes the probes work.
-#include "HiveRepairKit.h"
+#include "HiveRepairFixture.h"
 
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
