@@ -97,7 +97,7 @@ void spriteComparison(bench::BenchWindow& window, engine::sdl::Runtime& runtime,
     config.storePath = (assets / "settings.db").string();
     engine::Engine eng(config);
     eng.director().setView(std::make_shared<engine::View>("bench"));
-    engine::sdl::FrameRenderer frame(window.renderer(), runtime.fonts());
+    engine::sdl::FrameRenderer frame(window.renderer(), eng, runtime.fonts());
     SDL_Texture* plainTexture = IMG_LoadTexture(window.renderer(), (assets / "images" / "bench_sprite.png").c_str());
     SDL_SetTextureBlendMode(plainTexture, SDL_BLENDMODE_BLEND);
 
@@ -174,7 +174,7 @@ void crowdedScreen(bench::BenchWindow& window, engine::sdl::Runtime& runtime, co
     // The games open their instructions on first play; this player has seen them all.
     for (int n = 1; n <= 7; ++n) eng.settings().setBool(savekeys::levelFirstTime(n), true);
     eng.settings().setBool("BeefarmFirst", true);
-    engine::sdl::FrameRenderer frame(window.renderer(), runtime.fonts());
+    engine::sdl::FrameRenderer frame(window.renderer(), eng, runtime.fonts());
     engine::DrawList list;
     auto stepAndDraw = [&] {
         eng.director().step(1.0 / 60);

@@ -11,12 +11,16 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::sdl {
 
 class OffscreenCanvas {
 public:
     /// A canvas of the window's size in pixels (clamped to 1..16384).
-    OffscreenCanvas(int width, int height, std::shared_ptr<FontCache> fonts);
+    OffscreenCanvas(int width, int height, Engine& engine, std::shared_ptr<FontCache> fonts);
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

@@ -38,7 +38,7 @@ struct ScriptHost::Impl {
     bool screenshot(const std::string& path) {
         if (!canvas) {
             const DesktopOptions& o = runtime.options();
-            canvas = std::make_unique<OffscreenCanvas>(o.width, o.height, runtime.fonts());
+            canvas = std::make_unique<OffscreenCanvas>(o.width, o.height, engine, runtime.fonts());
         }
         if (!canvas->ok()) return false;
         list.clear();

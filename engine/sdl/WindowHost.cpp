@@ -107,7 +107,7 @@ bool WindowHost::Impl::open() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     engine::log("window %dx%d, renderer %s", w, h, info.name);
-    frame = std::make_unique<FrameRenderer>(renderer, runtime.fonts());
+    frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
     full = std::make_unique<FullScreen>(window);
     full->set(o.fullscreen);
     updateFrameSize();
