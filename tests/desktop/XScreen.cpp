@@ -1,6 +1,8 @@
 #include "XScreen.h"
 
 #include <SDL_syswm.h>
+
+#include <string>
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -54,6 +56,59 @@ std::vector<uint32_t> XScreen::corners(const XRect& r) const {
     XDestroyImage(image);
     return out;
 }
+namespace {
+
+// The child of the root window whose name is `title`, or 0.
+Window windowNamed(Display* d, const char* title) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0) return 0;
+    for (unsigned i = 0; i < count && found == 0; ++i) {
+        char* name = nullptr;
+        if (XFetchName(d, children[i], &name) != 0 && name != nullptr) {
+            if (std::string(name) == title) found = children[i];
+            XFree(name);
+        }
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+}  // namespace
+
+XRect XScreen::findWindow(const char* title) const {
+    Display* d = dpy(display_);
+    XSync(d, False);
+    XRect r;
+    const Window w = windowNamed(d, title);
+    if (w == 0) return r;
+    XWindowAttributes a{};
+    XGetWindowAttributes(d, w, &a);
+    if (a.map_state != IsViewable) return r;
+    Window child = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &r.x, &r.y, &child);
+    r.w = a.width;
+    r.h = a.height;
+    return r;
+}
+
+bool XScreen::closeWindow(const char* title) const {
+    Display* d = dpy(display_);
+    const Window w = windowNamed(d, title);
+    if (w == 0) return false;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XFlush(d);
+    return true;
+}
 #else
 XScreen::XScreen() : display_(nullptr) {}
 XScreen::~XScreen() = default;
@@ -61,6 +116,8 @@ int XScreen::width() const { return 0; }
 int XScreen::height() const { return 0; }
 XRect XScreen::windowRect(SDL_Window*) const { return {}; }
 std::vector<uint32_t> XScreen::corners(const XRect&) const { return {}; }
+XRect XScreen::findWindow(const char*) const { return {}; }
+bool XScreen::closeWindow(const char*) const { return false; }
 #endif
 
 }  // namespace desktop_test

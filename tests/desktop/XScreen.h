@@ -27,6 +27,10 @@ public:
     /// Colours (0xRRGGBB) 12 pixels inside the corners of the rectangle, as the screen shows
     /// them: bottom-left, bottom-right, top-left, top-right; 0xFFFFFFFF for a corner off screen.
     std::vector<uint32_t> corners(const XRect& r) const;
+    /// Where the top-level window titled `title` is (zero size when there is none).
+    XRect findWindow(const char* title) const;
+    /// Asks the window titled `title` to close, as its close button would; false when none.
+    bool closeWindow(const char* title) const;
 
 private:
     void* display_;

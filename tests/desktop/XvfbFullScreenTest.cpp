@@ -164,3 +164,62 @@ TEST_F(XvfbFullScreen, StartedInFullScreenItCoversTheScreenAndF11GivesTheWindowI
     EXPECT_EQ(looks[1].window.h, 768);
     EXPECT_EQ(looks[1].corners, kWholeScene);
 }
+
+namespace {
+
+// The real program in a window: waits until its window shows, then looks at it and closes it.
+XRect lookAndClose(const XScreen& screen, const std::vector<std::string>& args, int& status) {
+    desktop_test::Child program(args);
+    XRect seen;
+    for (int i = 0; i < 100 && seen.w == 0; ++i) {
+        SDL_Delay(100);
+        seen = screen.findWindow("Quorrin");
+    }
+    SDL_Delay(700);  // the full screen switch follows the window's first frame
+    seen = screen.findWindow("Quorrin");
+    EXPECT_TRUE(screen.closeWindow("Quorrin"));
+    status = program.finish();
+    return seen;
+}
+
+}  // namespace
+
+TEST_F(XvfbFullScreen, TheProgramComesBackAsItWasLeft) {
+    const std::string ini = state.file("window.ini");
+    ASSERT_TRUE(sdl::saveWindowState(ini, sdl::WindowState{false, 900, 700}));
+    const std::vector<std::string> base{QUORRIN_EXE, "--mute", "--data-dir", state.path(), "--assets", QUORRIN_ASSET_DIR};
+    int status = -1;
+
+    // the size kept from the last run
+    XRect r = lookAndClose(screen, base, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(r.w, 900);
+    EXPECT_EQ(r.h, 700);
+
+    // switched to full screen on the command line: kept for the next run, with the window's own size
+    std::vector<std::string> full = base;
+    full.push_back("--fullscreen");
+    r = lookAndClose(screen, full, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(r.w, screen.width());
+    EXPECT_EQ(r.h, screen.height());
+    auto kept = sdl::loadWindowState(ini);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(kept->fullscreen);
+    EXPECT_EQ(kept->width, 900);
+    EXPECT_EQ(kept->height, 700);
+
+    r = lookAndClose(screen, base, status);  // no option: full screen again, as it was left
+    EXPECT_EQ(r.w, screen.width());
+
+    // --windowed and --size win over what was kept
+    std::vector<std::string> windowed = base;
+    for (const char* a : {"--windowed", "--size", "800x600"}) windowed.push_back(a);
+    r = lookAndClose(screen, windowed, status);
+    EXPECT_EQ(r.w, 800);
+    EXPECT_EQ(r.h, 600);
+    kept = sdl::loadWindowState(ini);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_FALSE(kept->fullscreen);
+    EXPECT_EQ(kept->width, 800);
+}
