@@ -38,6 +38,8 @@ private:
         std::weak_ptr<Node> owner;
         TouchListener* listener;
     };
+    /// The touch listeners of the scene rooted at `root`, the node drawn on top first.
+    static std::vector<Claim> touchListenersTopFirst(Node* root);
     bool enabled_ = true;
     bool touchDown_ = false;
     Touch touch_;
