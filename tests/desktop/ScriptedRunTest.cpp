@@ -188,3 +188,15 @@ TEST_F(ScriptedRun, TheSecondLaunchKeepsTheStore) {
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(states(again).at(0)["store"]["PG_FirstTimeLaunch"], true);
 }
+
+TEST_F(ScriptedRun, FromTheBuildTreeTheProgramFindsTheAssetsLinkedBesideIt) {
+    // no --assets: the build puts an "assets" link next to the program; no picture is missing
+    const RunResult r = runProgram({QUORRIN_EXE, "--headless", "--data-dir", data.path(), "--script", kScripts + "tour.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(states(r).size(), 6u);
+    EXPECT_EQ(r.err.find("placeholder"), std::string::npos) << r.err;
+    const RunResult help = runProgram({QUORRIN_EXE, "--help"});
+    EXPECT_NE(help.out.find("/assets"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("settings.db"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--reset-progress"), std::string::npos) << help.out;
+}
