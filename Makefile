@@ -45,6 +45,7 @@ bench:
 	LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1024x768x24" ./build/release/bench/render/render_bench
 
 assets:
+	@scripts/install-deps.sh assets
 	/usr/bin/python3 tools/build_assets.py
 
 # BEFORE=REV adds the flipped bee as drawn at that git revision, next to now.

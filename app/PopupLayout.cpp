@@ -1,9 +1,9 @@
 #include "app/PopupLayout.h"
 
 #include "app/GameCatalog.h"
+#include "app/GameConstants.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
-#include "engine/Actions.h"
 
 using namespace engine;
 
@@ -39,13 +39,19 @@ MenuItem* addDimOverlay(Node& layer) {
     return dim.get();
 }
 
-void applyCompactLayout(Node& layer, Node& background) {
-    layer.setPositionX(layer.position().x + 113.0f * designScaleY());
-    layer.setScaleX(layer.scaleX() * 0.75f);
-    background.setScaleX(background.scaleX() * 1.4f);
+std::shared_ptr<MenuItem> popupButton(const std::string& picture, float x, float y, MenuItem::Callback callback) {
+    auto item = MenuItem::create(picture, picture, std::move(callback));
+    item->setPosition(designPoint(x, y));
+    item->setScale(designScaleX(), designScaleY());
+    return item;
 }
 
-void popupPress(Node& button) {
-    button.runAction(sequence({scaleTo(0.1f, designScaleX() * 0.9f, designScaleY() * 0.9f),
-                               scaleTo(0.1f, designScaleX(), designScaleY())}));
+void narrowToCompact(Node& layer) {
+    layer.setPositionX(layer.position().x + kCompactShift * designScaleY());
+    layer.setScaleX(layer.scaleX() * kCompactNarrowing);
+}
+
+void applyCompactLayout(Node& layer, Node& background) {
+    narrowToCompact(layer);
+    background.setScaleX(background.scaleX() * 1.4f);
 }

@@ -4,6 +4,7 @@
 #include "app/DebugState.h"
 #include "app/DesktopHost.h"
 #include "app/GameApp.h"
+#include "app/GameConstants.h"
 #include "app/ProgressReset.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -30,7 +31,7 @@ void describeProgram(engine::sdl::DesktopOptions& options) {
     options.quitQuestion = "Quit Quorrin?";
     options.quitAnswer = "Quit";
     options.stayAnswer = "Stay";
-    options.fallbackFont = "bahnschrift.ttf";
+    options.fallbackFont = kGameFont;
 }
 
 bool parseSize(const std::string& text, int& w, int& h) {

@@ -1,6 +1,7 @@
 #include "screens/Instruction_Screren.h"
 
 #include "app/GameCatalog.h"
+#include "app/GameConstants.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "app/PopupLayout.h"
@@ -34,7 +35,7 @@ bool Instruction_Screren::init() {
     board_ = board.get();
 
     if (findGame(isSelectedLevel) == nullptr) log("Instruction_Screren: no text for game %d", isSelectedLevel);
-    auto text = Label::createWithTTF(textFor(isSelectedLevel), "bahnschrift.ttf", 45);
+    auto text = Label::createWithTTF(textFor(isSelectedLevel), kGameFont, 45);
     text->setTextColor(kTextColour);
     text->setAlignment(TextAlign::Left);
     text->setWrapWidth(750);
@@ -58,10 +59,9 @@ bool Instruction_Screren::init() {
 
 void Instruction_Screren::CloseAction() {
     // Only closing marks the instructions seen; the games' first-play check just reads the key.
-    settings().setBool(savekeys::levelFirstTime(isSelectedLevel), true);
-    settings().flush();
+    writeFlushed(savekeys::levelFirstTime(isSelectedLevel), true);
     Tap_Sound();
-    popupPress(*close_);
+    popupPress(close_);
     popScene();
 }
 

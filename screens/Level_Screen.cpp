@@ -1,6 +1,7 @@
 #include "screens/Level_Screen.h"
 
 #include "app/GameCatalog.h"
+#include "app/GameConstants.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
@@ -13,7 +14,6 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kFont = "bahnschrift.ttf";
 constexpr Color3B kHoneyColour{255, 189, 16};
 }  // namespace
 
@@ -35,7 +35,7 @@ bool Level_Screen::init() {
     addChild(panel, 10);
     honeyPanel_ = panel.get();
 
-    auto total = Label::createWithTTF(std::to_string(isTotalHoneyBees), kFont, 25);
+    auto total = Label::createWithTTF(std::to_string(isTotalHoneyBees), kGameFont, 25);
     total->setTextColor(kHoneyColour);
     total->setPosition(76, 23);
     panel->addChild(total);
@@ -85,7 +85,7 @@ bool Level_Screen::init() {
         game->addTouchEventListener(handler);
         scroll->addScrolledChild(game);
         const int record = n < kBestScoreSlots ? isLevelBestScore[n] : 0;
-        auto best = Label::createWithTTF(std::to_string(record), kFont, 25);
+        auto best = Label::createWithTTF(std::to_string(record), kGameFont, 25);
         best->setPosition(290, 25);
         game->addChild(best);
         buttons_[n] = game.get();

@@ -52,7 +52,7 @@ public:
     virtual void requestQuit() = 0;
     /// Saves the current frame as the window shows it, as a PNG file; false (logged) on failure.
     virtual bool saveFrame(const std::string& path) = 0;
-    /// Opens an http or https address in the system's browser; anything else is refused with a log line.
+    /// Opens a link in the system's browser when engine::isWebLink allows it; anything else is refused with a log line.
     virtual bool openUrl(const std::string& url) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/EventListener.h"
 #include "engine/Log.h"
+#include "engine/WebLink.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/Introspection.h"
 #include "engine/sdl/Screenshot.h"
@@ -176,7 +177,7 @@ void ScriptHost::requestQuit() { impl_->quit = true; }
 bool ScriptHost::saveFrame(const std::string& path) { return impl_->screenshot(path); }
 
 bool ScriptHost::openUrl(const std::string& url) {
-    if (!isWebAddress(url)) {
+    if (!engine::isWebLink(url)) {
         engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/WebLink.h"
 #include "engine/sdl/Desktop.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
@@ -303,7 +304,7 @@ bool WindowHost::saveFrame(const std::string& path) {
 }
 
 bool WindowHost::openUrl(const std::string& url) {
-    if (!isWebAddress(url)) {
+    if (!engine::isWebLink(url)) {
         engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
         return false;
     }
