@@ -94,6 +94,26 @@ XRect XScreen::findWindow(const char* title) const {
     return r;
 }
 
+XRect XScreen::iconSize(const char* title) const {
+    Display* d = dpy(display_);
+    XRect r;
+    const Window w = windowNamed(d, title);
+    if (w == 0) return r;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom icon = XInternAtom(d, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(d, w, icon, 0, 2, False, AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        count == 2 && format == 32) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);  // 32-bit items come as longs
+        r.w = static_cast<int>(values[0]);
+        r.h = static_cast<int>(values[1]);
+    }
+    if (data != nullptr) XFree(data);
+    return r;
+}
+
 bool XScreen::closeWindow(const char* title) const {
     Display* d = dpy(display_);
     const Window w = windowNamed(d, title);
@@ -117,6 +137,7 @@ int XScreen::height() const { return 0; }
 XRect XScreen::windowRect(SDL_Window*) const { return {}; }
 std::vector<uint32_t> XScreen::corners(const XRect&) const { return {}; }
 XRect XScreen::findWindow(const char*) const { return {}; }
+XRect XScreen::iconSize(const char*) const { return {}; }
 bool XScreen::closeWindow(const char*) const { return false; }
 #endif
 

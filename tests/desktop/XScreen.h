@@ -29,6 +29,8 @@ public:
     std::vector<uint32_t> corners(const XRect& r) const;
     /// Where the top-level window titled `title` is (zero size when there is none).
     XRect findWindow(const char* title) const;
+    /// Width and height of the first icon the window titled `title` shows (0, 0 without one).
+    XRect iconSize(const char* title) const;
     /// Asks the window titled `title` to close, as its close button would; false when none.
     bool closeWindow(const char* title) const;
 

@@ -167,7 +167,7 @@ TEST_F(XvfbFullScreen, StartedInFullScreenItCoversTheScreenAndF11GivesTheWindowI
 
 namespace {
 
-// The real program in a window: waits until its window shows, then looks at it and closes it.
+// The real program in a window: waits until its window shows, looks at it and its icon, and closes it.
 XRect lookAndClose(const XScreen& screen, const std::vector<std::string>& args, int& status) {
     desktop_test::Child program(args);
     XRect seen;
@@ -177,6 +177,9 @@ XRect lookAndClose(const XScreen& screen, const std::vector<std::string>& args, 
     }
     SDL_Delay(700);  // the full screen switch follows the window's first frame
     seen = screen.findWindow("Quorrin");
+    const XRect icon = screen.iconSize("Quorrin");  // the program's icon, from its assets
+    EXPECT_EQ(icon.w, 128);
+    EXPECT_EQ(icon.h, 128);
     EXPECT_TRUE(screen.closeWindow("Quorrin"));
     status = program.finish();
     return seen;
