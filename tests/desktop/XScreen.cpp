@@ -65,12 +65,23 @@ Window windowNamed(Display* d, const char* title) {
     unsigned count = 0;
     Window found = 0;
     if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0) return 0;
+    const Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
     for (unsigned i = 0; i < count && found == 0; ++i) {
+        // the title as WM_NAME, or as _NET_WM_NAME (all SDL's message boxes set)
         char* name = nullptr;
         if (XFetchName(d, children[i], &name) != 0 && name != nullptr) {
             if (std::string(name) == title) found = children[i];
             XFree(name);
         }
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (found == 0 && XGetWindowProperty(d, children[i], netName, 0, 256, False, AnyPropertyType, &type, &format, &items,
+                                             &after, &data) == Success && data != nullptr) {
+            if (format == 8 && std::string(reinterpret_cast<const char*>(data), items) == title) found = children[i];
+        }
+        if (data != nullptr) XFree(data);
     }
     if (children != nullptr) XFree(children);
     return found;

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -225,4 +226,21 @@ TEST_F(XvfbFullScreen, TheProgramComesBackAsItWasLeft) {
     ASSERT_TRUE(kept.has_value());
     EXPECT_FALSE(kept->fullscreen);
     EXPECT_EQ(kept->width, 800);
+}
+
+TEST_F(XvfbFullScreen, WithoutItsAssetsTheProgramSaysSoInABoxAndStops) {
+    // a copy of the program with nothing beside it: no installed layout, no build-tree link
+    const std::string lonely = state.file("quorrin");
+    std::filesystem::copy_file(QUORRIN_EXE, lonely);
+    std::filesystem::permissions(lonely, std::filesystem::perms::owner_all);
+    desktop_test::Child program({lonely, "--mute", "--data-dir", state.path()});
+    XRect box;
+    for (int i = 0; i < 100 && box.w == 0; ++i) {
+        SDL_Delay(100);
+        box = screen.findWindow("Quorrin");
+    }
+    ASSERT_GT(box.w, 0) << "no message box";  // (the program is ended when `program` goes)
+    EXPECT_LT(box.w, 1024);                    // a box, not the game's window
+    ASSERT_TRUE(screen.closeWindow("Quorrin"));
+    EXPECT_EQ(program.finish(), 1);
 }
