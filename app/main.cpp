@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
     auto* scriptOption = cli.add_option("--script", script,
         "script to run, or - for standard input read line by line. Commands, one a line (# comments):\n"
         "  wait S | frames N | down X Y | move X Y | up X Y | tap X Y\n"
-        "  drag X1 Y1 X2 Y2 [steps] [seconds] | key back | background | foreground\n"
+        "  drag X1 Y1 X2 Y2 [steps] [seconds] | wheel X Y NOTCHES (up positive) | key back\n"
+        "  background | foreground\n"
         "  screenshot FILE.png | state | tree | expect scene NAME | quit\n"
         "X and Y are design units (1024 x 768, origin bottom-left). Exit status: 0 done, 1 a failed\n"
         "expect, 2 a bad line.");
