@@ -176,8 +176,14 @@ XRect lookAndClose(const XScreen& screen, const std::vector<std::string>& args, 
         SDL_Delay(100);
         seen = screen.findWindow("Quorrin");
     }
-    SDL_Delay(700);  // the full screen switch follows the window's first frame
-    seen = screen.findWindow("Quorrin");
+    // the full screen switch follows the window's first frame: wait until its size holds still
+    int still = 0;
+    for (int i = 0; i < 50 && still < 4; ++i) {
+        SDL_Delay(150);
+        const XRect now = screen.findWindow("Quorrin");
+        still = (now.w == seen.w && now.h == seen.h && now.x == seen.x && now.y == seen.y) ? still + 1 : 0;
+        seen = now;
+    }
     const XRect icon = screen.iconSize("Quorrin");  // the program's icon, from its assets
     EXPECT_EQ(icon.w, 128);
     EXPECT_EQ(icon.h, 128);
