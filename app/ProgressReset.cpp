@@ -1,5 +1,7 @@
 #include "app/ProgressReset.h"
 
+#include "engine/SettingsStore.h"
+
 #include <algorithm>
 #include <cctype>
 #include <istream>
@@ -36,6 +38,12 @@ bool answeredYes(std::istream& in) {
     return word == "y" || word == "yes";
 }
 
+// True when a running copy of the game holds the data folder (its one-writer lock).
+bool gameIsRunning(const fs::path& storePath) {
+    const engine::SettingsStore probe(storePath.string(), true);
+    return probe.health() == engine::SettingsStore::Health::AnotherWriter;
+}
+
 }  // namespace
 
 int resetProgress(const fs::path& storePath, bool assumeYes, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -52,8 +60,13 @@ int resetProgress(const fs::path& storePath, bool assumeYes, std::istream& in, s
             return 1;
         }
     }
+    if (gameIsRunning(storePath)) {
+        err << "quorrin: the game is running on " << storePath.parent_path().string()
+            << "; close it, then reset again. Nothing removed." << std::endl;
+        return 1;
+    }
     int status = 0;
-    for (const fs::path& f : files) {
+    for (const fs::path& f : progressFiles(storePath)) {
         std::error_code ec;
         if (fs::remove(f, ec)) {
             out << "removed " << f.string() << std::endl;

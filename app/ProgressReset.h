@@ -11,7 +11,8 @@
 std::vector<std::filesystem::path> progressFiles(const std::filesystem::path& storePath);
 
 /// Asks on `out` and reads the answer from `in` unless `assumeYes`, then deletes the files of
-/// `progressFiles`, naming each on `out`. Returns the exit status: 0 removed (or nothing was
-/// saved), 1 the answer was not yes or a file could not be removed (named on `err`).
+/// `progressFiles`, naming each on `out`; while a running game holds the data folder it deletes
+/// nothing and says so on `err`. Returns the exit status: 0 removed (or nothing was saved), 1 the
+/// answer was not yes, the game is running, or a file could not be removed (named on `err`).
 int resetProgress(const std::filesystem::path& storePath, bool assumeYes, std::istream& in, std::ostream& out,
                   std::ostream& err);

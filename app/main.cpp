@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -34,10 +35,18 @@ void describeProgram(engine::sdl::DesktopOptions& options) {
     options.fallbackFont = kGameFont;
 }
 
+// "WxH" with two plain decimal numbers, each 64 to 16384; anything else (a sign, blanks, a number
+// too large for an int) is refused rather than wrapped.
 bool parseSize(const std::string& text, int& w, int& h) {
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-    return w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    const auto whole = [](std::string_view part, int& out) {
+        if (part.empty() || part.size() > 5) return false;
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && end == part.data() + part.size() && out >= 64 && out <= 16384;
+    };
+    const std::string_view all(text);
+    return whole(all.substr(0, x), w) && whole(all.substr(x + 1), h);
 }
 
 // The window's own settings live beside the progress, in a file of their own.

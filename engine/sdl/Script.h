@@ -38,5 +38,9 @@ ScriptLine parseScriptLine(std::string_view line);
 
 /// Design units a drag moves per step when the script gives no step count.
 constexpr float kDragUnitsPerStep = 15.0f;
+/// Longest game time one command may ask for (wait, frames, drag), in seconds: one day.
+constexpr double kMaxScriptSeconds = 86400.0;
+/// Largest distance of a point from the origin on either axis, in design units.
+constexpr double kMaxScriptCoordinate = 100000.0;
 
 }  // namespace engine::sdl

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -143,6 +144,11 @@ int ScriptHost::execute(const ScriptCommand& c, const std::string& where) {
 
 int ScriptHost::runFile(const std::string& path) {
     if (path == "-") return runStream(std::cin, "standard input");
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        impl_->err << "the script " << path << " is a folder, not a file" << std::endl;
+        return 2;
+    }
     std::ifstream in(path);
     if (!in) {
         impl_->err << "cannot read the script " << path << std::endl;
@@ -163,6 +169,10 @@ int ScriptHost::runFile(const std::string& path) {
             return 2;
         }
         if (parsed.command) commands.push_back({std::move(*parsed.command), where});
+    }
+    if (in.bad()) {
+        impl_->err << "cannot read the script " << path << std::endl;
+        return 2;
     }
     for (const Parsed& p : commands) {
         const int status = execute(p.command, p.where);

@@ -1,6 +1,8 @@
 // The window, its renderer and the frame loop.
 #include "engine/sdl/WindowHost.h"
 
+#include "engine/sdl/StoreNotice.h"
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/WebLink.h"
@@ -222,7 +224,9 @@ bool WindowHost::launch(Application& app) {
         return false;
     }
     if (impl_->engine.director().view() == nullptr) impl_->engine.director().setView(std::make_shared<View>(impl_->runtime.options().title));
-    return impl_->open();
+    if (!impl_->open()) return false;
+    showStoreNotice(impl_->engine.settings(), impl_->window);
+    return true;
 }
 
 int WindowHost::run() {

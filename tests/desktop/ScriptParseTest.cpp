@@ -43,6 +43,11 @@ TEST(ScriptParse, ReadsEveryCommand) {
     }
 }
 
+TEST(ScriptParse, TheLimitsThemselvesAreTaken) {
+    const char* lines[] = {"wait 86400", "frames 5184000", "tap -100000 100000", "drag -100000 -100000 100000 100000 100000 86400"};
+    for (const char* line : lines) EXPECT_TRUE(parseScriptLine(line).ok()) << line;
+}
+
 TEST(ScriptParse, DragTakesOptionalStepsAndSeconds) {
     auto d = parseScriptLine("drag 100 100 400 300").command;
     ASSERT_TRUE(d);
@@ -117,6 +122,16 @@ TEST(ScriptParse, BadLinesSayWhatIsWrong) {
         {"expect scene", "expect needs"},
         {"state now", "takes no arguments"},
         {"Wait 1", "unknown command"},
+        // Out of range: times beyond a day, frames beyond a day's worth, points far off the screen.
+        {"wait 1e308", "wait needs"},
+        {"wait 86400.5", "wait needs"},
+        {"frames 5184001", "frames needs"},
+        {"frames 99999999999999999999", "frames needs"},
+        {"tap 1e30 5", "tap needs"},
+        {"move 5 -100001", "move needs"},
+        {"drag 0 0 1e300 1e300", "drag needs"},
+        {"drag 0 0 10 10 5 1e308", "drag seconds"},
+        {"drag 0 0 10 10 100001", "drag steps"},
     };
     for (const Case& c : cases) {
         const auto parsed = parseScriptLine(c.line);
