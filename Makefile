@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DQUORRIN_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test asan bench soak fuzz assets contact-sheet clean web web-run web-test web-bench
+.PHONY: all deps configure build run test asan bench soak fuzz assets contact-sheet install package clean web web-run web-test web-bench
 
 all: build
 
@@ -24,6 +24,17 @@ run: build
 
 test: build
 	ctest --preset $(PRESET)
+
+# Installs a release build; PREFIX (default /usr/local) and DESTDIR as usual.
+PREFIX ?= /usr/local
+install:
+	$(MAKE) build PRESET=release CMAKE_FLAGS="$(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX)"
+	DESTDIR=$(DESTDIR) cmake --install build/release
+
+# A Debian package of a release build, in build/release/.
+package:
+	$(MAKE) build PRESET=release
+	cd build/release && cpack -G DEB
 
 asan:
 	$(MAKE) test PRESET=asan
@@ -62,9 +73,10 @@ assets:
 	@scripts/install-deps.sh assets
 	/usr/bin/python3 tools/build_assets.py
 
+# BEFORE=REV adds the flipped bee as drawn at that git revision, next to now.
 contact-sheet:
 	mkdir -p build
-	/usr/bin/python3 tools/contact_sheet.py build/contact-sheet.png
+	/usr/bin/python3 tools/contact_sheet.py build/contact-sheet.png $(if $(BEFORE),--before $(BEFORE))
 	@echo "wrote build/contact-sheet.png"
 
 # The browser build: a static site in build/web/ (see README.md), served on 127.0.0.1 by web-run.

@@ -17,7 +17,8 @@ case "${1:-build}" in
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       default-jdk-headless
       python3 python3-cairo
-      xvfb xauth
+      xvfb xauth libx11-dev
+      lintian appstream desktop-file-utils dpkg-dev fakeroot file
     )
     ;;
   assets)

@@ -140,6 +140,15 @@ ScriptLine parseScriptLine(std::string_view raw) {
         }
         return done(c);
     }
+    if (verb == "wheel") {
+        const auto n = args == 3 ? number(w[3]) : std::nullopt;
+        if (!n || !points(w, 1, &c.from, 1) || std::fabs(*n) > 10000) {
+            return fail("wheel needs a point and a number of notches, up positive: \"wheel 512 400 -3\"");
+        }
+        c.kind = ScriptCommand::Kind::Wheel;
+        c.notches = *n;
+        return done(c);
+    }
     if (verb == "key") {
         if (args != 1 || w[1] != "back") return fail("the only key is back: \"key back\"");
         c.kind = ScriptCommand::Kind::KeyBack;

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/WebLink.h"
 #include "engine/sdl/FrameClock.h"
+#include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Introspection.h"
 #include "engine/sdl/Screenshot.h"
 
@@ -37,6 +38,19 @@ struct ScriptHost::Impl {
         for (long long i = 0; i < n && d.isAnimating() && !quit; ++i) d.step(FrameClock::kStep);
     }
     void touch(TouchPhase phase, Vec2 p) { engine.director().touchAtDesign(phase, p); }
+    // The mouse wheel turned over a design point, through the window's own input translation.
+    void wheel(Vec2 at, double notches) {
+        const View* v = engine.director().view();
+        const Vec2 pixel = v != nullptr ? v->toPixel(at) : at;
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        e.wheel.preciseY = static_cast<float>(notches);
+        e.wheel.y = static_cast<Sint32>(notches);
+        e.wheel.mouseX = static_cast<Sint32>(std::lround(pixel.x));
+        e.wheel.mouseY = static_cast<Sint32>(std::lround(pixel.y));
+        InputTranslator(engine).handle(e);
+    }
     bool screenshot(const std::string& path) {
         if (!canvas) {
             const DesktopOptions& o = runtime.options();
@@ -99,6 +113,7 @@ int ScriptHost::execute(const ScriptCommand& c, const std::string& where) {
             m.touch(TouchPhase::Ended, c.to);
             break;
         }
+        case K::Wheel: m.wheel(c.from, c.notches); break;
         case K::KeyBack: m.engine.director().keyReleased(kKeyBack); break;
         case K::Background: m.engine.enterBackground(); break;
         case K::Foreground: m.engine.enterForeground(); break;

@@ -6,10 +6,13 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/WebLink.h"
+#include "engine/sdl/Desktop.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/FullScreen.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/WindowIcon.h"
 
 #include <SDL.h>
 
@@ -24,6 +27,8 @@ struct WindowHost::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<FrameRenderer> frame;
+    std::unique_ptr<FullScreen> full;
+    WindowState kept;  // full screen or not, and the window's own size, saved at the end
     DrawList list;
     InputTranslator input;
     FrameClock clock;
@@ -68,7 +73,8 @@ bool WindowHost::Impl::open() {
     const DesktopOptions& o = runtime.options();
     std::string title = o.title;
     if (const View* v = engine.director().view()) title = v->title();
-    const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0U);
+    // Opened at its own size; full screen comes after, the same way as F11 does it.
+    const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     const int w = std::clamp(o.width, 64, 16384);
     const int h = std::clamp(o.height, 64, 16384);
 
@@ -85,6 +91,8 @@ bool WindowHost::Impl::open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window, 320, 240);
+    setWindowIcon(window, o.iconPath);
+    kept = WindowState{o.fullscreen, w, h};
 
     if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) != 0) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -103,14 +111,24 @@ bool WindowHost::Impl::open() {
     SDL_GetRendererInfo(renderer, &info);
     engine::log("window %dx%d, renderer %s", w, h, info.name);
     frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
+    full = std::make_unique<FullScreen>(window);
+    full->set(o.fullscreen);
     updateFrameSize();
     return true;
 }
 
 void WindowHost::Impl::updateFrameSize() {
+    // Events first: a size the window manager (or the X server) granted arrives as one.
+    SDL_PumpEvents();
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     if (View* v = engine.director().view()) v->setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (!full->isOn() && (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0 && w >= 64 && h >= 64) {
+        kept.width = w;
+        kept.height = h;
+    }
+    kept.fullscreen = full->isOn();
 }
 
 void WindowHost::Impl::toBackground() {
@@ -152,8 +170,7 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
             return;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
-                const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-                SDL_SetWindowFullscreen(window, full ? 0U : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+                full->toggle();
                 updateFrameSize();
                 return;
             }
@@ -248,6 +265,7 @@ int WindowHost::run() {
         const double spent = seconds(SDL_GetPerformanceCounter() - frameStart);
         if (spent < interval - 0.002) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
     }
+    if (!m.runtime.options().windowStatePath.empty()) saveWindowState(m.runtime.options().windowStatePath, m.kept);
     return 0;
 }
 

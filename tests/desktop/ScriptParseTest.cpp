@@ -62,6 +62,14 @@ TEST(ScriptParse, DragTakesOptionalStepsAndSeconds) {
     EXPECT_DOUBLE_EQ(d->seconds, 0.5);
 }
 
+TEST(ScriptParse, WheelTakesAPointAndNotchesUpPositive) {
+    const auto w = parseScriptLine("wheel 600 450 -2.5").command;
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->kind, K::Wheel);
+    EXPECT_EQ(w->from, engine::Vec2(600, 450));
+    EXPECT_DOUBLE_EQ(w->notches, -2.5);
+}
+
 TEST(ScriptParse, ArgumentsKeepTheirText) {
     auto s = parseScriptLine("screenshot out/main screen.png").command;
     ASSERT_TRUE(s);
@@ -106,6 +114,8 @@ TEST(ScriptParse, BadLinesSayWhatIsWrong) {
         {"drag 1 2 3 4 0", "drag steps"},
         {"drag 1 2 3 4 2.5", "drag steps"},
         {"drag 1 2 3 4 5 -1", "drag seconds"},
+        {"wheel 1 2", "wheel needs"},
+        {"wheel 1 2 down", "wheel needs"},
         {"key escape", "key is back"},
         {"screenshot", "screenshot needs"},
         {"expect Main_Screen", "expect needs"},

@@ -225,3 +225,44 @@ TEST_F(ScriptedRun, TheSecondLaunchKeepsTheStore) {
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(states(again).at(0)["store"]["PG_FirstTimeLaunch"], true);
 }
+
+TEST_F(ScriptedRun, TheMouseWheelScrollsTheGameRowAsADragOfTheSameLengthWould) {
+    // the selection screen after the tour, then the row moved by four notches of the wheel, and
+    // in another run by a drag of four notches' length (64 points each): the buttons end alike
+    auto buttonsAfter = [this](const std::string& move) {
+        std::ifstream tour(kScripts + "tour.txt");
+        std::string text((std::istreambuf_iterator<char>(tour)), std::istreambuf_iterator<char>());
+        text = text.substr(0, text.rfind("quit")) + move + "\nwait 1\ntree\nquit\n";
+        const RunResult r = run(text);
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::vector<Json> lines = states(r);
+        std::vector<Json> boxes;
+        if (lines.empty()) return boxes;
+        for (const Json& n : lines.back()["nodes"]) {
+            if (n["class"] == "Button" && n["picture"].is_string() && n["picture"].get<std::string>().rfind("ZQ_LS_Level_", 0) == 0) {
+                boxes.push_back(n["box"]);
+            }
+        }
+        return boxes;
+    };
+    const auto still = buttonsAfter("");
+    const auto wheeled = buttonsAfter("wheel 600 450 -4");
+    const auto dragged = buttonsAfter("drag 856 450 600 450 16 0.3");
+    ASSERT_EQ(still.size(), 7u);
+    EXPECT_EQ(wheeled, dragged);
+    EXPECT_EQ(wheeled[0][0].get<double>(), still[0][0].get<double>() - 256);
+    // and back up: where it started
+    EXPECT_EQ(buttonsAfter("wheel 600 450 -4\nwheel 600 450 4"), still);
+}
+
+TEST_F(ScriptedRun, FromTheBuildTreeTheProgramFindsTheAssetsLinkedBesideIt) {
+    // no --assets: the build puts an "assets" link next to the program; no picture is missing
+    const RunResult r = runProgram({QUORRIN_EXE, "--headless", "--data-dir", data.path(), "--script", kScripts + "tour.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(states(r).size(), 6u);
+    EXPECT_EQ(r.err.find("placeholder"), std::string::npos) << r.err;
+    const RunResult help = runProgram({QUORRIN_EXE, "--help"});
+    EXPECT_NE(help.out.find("/assets"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("settings.db"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--reset-progress"), std::string::npos) << help.out;
+}
