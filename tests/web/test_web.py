@@ -276,6 +276,11 @@ class Page(BrowserCase):
         page.key("Escape", "Escape", 27)  # now the game's back key again
         page.wait_for("!document.getElementById('leave').hidden", timeout=10)
         self.assertEqual(self.state(page)["host"]["exitpopup"], 2)
+        # Leave: a tab the page did not open cannot be closed, so the game starts afresh.
+        page.evaluate("window.quorrinStale = true; document.getElementById('leave-go').click()")
+        page.wait_for("!window.quorrinStale && document.readyState !== 'loading'", timeout=30)
+        self.wait_ready(page)
+        self.assertEqual(self.state(page)["scenes"][0]["layer"], "Splace_Screen")
 
     def test_hidden_tab_pauses_the_game(self):
         page = self.open()
