@@ -14,26 +14,81 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> 
     if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void FrameRenderer::draw(const DrawList& list, Size design) {
-    ++frame_;
-    stats_ = {};
+bool FrameRenderer::setScale(Size design) {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     const float dw = design.width > 0 ? design.width : 1024.0f;
     const float dh = design.height > 0 ? design.height : 768.0f;
     sx_ = static_cast<float>(w) / dw;
     sy_ = static_cast<float>(h) / dh;
     outH_ = static_cast<float>(h);
+    outW_ = w;
+    return true;
+}
 
+void FrameRenderer::draw(const DrawList& list, Size design) {
+    ++frame_;
+    stats_ = {};
+    if (!setScale(design)) return;
+    drawWithin(list, nullptr);
+}
+
+SDL_Rect FrameRenderer::drawRegion(const DrawList& list, Size design, Rect region) {
+    ++frame_;
+    stats_ = {};
+    if (!setScale(design)) return {};
+    // Two pixels beyond the region: filtering reaches half a pixel past a picture's edge.
+    SDL_Rect area = toPixels(region);
+    area = {area.x - 2, area.y - 2, area.w + 4, area.h + 4};
+    const SDL_Rect output{0, 0, outW_, static_cast<int>(outH_)};
+    SDL_Rect inside{};
+    if (region.size.width <= 0 || region.size.height <= 0 || !SDL_IntersectRect(&area, &output, &inside)) return {};
+    if (software_) growOverCutCopies(list, inside);
+    drawWithin(list, &inside);
+    return inside;
+}
+
+void FrameRenderer::growOverCutCopies(const DrawList& list, SDL_Rect& area) {
+    std::vector<SDL_Rect> copies;
+    copies_ = &copies;
+    drawWithin(list, nullptr);
+    copies_ = nullptr;
+    const SDL_Rect output{0, 0, outW_, static_cast<int>(outH_)};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const SDL_Rect& c : copies) {
+            SDL_Rect cut{}, both{};
+            if (!SDL_IntersectRect(&c, &area, &cut) || SDL_RectEquals(&cut, &c)) continue;
+            if (!SDL_IntersectRect(&c, &output, &cut)) continue;
+            SDL_UnionRect(&area, &cut, &both);
+            if (SDL_RectEquals(&both, &area)) continue;
+            area = both;
+            grew = true;
+        }
+    }
+}
+
+void FrameRenderer::drawWithin(const DrawList& list, const SDL_Rect* area) {
+    area_ = area;
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (copies_ == nullptr) {
+        applyClip();
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        if (area == nullptr) {
+            SDL_RenderClear(renderer_);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, area);
+        }
+    }
 
     const std::vector<Vertex>& vertices = list.vertices();
     for (const DrawCommand& c : list.commands()) {
         switch (c.kind) {
             case DrawCommand::Kind::Triangles: {
+                // The software path pairs triangles into quads within one command only, so a
+                // command draws the same whatever its neighbours are.
+                if (software_) flush();
                 if (c.firstVertex + static_cast<uint64_t>(c.vertexCount) > vertices.size() || c.vertexCount % 3 != 0) break;
                 SDL_Texture* texture = c.texture >= 0 ? textures_.get(c.texture, frame_) : nullptr;
                 if (c.texture >= 0 && texture == nullptr) break;
@@ -68,7 +123,7 @@ void FrameRenderer::draw(const DrawList& list, Size design) {
                 popClip();
                 break;
             case DrawCommand::Kind::FillRect: {
-                if (c.color.a == 0) break;
+                if (c.color.a == 0 || copies_ != nullptr) break;
                 flush();
                 const SDL_FRect r{c.rect.minX() * sx_, outH_ - c.rect.maxY() * sy_, c.rect.size.width * sx_, c.rect.size.height * sy_};
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -79,8 +134,9 @@ void FrameRenderer::draw(const DrawList& list, Size design) {
         }
     }
     flush();
+    area_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (frame_ % 60 == 0) {
+    if (copies_ == nullptr && frame_ % 60 == 0) {
         textures_.releaseUnused(frame_, kKeepFrames);
         texts_.releaseUnused(frame_, kKeepFrames);
     }
@@ -121,6 +177,11 @@ void FrameRenderer::addTrimmed(const Vertex* v, uint32_t count, const UvRect& vi
 void FrameRenderer::flush() {
     if (batch_.empty()) return;
     ++stats_.batches;
+    if (copies_ != nullptr) {
+        if (software_ && batchTexture_ != nullptr) drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_, copies_);
+        batch_.clear();
+        return;
+    }
     if (software_ && batchTexture_ != nullptr) {
         stats_.geometryCalls += drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_);
         batch_.clear();
@@ -178,11 +239,17 @@ void FrameRenderer::popClip() {
 }
 
 void FrameRenderer::applyClip() {
-    if (clips_.empty()) {
+    if (copies_ != nullptr) return;
+    if (clips_.empty() && area_ == nullptr) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    SDL_Rect r = clips_.back();
+    SDL_Rect r = clips_.empty() ? *area_ : clips_.back();
+    if (!clips_.empty() && area_ != nullptr) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&r, area_, &both)) both = {r.x, r.y, 0, 0};
+        r = both;
+    }
     // SDL treats an empty clip rectangle as "no clipping": an empty clip must hide everything.
     if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);

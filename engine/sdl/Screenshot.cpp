@@ -33,6 +33,12 @@ void OffscreenCanvas::draw(const DrawList& list, Size design) {
     SDL_RenderFlush(renderer_);
 }
 
+void OffscreenCanvas::drawRegion(const DrawList& list, Size design, Rect region) {
+    if (!ok()) return;
+    frame_->drawRegion(list, design, region);
+    SDL_RenderFlush(renderer_);
+}
+
 bool savePng(SDL_Surface* surface, const std::string& path) {
     if (surface == nullptr) return false;
     if (IMG_SavePNG(surface, path.c_str()) != 0) {

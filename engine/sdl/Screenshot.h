@@ -25,6 +25,8 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     /// Draws the list onto the canvas (finished when this returns).
     void draw(const DrawList& list, Size design);
+    /// Redraws only `region` (design units) over the picture drawn before (finished when this returns).
+    void drawRegion(const DrawList& list, Size design, Rect region);
     /// The pixels drawn last.
     SDL_Surface* surface() const { return surface_; }
     FrameRenderer* frameRenderer() const { return frame_.get(); }

@@ -126,3 +126,34 @@ TEST_F(WindowHostTest, LosingFocusIsTheBackgroundAndClosingTheWindowEndsTheLoop)
     EXPECT_EQ(afterBackground, 0);
     EXPECT_NEAR(director().time(), 0.1, 0.05);
 }
+
+TEST_F(WindowHostTest, AStillPictureIsPresentedOnceWhileTheGameKeepsSteppingAndAMovingOneEveryStep) {
+    uint64_t presentsWhileStill = 0;
+    int steps = 0;
+    Node* mover = nullptr;
+    app.build = [&](Node& scene) {
+        auto dot = Sprite::create("red.png");
+        dot->setScale(0.05f);
+        dot->setPosition(100, 100);
+        mover = dot.get();
+        scene.addChild(dot);
+        scene.scheduleEveryFrame("count", [&](float) { ++steps; });
+        scene.scheduleOnce("still", 0.3f, [&] { presentsWhileStill = host.presentedFrames(); });
+        scene.scheduleOnce("move", 0.3f, [&] {
+            scene.scheduleEveryFrame("move", [&](float) { mover->setPositionX(mover->position().x + 1); });
+        });
+        scene.scheduleOnce("end", 0.6f, [&] { host.requestQuit(); });
+    };
+    ASSERT_TRUE(host.launch(app));
+    const Uint64 start = SDL_GetTicks64();
+    EXPECT_EQ(host.run(), 0);
+    const double took = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
+    // The first frame only, although the game stepped for 0.3 s; the loop slept between steps.
+    EXPECT_EQ(presentsWhileStill, 1U);
+    EXPECT_GE(steps, 30);
+    EXPECT_GE(took, 0.5);
+    // Then one frame per step that moved the dot (a busy machine may run two steps for one frame).
+    const uint64_t moving = host.presentedFrames() - presentsWhileStill;
+    EXPECT_GE(moving, 8U);
+    EXPECT_LE(moving, 19U);
+}
