@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DQUORRIN_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test asan bench assets contact-sheet clean
+.PHONY: all deps configure build run test asan bench bench-idle assets contact-sheet clean
 
 all: build
 
@@ -32,6 +32,11 @@ bench:
 	$(MAKE) build PRESET=release
 	./build/release/bench/engine_bench
 	LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1024x768x24" ./build/release/bench/render/render_bench
+
+# CPU at rest, peak memory over a tour and headless game speed; BASELINE=old/quorrin to compare.
+bench-idle:
+	$(MAKE) build PRESET=release
+	bench/idle/run.sh build/release
 
 assets:
 	/usr/bin/python3 tools/build_assets.py

@@ -33,26 +33,43 @@ void FrameRenderer::draw(const DrawList& list, Size design) {
     drawWithin(list, nullptr);
 }
 
-SDL_Rect FrameRenderer::drawRegion(const DrawList& list, Size design, Rect region) {
+std::vector<SDL_Rect> FrameRenderer::drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions) {
     ++frame_;
     stats_ = {};
-    if (!setScale(design)) return {};
-    // Two pixels beyond the region: filtering reaches half a pixel past a picture's edge.
-    SDL_Rect area = toPixels(region);
-    area = {area.x - 2, area.y - 2, area.w + 4, area.h + 4};
+    std::vector<SDL_Rect> drawn;
+    if (!setScale(design)) return drawn;
     const SDL_Rect output{0, 0, outW_, static_cast<int>(outH_)};
-    SDL_Rect inside{};
-    if (region.size.width <= 0 || region.size.height <= 0 || !SDL_IntersectRect(&area, &output, &inside)) return {};
-    if (software_) growOverCutCopies(list, inside);
-    drawWithin(list, &inside);
-    return inside;
+    std::vector<SDL_Rect> copies;
+    if (software_) {
+        copies_ = &copies;
+        drawWithin(list, nullptr);
+        copies_ = nullptr;
+    }
+    std::vector<SDL_Rect> areas;
+    long covered = 0;
+    for (const Rect& region : regions) {
+        // Two pixels beyond the region: filtering reaches half a pixel past a picture's edge.
+        SDL_Rect area = toPixels(region);
+        area = {area.x - 2, area.y - 2, area.w + 4, area.h + 4};
+        SDL_Rect inside{};
+        if (region.size.width <= 0 || region.size.height <= 0 || !SDL_IntersectRect(&area, &output, &inside)) continue;
+        if (software_) growOverCutCopies(copies, inside);
+        areas.push_back(inside);
+        covered += static_cast<long>(inside.w) * inside.h;
+    }
+    // Parts that add up to most of the window cost more drawn one by one than the whole frame.
+    if (covered * 2 > static_cast<long>(output.w) * output.h) {
+        drawWithin(list, nullptr);
+        return {output};
+    }
+    for (const SDL_Rect& area : areas) {
+        drawWithin(list, &area);
+        drawn.push_back(area);
+    }
+    return drawn;
 }
 
-void FrameRenderer::growOverCutCopies(const DrawList& list, SDL_Rect& area) {
-    std::vector<SDL_Rect> copies;
-    copies_ = &copies;
-    drawWithin(list, nullptr);
-    copies_ = nullptr;
+void FrameRenderer::growOverCutCopies(const std::vector<SDL_Rect>& copies, SDL_Rect& area) const {
     const SDL_Rect output{0, 0, outW_, static_cast<int>(outH_)};
     for (bool grew = true; grew;) {
         grew = false;
@@ -66,6 +83,20 @@ void FrameRenderer::growOverCutCopies(const DrawList& list, SDL_Rect& area) {
             grew = true;
         }
     }
+}
+
+bool FrameRenderer::touchesArea(const DrawList& list, const DrawCommand& c) const {
+    if (area_ == nullptr) return true;
+    const std::vector<Vertex>& v = list.vertices();
+    if (c.vertexCount == 0 || c.firstVertex + static_cast<uint64_t>(c.vertexCount) > v.size()) return true;
+    float x0 = v[c.firstVertex].position.x, x1 = x0, y0 = v[c.firstVertex].position.y, y1 = y0;
+    for (uint32_t i = c.firstVertex + 1; i < c.firstVertex + c.vertexCount; ++i) {
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    SDL_Rect px = toPixels(Rect{x0, y0, x1 - x0, y1 - y0});
+    px = {px.x - 2, px.y - 2, px.w + 4, px.h + 4};
+    return SDL_HasIntersection(&px, area_) == SDL_TRUE;
 }
 
 void FrameRenderer::drawWithin(const DrawList& list, const SDL_Rect* area) {
@@ -89,6 +120,7 @@ void FrameRenderer::drawWithin(const DrawList& list, const SDL_Rect* area) {
                 // The software path pairs triangles into quads within one command only, so a
                 // command draws the same whatever its neighbours are.
                 if (software_) flush();
+                if (!touchesArea(list, c)) break;  // whole commands only: the rest draws as in a whole frame
                 if (c.firstVertex + static_cast<uint64_t>(c.vertexCount) > vertices.size() || c.vertexCount % 3 != 0) break;
                 SDL_Texture* texture = c.texture >= 0 ? textures_.get(c.texture, frame_) : nullptr;
                 if (c.texture >= 0 && texture == nullptr) break;
@@ -111,7 +143,7 @@ void FrameRenderer::drawWithin(const DrawList& list, const SDL_Rect* area) {
                 break;
             }
             case DrawCommand::Kind::Text:
-                if (c.opacity == 0 || c.firstVertex + 4ULL > vertices.size()) break;
+                if (c.opacity == 0 || c.firstVertex + 4ULL > vertices.size() || !touchesArea(list, c)) break;
                 drawText(list, c);
                 break;
             case DrawCommand::Kind::PushClip:
@@ -143,19 +175,26 @@ void FrameRenderer::drawWithin(const DrawList& list, const SDL_Rect* area) {
 }
 
 void FrameRenderer::addVertices(const Vertex* v, uint32_t count) {
-    for (uint32_t t = 0; t < count; t += 3) {
-        // A triangle nobody can see costs nothing.
-        if (v[t].color.a == 0 && v[t + 1].color.a == 0 && v[t + 2].color.a == 0) {
-            ++stats_.skippedTransparent;
+    auto invisible = [v](uint32_t from, uint32_t n) {
+        return std::all_of(v + from, v + from + n, [](const Vertex& x) { return x.color.a == 0; });
+    };
+    for (uint32_t t = 0; t < count;) {
+        // A triangle nobody can see costs nothing. The software path leaves out whole quads only,
+        // so that the triangles after it pair into quads the same way whatever this one shows.
+        const uint32_t n = software_ ? std::min<uint32_t>(6, count - t) : 3;
+        if (invisible(t, n)) {
+            stats_.skippedTransparent += static_cast<int>(n / 3);
+            t += n;
             continue;
         }
-        for (uint32_t k = t; k < t + 3; ++k) {
+        for (uint32_t k = t; k < t + n; ++k) {
             const Vertex& s = v[k];
             batch_.push_back(SDL_Vertex{SDL_FPoint{s.position.x * sx_, outH_ - s.position.y * sy_},
                                         SDL_Color{s.color.r, s.color.g, s.color.b, s.color.a},
                                         SDL_FPoint{s.uv.x, s.uv.y}});
         }
-        ++stats_.triangles;
+        stats_.triangles += static_cast<int>(n / 3);
+        t += n;
     }
 }
 

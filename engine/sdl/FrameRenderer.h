@@ -28,11 +28,11 @@ public:
 
     /// Clears the output to black and draws the list; `design` is the design area it maps onto the output.
     void draw(const DrawList& list, Size design);
-    /// Draws only the part of the list inside `region` (design units) over the picture already on
-    /// the output: that part is cleared to black and drawn clipped, exactly as a whole frame
+    /// Draws only the parts of the list inside `regions` (design units) over the picture already
+    /// on the output: each part is cleared to black and drawn clipped, exactly as a whole frame
     /// would draw it. The output must still hold the frame drawn before (a render target, or the
-    /// software renderer's surface). Returns the pixels redrawn (empty when none).
-    SDL_Rect drawRegion(const DrawList& list, Size design, Rect region);
+    /// software renderer's surface). Returns the pixel rectangles redrawn.
+    std::vector<SDL_Rect> drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions);
 
     /// Cutting quads down to the visible part of their pictures (on by default; off for comparisons).
     void setTrimming(bool on) { trimming_ = on; }
@@ -63,7 +63,9 @@ private:
     bool setScale(Size design);
     // Grows `area` until no picture copy of the software renderer is cut by its edge: SDL scales
     // a cut copy from a rounded part of the picture, which would not match the whole frame.
-    void growOverCutCopies(const DrawList& list, SDL_Rect& area);
+    void growOverCutCopies(const std::vector<SDL_Rect>& copies, SDL_Rect& area) const;
+    // False when the command draws nowhere inside the area being redrawn.
+    bool touchesArea(const DrawList& list, const DrawCommand& c) const;
     void flush();
     void addVertices(const Vertex* v, uint32_t count);
     void addTrimmed(const Vertex* v, uint32_t count, const UvRect& visible);

@@ -33,9 +33,9 @@ void OffscreenCanvas::draw(const DrawList& list, Size design) {
     SDL_RenderFlush(renderer_);
 }
 
-void OffscreenCanvas::drawRegion(const DrawList& list, Size design, Rect region) {
+void OffscreenCanvas::drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions) {
     if (!ok()) return;
-    frame_->drawRegion(list, design, region);
+    frame_->drawRegions(list, design, regions);
     SDL_RenderFlush(renderer_);
 }
 

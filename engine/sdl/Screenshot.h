@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -25,8 +26,8 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     /// Draws the list onto the canvas (finished when this returns).
     void draw(const DrawList& list, Size design);
-    /// Redraws only `region` (design units) over the picture drawn before (finished when this returns).
-    void drawRegion(const DrawList& list, Size design, Rect region);
+    /// Redraws only `regions` (design units) over the picture drawn before (finished when this returns).
+    void drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions);
     /// The pixels drawn last.
     SDL_Surface* surface() const { return surface_; }
     FrameRenderer* frameRenderer() const { return frame_.get(); }

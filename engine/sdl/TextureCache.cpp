@@ -22,6 +22,19 @@ bool fullyOpaque(SDL_Surface* argb) {
     return true;
 }
 
+// A picture of one colour throughout (a dimming backdrop) needs one pixel, stretched: the same
+// picture at a millionth of the memory.
+bool oneColour(SDL_Surface* argb) {
+    const Uint32 first = *static_cast<const Uint32*>(argb->pixels);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if (row[x] != first) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -69,6 +82,14 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
         if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
             e.opaque = fullyOpaque(argb);
             e.visible = e.opaque ? VisibleArea{} : findVisibleArea(argb);
+            if (argb->w * argb->h > 1 && oneColour(argb)) {
+                SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+                if (pixel != nullptr) {
+                    *static_cast<Uint32*>(pixel->pixels) = *static_cast<const Uint32*>(argb->pixels);
+                    SDL_FreeSurface(argb);
+                    argb = pixel;
+                }
+            }
             t = SDL_CreateTextureFromSurface(renderer_, argb);
             SDL_FreeSurface(argb);
         }

@@ -98,6 +98,9 @@ bool WindowHost::Impl::open() {
     }
     SDL_SetWindowMinimumSize(window, 320, 240);
 
+    // A picture drawn in software goes to the window as it is (shared memory on X11), not through
+    // an OpenGL texture: without a GPU that upload costs more than the drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) != 0) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -246,11 +249,10 @@ void WindowHost::Impl::showFrame() {
     const Size design = v != nullptr ? v->designSize() : Size{1024, 768};
     const bool keeps = prepareKept();
     const bool whole = redrawAll || !keeps;
-    const std::optional<Rect> region = whole ? std::nullopt : changedRegion(shown, list);
     if (whole) {
         frame->draw(list, design);
-    } else if (region) {
-        frame->drawRegion(list, design, *region);
+    } else {
+        frame->drawRegions(list, design, changedRects(shown, list));
     }
     if (releaseAfterDraw) {
         frame->releaseUnusedNow();

@@ -3,6 +3,7 @@
 #include "engine/FrameDiff.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -109,6 +110,75 @@ Bounds areaOf(const DrawList& list, const DrawCommand& c) {
     return b;
 }
 
+// Walks both lists side by side and hands every area drawn differently to `add`.
+bool opaqueColours(const DrawList& list, const DrawCommand& c) {
+    const std::vector<Vertex>& v = list.vertices();
+    for (uint32_t i = c.firstVertex; i < c.firstVertex + c.vertexCount; ++i) {
+        if (v[i].color.a != 255) return false;
+    }
+    return true;
+}
+
+// Two triangle commands that differ only in some of their quads (one of several bees of the same
+// picture moved): the changed quads, old and new, are all that is drawn differently. A backend
+// draws each quad on its own (whatever its neighbours), and the command's blending follows from
+// its colours being opaque, so that must not change. False when the commands differ otherwise.
+bool changedQuads(const DrawList& before, const DrawCommand& a, const DrawList& after, const DrawCommand& b,
+                  const ClipStack& clipA, const ClipStack& clipB, const std::function<void(const Bounds&)>& add) {
+    if (a.kind != DrawCommand::Kind::Triangles || b.kind != DrawCommand::Kind::Triangles || a.texture != b.texture ||
+        a.additive != b.additive || a.vertexCount != b.vertexCount || !clipA.same(clipB))
+        return false;
+    const std::vector<Vertex>& va = before.vertices();
+    const std::vector<Vertex>& vb = after.vertices();
+    if (a.firstVertex + static_cast<uint64_t>(a.vertexCount) > va.size() || b.firstVertex + static_cast<uint64_t>(b.vertexCount) > vb.size())
+        return false;
+    if (opaqueColours(before, a) != opaqueColours(after, b)) return false;
+    for (uint32_t g = 0; g < a.vertexCount; g += 6) {
+        const uint32_t n = std::min<uint32_t>(6, a.vertexCount - g);
+        const Vertex* pa = va.data() + a.firstVertex + g;
+        const Vertex* pb = vb.data() + b.firstVertex + g;
+        if (std::equal(pa, pa + n, pb, sameVertex)) continue;
+        Bounds ba, bb;
+        for (uint32_t k = 0; k < n; ++k) {
+            ba.add(pa[k].position.x, pa[k].position.y, pa[k].position.x, pa[k].position.y);
+            bb.add(pb[k].position.x, pb[k].position.y, pb[k].position.x, pb[k].position.y);
+        }
+        add(clipA.cut(ba));
+        add(clipB.cut(bb));
+    }
+    return true;
+}
+
+bool forEachChange(const DrawList& before, const DrawList& after, const std::function<void(const Bounds&)>& add) {
+    const std::vector<DrawCommand>& ca = before.commands();
+    const std::vector<DrawCommand>& cb = after.commands();
+    ClipStack clipA, clipB;
+    bool differs = false;
+    const size_t n = std::max(ca.size(), cb.size());
+    for (size_t i = 0; i < n; ++i) {
+        const DrawCommand* a = i < ca.size() ? &ca[i] : nullptr;
+        const DrawCommand* b = i < cb.size() ? &cb[i] : nullptr;
+        if (a != nullptr) clipA.apply(*a);
+        if (b != nullptr) clipB.apply(*b);
+        if (a != nullptr && b != nullptr && clipA.same(clipB) && sameCommand(before, *a, after, *b)) continue;
+        differs = true;
+        if (a != nullptr && b != nullptr && changedQuads(before, *a, after, *b, clipA, clipB, add)) continue;
+        if (a != nullptr) add(clipA.cut(areaOf(before, *a)));
+        if (b != nullptr) add(clipB.cut(areaOf(after, *b)));
+    }
+    return differs;
+}
+
+float sizeOf(const Bounds& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); }
+
+Bounds joined(const Bounds& a, const Bounds& b) {
+    Bounds j = a;
+    j.add(b);
+    return j;
+}
+
+Rect toRect(const Bounds& b) { return Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
+
 }  // namespace
 
 bool sameFrame(const DrawList& a, const DrawList& b) {
@@ -122,25 +192,38 @@ bool sameFrame(const DrawList& a, const DrawList& b) {
 }
 
 std::optional<Rect> changedRegion(const DrawList& before, const DrawList& after) {
-    const std::vector<DrawCommand>& ca = before.commands();
-    const std::vector<DrawCommand>& cb = after.commands();
-    ClipStack clipA, clipB;
     Bounds changed;
-    bool differs = false;
-    const size_t n = std::max(ca.size(), cb.size());
-    for (size_t i = 0; i < n; ++i) {
-        const DrawCommand* a = i < ca.size() ? &ca[i] : nullptr;
-        const DrawCommand* b = i < cb.size() ? &cb[i] : nullptr;
-        if (a != nullptr) clipA.apply(*a);
-        if (b != nullptr) clipB.apply(*b);
-        if (a != nullptr && b != nullptr && clipA.same(clipB) && sameCommand(before, *a, after, *b)) continue;
-        differs = true;
-        if (a != nullptr) changed.add(clipA.cut(areaOf(before, *a)));
-        if (b != nullptr) changed.add(clipB.cut(areaOf(after, *b)));
-    }
-    if (!differs) return std::nullopt;
+    if (!forEachChange(before, after, [&](const Bounds& b) { changed.add(b); })) return std::nullopt;
     if (!changed.any) return Rect{0, 0, 0, 0};
-    return Rect{changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0};
+    return toRect(changed);
+}
+
+std::vector<Rect> changedRects(const DrawList& before, const DrawList& after, size_t most) {
+    std::vector<Bounds> rects;
+    forEachChange(before, after, [&](const Bounds& b) {
+        if (b.any) rects.push_back(b);
+    });
+    most = std::max<size_t>(most, 1);
+    // Join the pair whose joined rectangle adds the least area not in either, while that is
+    // little (they overlap or nearly touch) or while there are too many rectangles.
+    constexpr float kSlack = 32.0f * 32.0f;
+    while (rects.size() > 1) {
+        size_t bi = 0, bj = 1;
+        float best = sizeOf(joined(rects[0], rects[1])) - sizeOf(rects[0]) - sizeOf(rects[1]);
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const float extra = sizeOf(joined(rects[i], rects[j])) - sizeOf(rects[i]) - sizeOf(rects[j]);
+                if (extra < best) best = extra, bi = i, bj = j;
+            }
+        }
+        if (best > kSlack && rects.size() <= most) break;
+        rects[bi] = joined(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+    std::vector<Rect> out;
+    out.reserve(rects.size());
+    for (const Bounds& b : rects) out.push_back(toRect(b));
+    return out;
 }
 
 }  // namespace engine

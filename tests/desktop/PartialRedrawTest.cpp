@@ -63,12 +63,15 @@ TEST(PartialRedrawTest, ChangedRegionsRedrawnOverTheLastFrameMatchWholeFramesOnE
             partial.draw(next, design);
         } else if (sameFrame(next, shown)) {
             ++still;
-        } else if (const auto region = changedRegion(shown, next)) {
-            partial.drawRegion(next, design, *region);
+        } else {
+            const std::vector<Rect> rects = changedRects(shown, next);
+            partial.drawRegions(next, design, rects);
             ++regions;
-            const double w = std::clamp(region->maxX(), 0.0f, 1024.0f) - std::clamp(region->minX(), 0.0f, 1024.0f);
-            const double h = std::clamp(region->maxY(), 0.0f, 768.0f) - std::clamp(region->minY(), 0.0f, 768.0f);
-            redrawnArea += w * h / (1024.0 * 768.0);
+            for (const Rect& r : rects) {
+                const double w = std::clamp(r.maxX(), 0.0f, 1024.0f) - std::clamp(r.minX(), 0.0f, 1024.0f);
+                const double h = std::clamp(r.maxY(), 0.0f, 768.0f) - std::clamp(r.minY(), 0.0f, 768.0f);
+                redrawnArea += w * h / (1024.0 * 768.0);
+            }
         }
         std::swap(shown, next);
         if (++frames % 5 != 0 || failed) return;

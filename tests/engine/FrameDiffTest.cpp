@@ -108,13 +108,45 @@ TEST(FrameDiffTest, ACommandOnOneSideOnlyAddsItsAreaAndShiftsWhatFollows) {
     EXPECT_EQ(hidden->size, (Size{0, 0}));
 }
 
-TEST(FrameDiffTest, TwoSpritesSharingAPictureDifferInOneCommand) {
-    // Sprites of one picture share a command: moving one redraws the command's whole area.
+TEST(FrameDiffTest, SpritesSharingAPictureChangeOneQuadAtATime) {
+    // Sprites of one picture share a command: moving one redraws that one only...
     DrawList before, after;
     quad(before, 1, {0, 0, 10, 10});
     quad(before, 1, {100, 0, 10, 10});
     quad(after, 1, {0, 0, 10, 10});
     quad(after, 1, {100, 5, 10, 10});
     ASSERT_EQ(before.commands().size(), 1U);
-    EXPECT_EQ(*changedRegion(before, after), (Rect{0, 0, 110, 15}));
+    EXPECT_EQ(*changedRegion(before, after), (Rect{100, 0, 10, 15}));
+    // ... unless the command turns translucent (it is then blended as a whole) or gains a quad.
+    DrawList faded, more;
+    quad(faded, 1, {0, 0, 10, 10});
+    quad(faded, 1, {100, 0, 10, 10}, {255, 255, 255, 128});
+    EXPECT_EQ(*changedRegion(before, faded), (Rect{0, 0, 110, 10}));
+    quad(more, 1, {0, 0, 10, 10});
+    quad(more, 1, {100, 0, 10, 10});
+    quad(more, 1, {200, 0, 10, 10});
+    EXPECT_EQ(*changedRegion(before, more), (Rect{0, 0, 210, 10}));
+}
+
+TEST(FrameDiffTest, ChangesFarApartStayApartAndTooManyAreJoined) {
+    DrawList before, after;
+    for (int i = 0; i < 12; ++i) {
+        const float x = static_cast<float>(i) * 80.0f;
+        quad(before, i + 1, {x, 0, 20, 20});
+        quad(after, i + 1, {x + 2, 1, 20, 20});  // each moved a little: old and new overlap
+    }
+    EXPECT_EQ(changedRects(before, after, 20).size(), 12U);
+    const std::vector<Rect> few = changedRects(before, after, 4);
+    ASSERT_EQ(few.size(), 4U);
+    // Together they still cover every change.
+    for (int i = 0; i < 12; ++i) {
+        const Rect moved{static_cast<float>(i) * 80.0f, 0, 22, 21};
+        bool covered = false;
+        for (const Rect& r : few) {
+            covered = covered || (r.minX() <= moved.minX() && r.maxX() >= moved.maxX() && r.minY() <= moved.minY() &&
+                                  r.maxY() >= moved.maxY());
+        }
+        EXPECT_TRUE(covered) << i;
+    }
+    EXPECT_TRUE(changedRects(before, before).empty());
 }

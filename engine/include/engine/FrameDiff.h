@@ -5,7 +5,9 @@
 
 #include "engine/DrawList.h"
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -18,5 +20,10 @@ bool sameFrame(const DrawList& a, const DrawList& b);
 /// (picture, corners, colour, blending, the clip around it) adds where it was drawn and where it
 /// is drawn now, cut to its clip. A command missing on one side adds its own area.
 std::optional<Rect> changedRegion(const DrawList& before, const DrawList& after);
+
+/// The same area as a few rectangles (at most `most`) instead of one: changes far apart (a bee
+/// at one edge, a button at the other) stay apart, so that less is redrawn. Rectangles that
+/// overlap or lie close together are joined. Empty when nothing changed; rectangles may overlap.
+std::vector<Rect> changedRects(const DrawList& before, const DrawList& after, size_t most = 8);
 
 }  // namespace engine
