@@ -39,6 +39,7 @@ bench-idle:
 	bench/idle/run.sh build/release
 
 assets:
+	@scripts/install-deps.sh assets
 	/usr/bin/python3 tools/build_assets.py
 
 contact-sheet:

@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/GameConstants.h"
+#include "app/Games.h"
 #include "app/Globals.h"
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
@@ -14,18 +16,6 @@ namespace {
 constexpr Size kDesignResolution{1024.0f, 768.0f};
 // Best scores saved under "isLevelBestScore%d" that start-up seeds and loads.
 constexpr int kSavedBestScores = 16;
-constexpr float kMusicVolume = 0.2f;
-
-// Each seeded value is made durable on its own, so a launch cut short keeps what it wrote.
-void writeFlushed(const std::string& key, int value) {
-    settings().setInt(key, value);
-    settings().flush();
-}
-
-void writeFlushed(const std::string& key, bool value) {
-    settings().setBool(key, value);
-    settings().flush();
-}
 }  // namespace
 
 void GameApp::initSurfaceAttributes(SurfaceAttributes& attributes) {
@@ -38,6 +28,7 @@ void GameApp::initSurfaceAttributes(SurfaceAttributes& attributes) {
 }
 
 void GameApp::seedFirstLaunch() {
+    // Each seeded value is made durable on its own, so a launch cut short keeps what it wrote.
     writeFlushed(savekeys::kFirstTimeLaunch, true);
     writeFlushed(savekeys::kBestBeeFarm, 0);
     writeFlushed(savekeys::kTotalScoreBeeNeture, 0);
@@ -57,6 +48,7 @@ void GameApp::loadSavedProgress() {
 }
 
 bool GameApp::applicationDidFinishLaunching() {
+    registerGames();
     if (!settings().getBool(savekeys::kFirstTimeLaunch)) seedFirstLaunch();
     loadSavedProgress();
 

@@ -1,35 +1,31 @@
 #include "app/PopupLayout.h"
 
+#include "app/GameCatalog.h"
+#include "app/GameConstants.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
-#include "engine/Actions.h"
 
 using namespace engine;
 
+namespace {
+
+Sprite* addCentred(Node& layer, const std::string& picture) {
+    auto sprite = Sprite::create(picture);
+    sprite->setPosition(winCenter());
+    sprite->setScale(designScaleX(), designScaleY());
+    layer.addChild(sprite);
+    return sprite.get();
+}
+
+}  // namespace
+
 Sprite* addPausedGameBackground(Node& layer) {
-    auto background = Sprite::create("ZQ_BF_Bg.png");
-    background->setPosition(winCenter());
-    background->setScale(designScaleX(), designScaleY());
-    layer.addChild(background);
-    switch (isSelectedLevel) {
-        case 2:
-            background->setPicture("ZQ_NH_BG_1.png");
-            break;
-        case 6: {
-            background->setPicture("QV_BB_BG.png");
-            auto front = Sprite::create("QV_BB_Front_BG.png");
-            front->setPosition(winCenter());
-            front->setScale(designScaleX(), designScaleY());
-            layer.addChild(front);
-            break;
-        }
-        case 7:
-            background->setPicture("ZQ_SC_BG.png");
-            break;
-        default:
-            break;
-    }
-    return background.get();
+    // A number with no game shows the first game's background.
+    const GameEntry* game = findGame(isSelectedLevel);
+    if (game == nullptr && !gameCatalog().empty()) game = &gameCatalog().front();
+    Sprite* background = addCentred(layer, game != nullptr ? game->pausedBackground : "");
+    if (game != nullptr && game->pausedFront != nullptr) addCentred(layer, game->pausedFront);
+    return background;
 }
 
 MenuItem* addDimOverlay(Node& layer) {
@@ -43,13 +39,19 @@ MenuItem* addDimOverlay(Node& layer) {
     return dim.get();
 }
 
-void applyCompactLayout(Node& layer, Node& background) {
-    layer.setPositionX(layer.position().x + 113.0f * designScaleY());
-    layer.setScaleX(layer.scaleX() * 0.75f);
-    background.setScaleX(background.scaleX() * 1.4f);
+std::shared_ptr<MenuItem> popupButton(const std::string& picture, float x, float y, MenuItem::Callback callback) {
+    auto item = MenuItem::create(picture, picture, std::move(callback));
+    item->setPosition(designPoint(x, y));
+    item->setScale(designScaleX(), designScaleY());
+    return item;
 }
 
-void popupPress(Node& button) {
-    button.runAction(sequence({scaleTo(0.1f, designScaleX() * 0.9f, designScaleY() * 0.9f),
-                               scaleTo(0.1f, designScaleX(), designScaleY())}));
+void narrowToCompact(Node& layer) {
+    layer.setPositionX(layer.position().x + kCompactShift * designScaleY());
+    layer.setScaleX(layer.scaleX() * kCompactNarrowing);
+}
+
+void applyCompactLayout(Node& layer, Node& background) {
+    narrowToCompact(layer);
+    background.setScaleX(background.scaleX() * 1.4f);
 }

@@ -1,4 +1,5 @@
-// Keys of the settings store (saved progress). Every write is flushed at once, except "BeefarmFirst".
+// Keys of the settings store (saved progress) and the one way to write them: every write is
+// flushed at once (writeFlushed), except "BeefarmFirst".
 #pragma once
 
 #include <string>
@@ -18,3 +19,8 @@ inline std::string levelBestScore(int n) { return "isLevelBestScore" + std::to_s
 /// "isLevelFirstTime%d": the instructions of game n have been closed once.
 inline std::string levelFirstTime(int n) { return "isLevelFirstTime" + std::to_string(n); }
 }  // namespace savekeys
+
+/// Writes an int to the settings store and flushes it, so the value is durable at once.
+void writeFlushed(const std::string& key, int value);
+/// Writes a bool to the settings store and flushes it, so the value is durable at once.
+void writeFlushed(const std::string& key, bool value);

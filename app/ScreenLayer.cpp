@@ -1,5 +1,6 @@
 #include "app/ScreenLayer.h"
 
+#include "app/Layout.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 
@@ -8,6 +9,8 @@ using namespace engine;
 namespace {
 // Scheduler key of the build's back-key unlock.
 constexpr const char* kKeyBackOnKey = "KeyBackOn";
+// Each half of a popup button's press.
+constexpr float kPopupPressSeconds = 0.1f;
 }  // namespace
 
 ScreenLayer::ScreenLayer() {
@@ -90,3 +93,5 @@ void ScreenLayer::pressFeedback(Node* button, float seconds, float restX, float 
     if (then) steps.push_back(callFunc(std::move(then)));
     button->runAction(sequence(std::move(steps)));
 }
+
+void ScreenLayer::popupPress(Node* button) { pressFeedback(button, kPopupPressSeconds, designScaleX(), designScaleY()); }

@@ -79,6 +79,8 @@ protected:
     /// Press feedback about a given resting scale (for buttons whose scale may be mid-animation).
     static void pressFeedback(engine::Node* button, float seconds, float restX, float restY,
                               std::function<void()> then = nullptr);
+    /// A popup button's press: pressFeedback in 0.1 s about the plain scale (designScaleX, designScaleY).
+    static void popupPress(engine::Node* button);
 
 private:
     engine::Vec2 touchPoint_;

@@ -1,13 +1,12 @@
 // quorrin: the desktop program. Plays the game in a window (mouse or touch screen, music and
 // effects), or, with --headless --script, runs it without a window driven by a script.
 #include "app/DebugState.h"
+#include "app/DesktopHost.h"
 #include "app/GameApp.h"
+#include "app/GameConstants.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/sdl/Desktop.h"
-#include "engine/sdl/ScriptHost.h"
-#include "engine/sdl/WindowHost.h"
-#include "platform/Host.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,7 +14,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -23,79 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kShareSignature = "(Ljava/lang/String;)V";
-
-// The desktop program as the game's host: the exit dialog, sharing a picture of the frame, the
-// version name and web links. Every request is counted for the scripted mode's `state`.
-class DesktopHost : public PlatformHost {
-public:
-    DesktopHost(engine::sdl::HostServices& services, fs::path dataDir) : services_(services), dataDir_(std::move(dataDir)) {}
-
-    bool callStaticVoid(const std::string& method, const std::string& signature) override {
-        if (method != "exitpopup" || signature != "()V") return false;
-        ++counts_[method];
-        if (services_.confirmQuit()) services_.requestQuit();
-        return true;
-    }
-
-    bool callStaticVoidWithString(const std::string& method, const std::string& signature, const std::string& argument) override {
-        if (signature != kShareSignature) return false;
-        if (method == "ShareImageAndroidJNI") {
-            ++counts_[method];
-            share(argument);
-            return true;
-        }
-        if (method == "openURL") {
-            ++counts_[method];
-            services_.openUrl(argument);
-            return true;
-        }
-        return false;
-    }
-
-    std::optional<std::string> callStaticString(const std::string& method, const std::string& signature) override {
-        if (method != "getVersionName" || signature != "()Ljava/lang/String;") return std::nullopt;
-        ++counts_[method];
-        return std::string(QUORRIN_VERSION);
-    }
-
-    const std::map<std::string, int>& counts() const { return counts_; }
-
-private:
-    // The game names the picture; only a plain file name is taken, so it lands in the data folder.
-    void share(const std::string& name) {
-        const fs::path file(name);
-        if (name.empty() || file.filename() != file || name == "." || name == "..") {
-            engine::logTagged("host", "refused to save a picture named \"%s\": not a plain file name", name.c_str());
-            return;
-        }
-        std::error_code ec;
-        fs::create_directories(dataDir_, ec);
-        const fs::path target = dataDir_ / file;
-        if (services_.saveFrame(target.string())) engine::logTagged("host", "saved the frame as %s", target.c_str());
-    }
-
-    engine::sdl::HostServices& services_;
-    fs::path dataDir_;
-    std::map<std::string, int> counts_;
-};
-
-// Installs the desktop host for as long as it lives, then puts the default back.
-class HostInstallation {
-public:
-    HostInstallation(engine::sdl::HostServices& services, const fs::path& dataDir) {
-        auto host = std::make_unique<DesktopHost>(services, dataDir);
-        host_ = host.get();
-        installPlatformHost(std::move(host));
-    }
-    ~HostInstallation() { installPlatformHost(nullptr); }
-    HostInstallation(const HostInstallation&) = delete;
-    HostInstallation& operator=(const HostInstallation&) = delete;
-    const DesktopHost& host() const { return *host_; }
-
-private:
-    DesktopHost* host_;
-};
+// What the backend shows of the program: its name, the exit question and the game's font.
+void describeProgram(engine::sdl::DesktopOptions& options) {
+    options.title = "Quorrin";
+    options.quitQuestion = "Quit Quorrin?";
+    options.quitAnswer = "Quit";
+    options.stayAnswer = "Stay";
+    options.fallbackFont = kGameFont;
+}
 
 bool parseSize(const std::string& text, int& w, int& h) {
     char x = 0, extra = 0;
@@ -143,11 +76,12 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     engine::sdl::DesktopOptions options;
+    describeProgram(options);
     options.headless = headless;
     options.mute = mute || headless;
     options.fullscreen = fullscreen;
     parseSize(size, options.width, options.height);
-    const fs::path storePath = dataDir.empty() ? fs::path(engine::SettingsStore::defaultPath()) : fs::path(dataDir) / "settings.db";
+    const fs::path storePath = dataDir.empty() ? fs::path(engine::SettingsStore::defaultPath("quorrin")) : fs::path(dataDir) / "settings.db";
     options.dataDir = storePath.parent_path().string();
 
     engine::EngineConfig config;
@@ -166,19 +100,23 @@ int main(int argc, char** argv) {
     runtime.installServices(engine);
     GameApp app;
 
+    // The game's host bridge stands on the services of whichever host runs it.
+    std::unique_ptr<DesktopHostInstallation> installed;
+    const engine::sdl::HostBridge bridge = [&installed, &options](engine::sdl::HostServices* services) {
+        if (services != nullptr) {
+            installed = std::make_unique<DesktopHostInstallation>(*services, options.dataDir);
+        } else {
+            installed.reset();
+        }
+    };
     if (headless) {
-        const DesktopHost* desktop = nullptr;
-        engine::sdl::ScriptHost host(engine, runtime, [&desktop] { return debugStateJson(desktop->counts()); }, std::cout, std::cerr);
-        HostInstallation installed(host, options.dataDir);
-        desktop = &installed.host();
-        if (!host.launch(app)) return 1;
-        return host.runFile(script);
+        auto extras = [&installed] { return debugStateJson(installed->host().counts()); };
+        return engine::sdl::runScripted(engine, runtime, app, script, extras, bridge);
     }
-    engine::sdl::WindowHost host(engine, runtime);
-    HostInstallation installed(host, options.dataDir);
-    if (!host.launch(app)) {
+    const int status = engine::sdl::runInWindow(engine, runtime, app, bridge);
+    if (status == engine::sdl::kNoWindow) {
         std::cerr << "quorrin: could not open the game window (see the log above)" << std::endl;
         return 1;
     }
-    return host.run();
+    return status;
 }

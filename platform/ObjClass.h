@@ -12,8 +12,7 @@ public:
     static void ShareMyImage();
     /// The app's version name from the host ("getVersionName"), or empty when the host lacks it.
     static std::string checkVersion();
-    /// Asks the host to open a web link; only http and https addresses are passed on, anything else is refused with one log line.
+    /// Asks the host to open a web link; only what engine::isWebLink allows (http and https
+    /// addresses with a host) is passed on, anything else is refused with one log line.
     static void MoreGameLink(const std::string& url);
-    /// True for an http or https address without spaces or control characters.
-    static bool isWebLink(const std::string& url);
 };

@@ -6,25 +6,27 @@
 
 namespace {
 
-constexpr int kBuzzyBee = 6;
-constexpr int kMazeCollect = 7;
+constexpr const char* kUsualSound = "snd_LevelComplate.mp3";
 
-void restartMaze() {
-    // A replay of the maze starts over at the first play area; the raised target stays.
-    if (isSelectedLevel != kMazeCollect) return;
-    Snake_HoneyCNT = 0;
-    Snake_BeeCNT = 0;
-    Snake_which_PlayArea = 0;
+void prepareReplay() {
+    // The maze starts over at its first play area; the other games need nothing.
+    if (const GameEntry* game = replayedBy(SharedResult::HoneyLife); game != nullptr && game->beforeResultReplay != nullptr)
+        game->beforeResultReplay();
 }
 
 std::shared_ptr<engine::Scene> replayTarget() {
-    if (isSelectedLevel == kBuzzyBee || isSelectedLevel == kMazeCollect) return gameSceneOrSelection(isSelectedLevel);
+    if (replayedBy(SharedResult::HoneyLife) != nullptr) return gameSceneOrSelection(isSelectedLevel);
     // Only games 6 and 7 open this popup; any other number has no game to replay here.
     engine::logTagged("LC_DefenceHome", "replay of game %d is not offered here; opening the selection screen", isSelectedLevel);
     return selectionScene();
 }
 
-constexpr ResultMove kReplyMove{"ReplyAction", &restartMaze, false, &replayTarget};
+const char* resultSound() {
+    const GameEntry* game = findGame(isSelectedLevel);
+    return game != nullptr && game->resultSound != nullptr ? game->resultSound : kUsualSound;
+}
+
+constexpr ResultMove kReplyMove{"ReplyAction", &prepareReplay, false, &replayTarget};
 
 const ResultTable& table() {
     static const ResultTable kTable{
@@ -36,7 +38,7 @@ const ResultTable& table() {
             {ResultValue::Best, 30, {550, 531}},
         },
         {255, 189, 16},
-        [] { return isSelectedLevel == kMazeCollect ? "newStar1.mp3" : "snd_LevelComplate.mp3"; },
+        &resultSound,
         {
             {"LC_NBF_menu.png", {438, 344}, 0.1f, kLevelMove},
             {"LC_NBF_replay.png", {600, 344}, 0.2f, kReplyMove},

@@ -6,7 +6,7 @@
 namespace {
 
 std::shared_ptr<engine::Scene> replayTarget() {
-    if (isSelectedLevel == 1 || isSelectedLevel == 2) return gameSceneOrSelection(isSelectedLevel);
+    if (replayedBy(SharedResult::HoneyScore) != nullptr) return gameSceneOrSelection(isSelectedLevel);
     return selectionScene();
 }
 

@@ -1,5 +1,6 @@
 #include "results/ResultPopup.h"
 
+#include "app/GameConstants.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "app/PopupLayout.h"
@@ -49,16 +50,14 @@ int ResultPopup::recordResult(int score) {
         // The array has one slot per game number; a number outside it would write past the end.
         if (level >= 0 && level < kBestScoreSlots) {
             isLevelBestScore[level] = score;
-            settings().setInt(bestKey, score);
-            settings().flush();
+            writeFlushed(bestKey, score);
             best = score;
         } else {
             logTagged("ResultPopup", "no best-score slot for game %d; best not recorded", level);
         }
     }
     isTotalHoneyBees += score;
-    settings().setInt(savekeys::kTotalHoneyBees, isTotalHoneyBees);
-    settings().flush();
+    writeFlushed(savekeys::kTotalHoneyBees, isTotalHoneyBees);
     return best;
 }
 
@@ -98,7 +97,7 @@ void ResultPopup::addLabels(const ResultTable& table, int score, int best) {
             case ResultValue::Time: text = strTime; break;
             case ResultValue::Caption: text = row.caption ? row.caption : ""; break;
         }
-        auto label = Label::createWithTTF(text, kFont, row.size);
+        auto label = Label::createWithTTF(text, kGameFont, row.size);
         label->setAlignment(TextAlign::Left);
         label->setTextColor(table.colour);
         label->setPosition(designPoint(row.position.x, row.position.y));
@@ -113,12 +112,10 @@ void ResultPopup::addButtons(const std::vector<ResultButton>& buttons) {
     menu->setPosition(0.0f, 0.0f);
     for (const ResultButton& row : buttons) {
         const ResultMove move = row.move;
-        auto item = MenuItem::create(row.picture, row.picture, [this, move](MenuItem* sender) { press(sender, move); });
-        item->setPosition(designPoint(row.position.x, row.position.y));
+        auto item = popupButton(row.picture, row.position.x, row.position.y,
+                                [this, move](MenuItem* sender) { press(sender, move); });
         item->setName(move.operation);
-        if (row.popInDelay < 0.0f) {
-            item->setScale(designScaleX(), designScaleY());
-        } else {
+        if (row.popInDelay >= 0.0f) {
             item->setScale(0.0f * designScaleX(), 0.0f * designScaleY());
             popIn(item.get(), row.popInDelay);
         }
@@ -136,8 +133,7 @@ void ResultPopup::popIn(Node* button, float delay) {
 
 void ResultPopup::applyCompactLayout() {
     if (!isIphon5) return;
-    setPositionX(position().x + kCompactShift * designScaleY());
-    setScaleX(scaleX() * kCompactNarrowing);
+    narrowToCompact(*this);
 }
 
 void ResultPopup::finishPopup() {
@@ -153,11 +149,7 @@ void ResultPopup::press(MenuItem* sender, const ResultMove& move) {
     if (move.changeFirst && move.stateChange) move.stateChange();
     Touch_Disable();
     Tap_Sound();
-    if (sender) {
-        const float sx = designScaleX();
-        const float sy = designScaleY();
-        sender->runAction(sequence({scaleTo(0.1f, 0.9f * sx, 0.9f * sy), scaleTo(0.1f, sx, sy)}));
-    }
+    if (sender) popupPress(sender);
     if (!move.changeFirst && move.stateChange) move.stateChange();
     // The scene goes at once under the fade; the press animation plays out during it.
     replaceSceneWithFade(move.target());

@@ -77,13 +77,6 @@ public:
     /// Back key on a popup: switches the popup's own key handling off and does nothing else.
     void onBackKey() override;
 
-    /// Font of every popup label.
-    static constexpr const char* kFont = "bahnschrift.ttf";
-    /// Compact layout: the layer moves right by this many design units (times designScaleY)...
-    static constexpr float kCompactShift = 113.0f;
-    /// ...and is narrowed to this fraction of its width.
-    static constexpr float kCompactNarrowing = 0.75f;
-
 protected:
     /// Records a finished run of game isSelectedLevel: a strictly higher score becomes the best
     /// (array, key "isLevelBestScore%d", flush); the honey total grows by the score (key, flush).
@@ -101,7 +94,7 @@ protected:
     engine::Node* addPicture(const std::string& picture, engine::Vec2 designPosition);
     /// The buttons, each in its own item, in one menu at (0, 0) added on top.
     void addButtons(const std::vector<ResultButton>& buttons);
-    /// The compact layout (isIphon5): x += 113 x designScaleY, horizontal scale x 0.75.
+    /// The compact layout (isIphon5): narrowToCompact (x += 113 x designScaleY, horizontal scale x 0.75).
     void applyCompactLayout();
     /// The input stages (listener, KeyBackOn after 2 s, dispatcher off, Touch_Enable after 1 s); the
     /// popup's listener claims and swallows every touch that its buttons and dim item leave, so none reaches the game.

@@ -60,6 +60,12 @@ void GameLayer::openPause() {
     pushScene(PauseScreen_SnakeHive::createScene());
 }
 
+bool GameLayer::endGameOnce() {
+    if (gameOver_) return false;
+    gameOver_ = true;
+    return true;
+}
+
 void GameLayer::addResultPopup(std::shared_ptr<Node> popup, const char* what) {
     if (popup) {
         addChild(std::move(popup), kResultZ);

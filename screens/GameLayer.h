@@ -26,6 +26,8 @@ public:
 
     /// The pause button (a plain sprite hit-tested on touch began); nullptr until the build adds it.
     engine::Sprite* pauseButton() const { return pauseButton_; }
+    /// True once the game has ended (its result popup is laid over it, or on its way).
+    bool isGameOver() const { return gameOver_; }
 
 protected:
     GameLayer() = default;
@@ -46,10 +48,14 @@ protected:
     /// Tap_Sound, the 0.2 s press of the pause button and the pause popup pushed at once; input stays as it is.
     void openPause();
 
+    /// Marks the game ended; true only the first time, so an end reached twice is played once.
+    bool endGameOnce();
+
     /// Lays a newly built result popup over the game at z 100; a popup that failed to build
     /// (nullptr) logs "<class>: the <what> could not be built" and the game goes on without it.
     void addResultPopup(std::shared_ptr<engine::Node> popup, const char* what = "result popup");
 
 private:
     engine::Sprite* pauseButton_ = nullptr;
+    bool gameOver_ = false;
 };

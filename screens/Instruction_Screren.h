@@ -18,7 +18,7 @@ public:
     bool init();
     const char* className() const override { return "Instruction_Screren"; }
 
-    /// The instruction text of game n (1 to 7), UTF-8; empty for any other number.
+    /// The instruction text of game n from the game catalog, UTF-8; empty for a number with no game.
     static const std::string& textFor(int n);
     /// Close: marks the game's instructions seen (flushed), taps, plays the press and pops at once.
     void CloseAction();

@@ -1,5 +1,7 @@
 #include "screens/Level_Screen.h"
 
+#include "app/GameCatalog.h"
+#include "app/GameConstants.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
@@ -12,10 +14,7 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kFont = "bahnschrift.ttf";
 constexpr Color3B kHoneyColour{255, 189, 16};
-// Left to right, the row shows the games in this order.
-constexpr int kRowOrder[Level_Screen::kGames] = {3, 4, 7, 6, 5, 2, 1};
 }  // namespace
 
 std::shared_ptr<Level_Screen> Level_Screen::create() { return createLayer<Level_Screen>(); }
@@ -36,7 +35,7 @@ bool Level_Screen::init() {
     addChild(panel, 10);
     honeyPanel_ = panel.get();
 
-    auto total = Label::createWithTTF(std::to_string(isTotalHoneyBees), kFont, 25);
+    auto total = Label::createWithTTF(std::to_string(isTotalHoneyBees), kGameFont, 25);
     total->setTextColor(kHoneyColour);
     total->setPosition(76, 23);
     panel->addChild(total);
@@ -68,16 +67,25 @@ bool Level_Screen::init() {
     home->setPosition(designPoint(41, 731));
     home->setScale(buttonScaleX(), designScaleY());
     addChild(home, 10);
+    const std::vector<GameEntry>& games = gameCatalog();
+    buttons_.assign(games.size() + 1, nullptr);
+    bestScores_.assign(games.size() + 1, nullptr);
     buttons_[0] = home.get();
 
-    for (int n = 1; n <= kGames; ++n) {
-        auto game = Button::create("ZQ_LS_Level_" + std::to_string(n) + ".png",
-                                   "ZQ_LS_Level_" + std::to_string(n) + ".png");
+    // The games come in the catalog by number, 1, 2, ...: button n is game n's.
+    for (const GameEntry& entry : games) {
+        const int n = entry.number;
+        if (n < 1 || n > static_cast<int>(games.size())) {
+            log("Level_Screen: game %d is out of the row's numbering; no button", n);
+            continue;
+        }
+        auto game = Button::create(entry.selectionButton, entry.selectionButton);
         game->setScale(buttonScaleX(), designScaleY());
         game->setTag(n);
         game->addTouchEventListener(handler);
         scroll->addScrolledChild(game);
-        auto best = Label::createWithTTF(std::to_string(isLevelBestScore[n]), kFont, 25);
+        const int record = n < kBestScoreSlots ? isLevelBestScore[n] : 0;
+        auto best = Label::createWithTTF(std::to_string(record), kGameFont, 25);
         best->setPosition(290, 25);
         game->addChild(best);
         buttons_[n] = game.get();
@@ -93,6 +101,8 @@ bool Level_Screen::init() {
 
 void Level_Screen::layOutRow() {
     const int c = buttonCount_;
+    const int games = static_cast<int>(buttons_.size()) - 1;
+    if (games < 1 || buttons_[1] == nullptr) return;
     const Size first = buttons_[1]->contentSize();
     const float w1 = first.width;
     const float h1 = first.height;
@@ -103,11 +113,17 @@ void Level_Screen::layOutRow() {
     const float gap = isIphon5 ? 40.0f : 100.0f;
     const int y = static_cast<int>(c * 60 - 300 + c * h1);
     int x = static_cast<int>(120 + w1 / 2);
-    for (int k = 1; k <= kGames; ++k) {
-        rowPositions_[k - 1] = Vec2{x * designScaleX(), y * designScaleY()};
-        x = static_cast<int>(x + buttons_[k]->contentSize().width + gap);
+    rowPositions_.assign(static_cast<size_t>(games), Vec2{});
+    for (int k = 1; k <= games; ++k) {
+        rowPositions_[static_cast<size_t>(k - 1)] = Vec2{x * designScaleX(), y * designScaleY()};
+        if (buttons_[k] != nullptr) x = static_cast<int>(x + buttons_[k]->contentSize().width + gap);
     }
-    for (int slot = 0; slot < kGames; ++slot) buttons_[kRowOrder[slot]]->setPosition(rowPositions_[slot]);
+    // Each game takes the place in the row its catalog row gives it.
+    for (const GameEntry& entry : gameCatalog()) {
+        Button* b = button(entry.number);
+        if (b != nullptr && entry.number >= 1 && entry.selectionSlot >= 0 && entry.selectionSlot < games)
+            b->setPosition(rowPositions_[static_cast<size_t>(entry.selectionSlot)]);
+    }
 }
 
 void Level_Screen::onButtonClick(Button* sender, ButtonEvent event) {
@@ -120,7 +136,7 @@ void Level_Screen::onButtonClick(Button* sender, ButtonEvent event) {
         pressFeedback(buttons_[0], 0.2f, buttonScaleX(), designScaleY(), [this] { Replace_MainScreen(); });
         return;
     }
-    if (n < 1 || n > kGames) {
+    if (findGame(n) == nullptr || button(n) == nullptr) {
         log("Level_Screen: no game for button tag %d", sender->tag());
         return;
     }

@@ -8,22 +8,23 @@
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 
+#include <vector>
+
 class Level_Screen : public ScreenLayer {
 public:
-    /// Tag of the home button (game buttons carry their game number 1 to 7).
+    /// Tag of the home button (game buttons carry their game number 1, 2, ...).
     static constexpr int kHomeTag = 99;
-    /// Number of games in the row.
-    static constexpr int kGames = 7;
 
     /// A newly built selection layer.
     static std::shared_ptr<Level_Screen> create();
     /// A scene holding a newly built selection layer.
     static std::shared_ptr<engine::Scene> createScene();
-    /// Resets the maze game's play area and counters, builds the row, then locks input for its first second.
+    /// Resets the maze game's play area and counters, builds the row of the catalog's games, then
+    /// locks input for its first second.
     bool init();
     const char* className() const override { return "Level_Screen"; }
 
-    /// Click handler of all eight buttons; only a release inside the button counts.
+    /// Click handler of the home and game buttons; only a release inside the button counts.
     void onButtonClick(engine::Button* sender, engine::ButtonEvent event);
     /// Replaces the running scene with the main screen under a 0.5 s fade.
     void Replace_MainScreen();
@@ -32,11 +33,11 @@ public:
     /// Back key: input off, then the main screen under a fade.
     void onBackKey() override;
 
-    /// Game button n (1 to 7), or the home button for 0.
-    engine::Button* button(int n) const { return n >= 0 && n <= kGames ? buttons_[n] : nullptr; }
-    /// The honey total on the panel, and the best-score label of game n (1 to 7).
+    /// Game button n (1, 2, ...), or the home button for 0; nullptr for a number with no button.
+    engine::Button* button(int n) const { return n >= 0 && n < static_cast<int>(buttons_.size()) ? buttons_[n] : nullptr; }
+    /// The honey total on the panel, and the best-score label of game n (1, 2, ...).
     engine::Label* honeyTotal() const { return honeyTotal_; }
-    engine::Label* bestScore(int n) const { return n >= 1 && n <= kGames ? bestScores_[n] : nullptr; }
+    engine::Label* bestScore(int n) const { return n >= 1 && n < static_cast<int>(bestScores_.size()) ? bestScores_[n] : nullptr; }
     /// The scroll view holding the row.
     engine::ScrollView* scrollView() const { return scrollView_; }
 
@@ -48,8 +49,8 @@ private:
     engine::Label* honeyTotal_ = nullptr;
     engine::Sprite* background_ = nullptr;
     engine::ScrollView* scrollView_ = nullptr;
-    engine::Button* buttons_[kGames + 1] = {};  ///< 0 = home, 1..7 = the games
-    engine::Label* bestScores_[kGames + 1] = {};
+    std::vector<engine::Button*> buttons_;     ///< 0 = home, then the games by number
+    std::vector<engine::Label*> bestScores_;  ///< by game number (0 unused)
     int buttonCount_ = 0;
-    engine::Vec2 rowPositions_[kGames];
+    std::vector<engine::Vec2> rowPositions_;  ///< by place in the row
 };

@@ -1,16 +1,11 @@
 #include "screens/LoadingScreen.h"
 
+#include "app/GameCatalog.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
-#include "screens/GameScenes.h"
 
 using namespace engine;
-
-namespace {
-constexpr int kMazeGame = 7;
-constexpr int kMazeFirstTarget = 10;
-}  // namespace
 
 std::shared_ptr<Scene> LoadingScreen::createScene() { return createSceneWith<LoadingScreen>(); }
 
@@ -33,8 +28,8 @@ bool LoadingScreen::init() {
 }
 
 void LoadingScreen::ChangeLvl() {
-    // Starting the maze game from the menu always begins at the first target, whatever a
-    // level-up left behind; a replay from the pause popup bypasses this and keeps it.
-    if (isSelectedLevel == kMazeGame) SnakeTarget = kMazeFirstTarget;
+    // A game may prepare its start from the menu (the maze begins at its first target).
+    if (const GameEntry* game = findGame(isSelectedLevel); game != nullptr && game->beforeMenuStart != nullptr)
+        game->beforeMenuStart();
     if (auto scene = createGameScene(isSelectedLevel)) replaceScene(std::move(scene));
 }

@@ -14,7 +14,8 @@ public:
     bool init();
     const char* className() const override { return "LoadingScreen"; }
 
-    /// Replaces the running scene with the chosen game at once (game 7 starts at a target of 10);
+    /// Replaces the running scene with the chosen game at once, after the step its catalog row asks
+    /// for before a start from the menu (game 7 starts at a target of 10);
     /// a number with no game leaves the loading screen up.
     void ChangeLvl();
 

@@ -1,5 +1,7 @@
 #include "screens/Main_Screen.h"
 
+#include "app/Animations.h"
+#include "app/GameConstants.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
@@ -10,14 +12,13 @@
 using namespace engine;
 
 namespace {
-constexpr float kMusicOnVolume = 0.2f;
 // Not 0: the title screen's sound switch leaves effects just audible to the audio engine.
 constexpr float kEffectsOffVolume = 0.00001f;
 constexpr float kEffectsOnVolume = 1.0f;
 constexpr float kPressSeconds = 0.2f;
 
-ActionPtr wingFlap() {
-    return repeatForever(animate(Animation::of({"ZQ_MS_bee_2.png", "ZQ_MS_bee_1.png"}, 0.1f)));
+ActionPtr titleBeeFlap() {
+    return wingFlap("ZQ_MS_bee_2.png", "ZQ_MS_bee_1.png", 0.1f);
 }
 }  // namespace
 
@@ -80,7 +81,7 @@ bool Main_Screen::init() {
     // The bee on the title rides along with it, in the title's own coordinates and scale.
     auto titleBee = Sprite::create("ZQ_MS_bee_1.png");
     titleBee->setPosition(324, 164);
-    titleBee->runAction(wingFlap());
+    titleBee->runAction(titleBeeFlap());
     title->addChild(titleBee);
     titleBee_ = titleBee.get();
 
@@ -89,7 +90,7 @@ bool Main_Screen::init() {
         auto bee = Sprite::create("ZQ_MS_bee_1.png");
         bee->setPosition(beeSpots[i]);
         bee->setScale(buttonScaleX(), designScaleY());
-        bee->runAction(wingFlap());
+        bee->runAction(titleBeeFlap());
         addChild(bee);
         bees_[i] = bee.get();
     }
@@ -148,7 +149,7 @@ void Main_Screen::musicPressed() {
     } else {
         isMusic = 1;
         musicButton_->setPicture("ZQ_MS_Music_on.png");
-        audio().setBackgroundMusicVolume(kMusicOnVolume);
+        audio().setBackgroundMusicVolume(kMusicVolume);
     }
     Tap_Sound();
 }

@@ -1,27 +1,20 @@
 #include "screens/PauseScreen_SnakeHive.h"
 
+#include "app/GameCatalog.h"
+#include "app/GameConstants.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "app/PopupLayout.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
-#include "screens/GameScenes.h"
 #include "screens/Instruction_Screren.h"
 #include "screens/Level_Screen.h"
 
 using namespace engine;
 
 namespace {
-constexpr float kMusicOnVolume = 0.2f;
 constexpr float kEffectsOnVolume = 1.0f;
-
-std::shared_ptr<MenuItem> popupButton(const std::string& picture, float x, float y, MenuItem::Callback callback) {
-    auto item = MenuItem::create(picture, picture, std::move(callback));
-    item->setPosition(designPoint(x, y));
-    item->setScale(designScaleX(), designScaleY());
-    return item;
-}
 }  // namespace
 
 std::shared_ptr<Scene> PauseScreen_SnakeHive::createScene() { return createSceneWith<PauseScreen_SnakeHive>(); }
@@ -70,7 +63,7 @@ void PauseScreen_SnakeHive::ResumeAction() {
 void PauseScreen_SnakeHive::LevelAction() {
     Touch_Disable();
     Tap_Sound();
-    popupPress(*menu_);
+    popupPress(menu_);
     replaceSceneWithFade(Level_Screen::createScene());
 }
 
@@ -80,7 +73,7 @@ void PauseScreen_SnakeHive::ReplyAction() {
     Snake_which_PlayArea = 0;
     Touch_Disable();
     Tap_Sound();
-    popupPress(*replay_);
+    popupPress(replay_);
     // The maze target stays as it is: a replay repeats the current play area's target.
     auto scene = createGameScene(isSelectedLevel);
     if (!scene) {
@@ -110,7 +103,7 @@ void PauseScreen_SnakeHive::sndBGAction() {
     } else {
         isMusic = 1;
         showToggle(*musicToggle_, "ZQ_PS_sound_on.png");
-        audio().setBackgroundMusicVolume(kMusicOnVolume);
+        audio().setBackgroundMusicVolume(kMusicVolume);
     }
 }
 

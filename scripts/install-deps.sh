@@ -1,17 +1,33 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, when they are missing.
 # As root it runs apt-get; otherwise it prints the one command to run and fails.
+#
+#   scripts/install-deps.sh          what `make build`, `make run` and `make test` need
+#   scripts/install-deps.sh assets   what `make assets` (tools/build_assets.py) needs
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config
-  libsqlite3-dev libpugixml-dev nlohmann-json3-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  default-jdk-headless
-  python3 python3-cairo
-  xvfb xauth
-)
+case "${1:-build}" in
+  build)
+    packages=(
+      build-essential cmake pkg-config
+      libsqlite3-dev libpugixml-dev nlohmann-json3-dev libcli11-dev
+      libgtest-dev libgmock-dev libbenchmark-dev
+      libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+      default-jdk-headless
+      python3 python3-cairo
+      xvfb xauth
+    )
+    ;;
+  assets)
+    # Pictures are drawn with cairo and lettered in Comic Neue, which is also the shipped font
+    # (fc-match finds it); sounds are made with sox (MP3 through libsox-fmt-mp3) and lame.
+    packages=(python3 python3-cairo fontconfig fonts-comic-neue sox libsox-fmt-mp3 lame)
+    ;;
+  *)
+    echo "usage: $0 [build|assets]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,7 +8,7 @@
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "screens/GameScenes.h"
+#include "app/GameCatalog.h"
 
 #include <chrono>
 #include <cstdio>

@@ -13,13 +13,13 @@
 //   LP_NUM_THREADS=4 xvfb-run -s "-screen 0 1024x768x24" build-desktop-rel/bench/render/render_bench
 #include "BenchWindow.h"
 #include "app/GameApp.h"
+#include "app/GameCatalog.h"
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/sdl/Desktop.h"
 #include "engine/sdl/FrameRenderer.h"
-#include "screens/GameScenes.h"
 #include "screens/Level_Screen.h"
 #include "screens/Main_Screen.h"
 
@@ -97,7 +97,7 @@ void spriteComparison(bench::BenchWindow& window, engine::sdl::Runtime& runtime,
     config.storePath = (assets / "settings.db").string();
     engine::Engine eng(config);
     eng.director().setView(std::make_shared<engine::View>("bench"));
-    engine::sdl::FrameRenderer frame(window.renderer(), runtime.fonts());
+    engine::sdl::FrameRenderer frame(window.renderer(), eng, runtime.fonts());
     SDL_Texture* plainTexture = IMG_LoadTexture(window.renderer(), (assets / "images" / "bench_sprite.png").c_str());
     SDL_SetTextureBlendMode(plainTexture, SDL_BLENDMODE_BLEND);
 
@@ -174,7 +174,7 @@ void crowdedScreen(bench::BenchWindow& window, engine::sdl::Runtime& runtime, co
     // The games open their instructions on first play; this player has seen them all.
     for (int n = 1; n <= 7; ++n) eng.settings().setBool(savekeys::levelFirstTime(n), true);
     eng.settings().setBool("BeefarmFirst", true);
-    engine::sdl::FrameRenderer frame(window.renderer(), runtime.fonts());
+    engine::sdl::FrameRenderer frame(window.renderer(), eng, runtime.fonts());
     engine::DrawList list;
     auto stepAndDraw = [&] {
         eng.director().step(1.0 / 60);
@@ -260,6 +260,7 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--frames") frames = std::max(30, std::atoi(argv[i + 1]));
     }
     engine::sdl::DesktopOptions options;
+    options.fallbackFont = "bahnschrift.ttf";
     options.mute = true;
     engine::sdl::Runtime runtime(options);
     if (!runtime.hasVideo()) {

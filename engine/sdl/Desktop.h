@@ -1,6 +1,8 @@
-// The desktop program around the engine: starting and stopping SDL and its image, font and sound
-// libraries, and the engine services it backs (text metrics, sound device, vibrator). This header
-// includes no SDL, so the program's entry point can use it.
+// The desktop backend, as a program sees it: starting and stopping SDL and its image, font and
+// sound libraries, the engine services it backs (text metrics, sound device, vibrator), the
+// services it offers the program's host bridge, and the two ways to run: in a window or driven by
+// a script. This is the backend's one public header; it includes no SDL. What a port calls and
+// installs is described in engine/BACKEND.md.
 #pragma once
 
 #include <functional>
@@ -8,14 +10,16 @@
 #include <string>
 
 namespace engine {
+class Application;
 class Engine;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 
 class FontCache;
 
-/// How the desktop program was asked to run.
+/// How the desktop program was asked to run, and the words and font the program brings along:
+/// the backend names no program of its own.
 struct DesktopOptions {
     bool headless = false;    ///< no window, no sound device (the scripted mode)
     bool mute = false;        ///< no sound device; the game still believes it plays
@@ -23,6 +27,30 @@ struct DesktopOptions {
     int width = 1024;         ///< window width in screen points
     int height = 768;         ///< window height in screen points
     std::string dataDir;      ///< where the settings store and saved frames live
+    std::string title;        ///< the window's title, and the view's when the program makes none
+    std::string quitQuestion; ///< the exit dialog's question
+    std::string quitAnswer = "Quit";  ///< the exit dialog's button that ends the program
+    std::string stayAnswer = "Stay";  ///< the exit dialog's button that goes back to the game
+    std::string fallbackFont; ///< font name tried when a font is not found (and for frame statistics)
+};
+
+/// What the desktop offers the program's host bridge: the exit dialog, ending the program, saving
+/// the frame as a picture and opening web links. The window and the scripted mode each provide
+/// it; the scripted mode shows no dialog.
+class HostServices {
+public:
+    virtual ~HostServices() = default;
+    /// True without a window (the scripted mode): nothing is ever shown to a player.
+    virtual bool headless() const = 0;
+    /// Asks the player the options' quit question with its two answers; true when the quit answer
+    /// was chosen. Headless: false, nothing shown.
+    virtual bool confirmQuit() = 0;
+    /// Ends the program cleanly after the current frame.
+    virtual void requestQuit() = 0;
+    /// Saves the current frame as the window shows it, as a PNG file; false (logged) on failure.
+    virtual bool saveFrame(const std::string& path) = 0;
+    /// Opens a link in the system's browser when engine::isWebLink allows it; anything else is refused with a log line.
+    virtual bool openUrl(const std::string& url) = 0;
 };
 
 /// Extra members of the scripted `state` line, as the text of one JSON object ("{}" for none).
@@ -58,5 +86,22 @@ private:
 
 /// Folder of the running program (with a trailing separator), or empty when unknown.
 std::string programDirectory();
+
+/// Called with the running host's services just before the application starts, and with nullptr
+/// once the run is over: the program installs its host bridge on them and takes it down again.
+using HostBridge = std::function<void(HostServices*)>;
+
+/// Plays the application in a window: its start-up, then frames until the window is closed or the
+/// game quits. Returns the exit status, or kNoWindow when the game could not be started in a
+/// window (logged).
+int runInWindow(Engine& engine, Runtime& runtime, Application& app, const HostBridge& bridge);
+inline constexpr int kNoWindow = -1;
+
+/// Runs the application without a window, driven by the script file at `script` ("-" reads
+/// standard input line by line); `extras` adds the program's members to `state`. Answers go to
+/// standard output, errors to standard error. Exit status: 0 done, 1 a failed expect or a game
+/// that did not start, 2 a bad line.
+int runScripted(Engine& engine, Runtime& runtime, Application& app, const std::string& script, StateExtras extras,
+                const HostBridge& bridge);
 
 }  // namespace engine::sdl

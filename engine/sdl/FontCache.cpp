@@ -13,18 +13,11 @@ namespace engine::sdl {
 
 namespace {
 
-// The game's font by the name it asks for; aliases.tsv maps it to the free font we ship.
-constexpr const char* kGameFont = "bahnschrift.ttf";
 constexpr std::array<const char*, 3> kSystemFonts = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
     "/usr/share/fonts/truetype/freefont/FreeSans.ttf",
 };
-
-std::optional<std::string> fromCurrentEngine(const std::string& name) {
-    if (!Engine::exists()) return std::nullopt;
-    return engine::assets().resolve(name);
-}
 
 bool isFile(const std::string& path) {
     std::error_code ec;
@@ -33,7 +26,17 @@ bool isFile(const std::string& path) {
 
 }  // namespace
 
-FontCache::FontCache(Resolver resolve) : resolve_(resolve ? std::move(resolve) : Resolver(fromCurrentEngine)) {}
+FontCache::FontCache(std::string fallbackFont, Resolver resolve)
+    : fallback_(std::move(fallbackFont)), resolve_(std::move(resolve)) {}
+
+void FontCache::serve(Engine& engine) {
+    // The cache outlives the engine (it is made first): once that engine is gone, nothing is found.
+    resolve_ = [&engine](const std::string& name) -> std::optional<std::string> {
+        if (!Engine::exists() || &Engine::get() != &engine) return std::nullopt;
+        return engine.assets().resolve(name);
+    };
+    paths_.clear();
+}
 
 FontCache::~FontCache() {
     for (auto& [key, open] : open_) TTF_CloseFont(open.font);
@@ -42,10 +45,10 @@ FontCache::~FontCache() {
 std::string FontCache::pathFor(const std::string& name) {
     if (const auto it = paths_.find(name); it != paths_.end()) return it->second;
     std::string path;
-    if (auto found = resolve_(name)) {
+    if (auto found = resolve_ ? resolve_(name) : std::nullopt) {
         path = *found;
     } else {
-        if (name != kGameFont) path = pathFor(kGameFont);
+        if (!fallback_.empty() && name != fallback_) path = pathFor(fallback_);
         if (path.empty()) {
             for (const char* system : kSystemFonts) {
                 if (isFile(system)) {

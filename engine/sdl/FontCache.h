@@ -1,6 +1,6 @@
 // FontCache: open TrueType fonts by the name the game asks for and a pixel size. Names go through
-// the asset folder (and its alias table); a font that cannot be found falls back to the game's
-// own font, then to a system font, with one log line per name.
+// the asset folder of the engine it serves (and its alias table); a font that cannot be found
+// falls back to the program's fallback font, then to a system font, with one log line per name.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -12,16 +12,21 @@
 #include <string>
 #include <utility>
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::sdl {
 
 class FontCache {
 public:
-    /// Finds a font file by name; the default asks the current engine's assets.
+    /// Finds a font file by name; none is found until a resolver is set or an engine served.
     using Resolver = std::function<std::optional<std::string>(const std::string& name)>;
     /// Most fonts kept open at once; the least recently used closes first.
     static constexpr size_t kMaxOpen = 24;
 
-    explicit FontCache(Resolver resolve = {});
+    /// `fallbackFont` is the name tried for a font that is not found (none when empty).
+    explicit FontCache(std::string fallbackFont = {}, Resolver resolve = {});
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
@@ -30,12 +35,15 @@ public:
     TTF_Font* get(const std::string& name, int pixelSize);
     /// The file a name resolves to (after fallbacks), or empty.
     std::string pathFor(const std::string& name);
+    /// Finds fonts in the assets of this engine from now on, while it is the running one.
+    void serve(Engine& engine);
 
 private:
     struct Open {
         TTF_Font* font = nullptr;
         uint64_t lastUse = 0;
     };
+    std::string fallback_;
     Resolver resolve_;
     std::map<std::string, std::string> paths_;  // name -> file ("" = none)
     std::map<std::pair<std::string, int>, Open> open_;

@@ -8,8 +8,8 @@
 
 namespace engine::sdl {
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, std::move(fonts)) {
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr<FontCache> fonts)
+    : renderer_(renderer), textures_(renderer, engine), texts_(renderer, std::move(fonts)) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }

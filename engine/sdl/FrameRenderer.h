@@ -15,6 +15,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::sdl {
 
 class FrameRenderer {
@@ -22,7 +26,7 @@ public:
     /// Frames a picture or label may go undrawn before its texture is released (3 s at 60 Hz).
     static constexpr uint64_t kKeepFrames = 180;
 
-    FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts);
+    FrameRenderer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr<FontCache> fonts);
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 

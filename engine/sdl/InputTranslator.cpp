@@ -19,18 +19,18 @@ uint32_t backKeyBit(SDL_Keycode key) {
     }
 }
 
+}  // namespace
+
 // Finger positions come as 0..1 of the window; the view knows the window size in points.
-Vec2 fingerPixel(float x, float y) {
+Vec2 InputTranslator::fingerPixel(float x, float y) const {
     Size frame{1024, 768};
-    if (const View* v = engine::director().view()) frame = v->frameSize();
+    if (const View* v = engine_.director().view()) frame = v->frameSize();
     return {x * frame.width, y * frame.height};
 }
 
-}  // namespace
-
 void InputTranslator::send(int phase, Vec2 pixel) {
     last_ = pixel;
-    engine::director().touchAtPixel(static_cast<TouchPhase>(phase), pixel);
+    engine_.director().touchAtPixel(static_cast<TouchPhase>(phase), pixel);
 }
 
 bool InputTranslator::handle(const SDL_Event& e) {
@@ -74,7 +74,7 @@ bool InputTranslator::handle(const SDL_Event& e) {
             const uint32_t bit = backKeyBit(e.key.keysym.sym);
             if (bit == 0 || (heldBackKeys_ & bit) == 0) return false;
             heldBackKeys_ &= ~bit;
-            engine::director().keyReleased(kKeyBack);
+            engine_.director().keyReleased(kKeyBack);
             return true;
         }
         default:

@@ -10,10 +10,16 @@
 
 #include <cstdint>
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::sdl {
 
 class InputTranslator {
 public:
+    /// Input for the director of this engine.
+    explicit InputTranslator(Engine& engine) : engine_(engine) {}
     /// Handles one event; returns true when it was input the engine took (touch or key).
     bool handle(const SDL_Event& event);
     /// Ends a touch in progress as cancelled (the window lost focus mid-press).
@@ -26,6 +32,8 @@ public:
 private:
     enum class Source { None, Mouse, Finger };
     void send(int phase, Vec2 pixel);
+    Vec2 fingerPixel(float x, float y) const;
+    Engine& engine_;
     Source source_ = Source::None;
     SDL_FingerID finger_ = 0;
     Vec2 last_;

@@ -108,8 +108,8 @@ std::string sceneLayerName(const Scene& scene) {
     return j["layer"].is_string() ? j["layer"].get<std::string>() : std::string();
 }
 
-std::string stateJson(const std::string& extras) {
-    Director& d = engine::director();
+std::string stateJson(Engine& engine, const std::string& extras) {
+    Director& d = engine.director();
     Json j;
     // Game time on the 1/60 s clock, without the float noise of adding up sixtieths.
     j["time"] = std::round(d.time() * 1e6) / 1e6;
@@ -129,12 +129,12 @@ std::string stateJson(const std::string& extras) {
     if (extra.contains("globals")) j["globals"] = extra["globals"];
 
     Json store = Json::object();
-    for (const SettingsStore::Entry& e : engine::settings().entries()) {
+    for (const SettingsStore::Entry& e : engine.settings().entries()) {
         store[e.key] = e.isBool ? Json(e.value != 0) : Json(e.value);
     }
     j["store"] = std::move(store);
 
-    AudioEngine& a = engine::audio();
+    AudioEngine& a = engine.audio();
     Json audio;
     audio["music"] = nullable(a.backgroundMusic());
     audio["musicPlaying"] = a.isBackgroundMusicPlaying();
@@ -147,7 +147,7 @@ std::string stateJson(const std::string& extras) {
     j["audio"] = std::move(audio);
 
     Json vibrations = Json::array();
-    for (const float v : engine::device().takeVibrationLog()) vibrations.push_back(tidy(v));
+    for (const float v : engine.device().takeVibrationLog()) vibrations.push_back(tidy(v));
     j["vibrations"] = std::move(vibrations);
 
     j["input"] = Json{{"dispatcher", d.events().isEnabled()}, {"touchDown", d.events().isTouchDown()}};
@@ -159,9 +159,9 @@ std::string stateJson(const std::string& extras) {
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string treeJson() {
+std::string treeJson(Engine& engine) {
     Json nodes = Json::array();
-    if (const Scene* s = engine::director().runningScene()) collect(*s, nodes);
+    if (const Scene* s = engine.director().runningScene()) collect(*s, nodes);
     Json j;
     j["nodes"] = std::move(nodes);
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class Engine;
 class Node;
 class Scene;
 }  // namespace engine
@@ -15,9 +16,9 @@ namespace engine::sdl {
 /// The `state` object. `extras` is the text of a JSON object whose members are added (the game's
 /// globals and host counts); text that is not a JSON object is logged and left out. Takes the
 /// effect and vibration logs, so each lists what started since the previous call.
-std::string stateJson(const std::string& extras);
+std::string stateJson(Engine& engine, const std::string& extras);
 /// The `tree` object: {"nodes": [...]} for the running scene.
-std::string treeJson();
+std::string treeJson(Engine& engine);
 /// The class of the screen a scene shows: its first child that is a layer; empty when none.
 std::string sceneLayerName(const Scene& scene);
 /// True for a node whose class is one of the engine's own (Node, Layer, Sprite, …), not a screen's.

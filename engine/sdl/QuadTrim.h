@@ -1,5 +1,5 @@
 // Transparent margins cost nothing: a quad is cut down to the part of its picture that has any
-// visible pixel before it is drawn. Backgrounds and hive pictures are often half empty, and on
+// visible pixel before it is drawn. Backgrounds and large pictures are often half empty, and on
 // a software GPU every blended pixel counts.
 #pragma once
 

@@ -35,7 +35,7 @@ Runtime::Runtime(const DesktopOptions& options) : options_(options) {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) engine::log("SDL_image has no PNG support: %s", IMG_GetError());
     ttf_ = TTF_Init() == 0;
     if (!ttf_) engine::log("SDL_ttf could not start (%s); text is measured by estimate and not drawn", TTF_GetError());
-    fonts_ = std::make_shared<FontCache>();
+    fonts_ = std::make_shared<FontCache>(options.fallbackFont);
 
     if (!options.headless && !options.mute) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -64,6 +64,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::installServices(Engine& engine) {
+    fonts_->serve(engine);
     if (ttf_) engine.setTextMeasurer(std::make_unique<TtfTextMeasurer>(fonts_));
     if (audio_) engine.audio().setDevice(std::make_unique<MixerAudioDevice>());
     engine.device().setVibrator(std::make_unique<SdlVibrator>(!options_.headless));

@@ -9,7 +9,7 @@
 
 namespace engine::sdl {
 
-OffscreenCanvas::OffscreenCanvas(int width, int height, std::shared_ptr<FontCache> fonts) {
+OffscreenCanvas::OffscreenCanvas(int width, int height, Engine& engine, std::shared_ptr<FontCache> fonts) {
     width = std::clamp(width, 1, 16384);
     height = std::clamp(height, 1, 16384);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
@@ -18,7 +18,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height, std::shared_ptr<FontCach
         engine::log("offscreen canvas of %d x %d could not be made: %s", width, height, SDL_GetError());
         return;
     }
-    frame_ = std::make_unique<FrameRenderer>(renderer_, std::move(fonts));
+    frame_ = std::make_unique<FrameRenderer>(renderer_, engine, std::move(fonts));
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

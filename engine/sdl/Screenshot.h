@@ -12,12 +12,16 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::sdl {
 
 class OffscreenCanvas {
 public:
     /// A canvas of the window's size in pixels (clamped to 1..16384).
-    OffscreenCanvas(int width, int height, std::shared_ptr<FontCache> fonts);
+    OffscreenCanvas(int width, int height, Engine& engine, std::shared_ptr<FontCache> fonts);
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

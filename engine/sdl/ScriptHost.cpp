@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/EventListener.h"
 #include "engine/Log.h"
+#include "engine/WebLink.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/Introspection.h"
 #include "engine/sdl/Screenshot.h"
@@ -42,7 +43,7 @@ struct ScriptHost::Impl {
     bool screenshot(const std::string& path) {
         if (!canvas) {
             const DesktopOptions& o = runtime.options();
-            canvas = std::make_unique<OffscreenCanvas>(o.width, o.height, runtime.fonts());
+            canvas = std::make_unique<OffscreenCanvas>(o.width, o.height, engine, runtime.fonts());
         }
         if (!canvas->ok()) return false;
         list.clear();
@@ -63,7 +64,7 @@ bool ScriptHost::launch(Application& app) {
         return false;
     }
     Director& d = impl_->engine.director();
-    if (d.view() == nullptr) d.setView(std::make_shared<View>("Quorrin"));
+    if (d.view() == nullptr) d.setView(std::make_shared<View>(impl_->runtime.options().title));
     const DesktopOptions& o = impl_->runtime.options();
     d.view()->setFrameSize({static_cast<float>(o.width), static_cast<float>(o.height)});
     return true;
@@ -111,9 +112,9 @@ int ScriptHost::execute(const ScriptCommand& c, const std::string& where) {
             }
             break;
         case K::State:
-            m.out << stateJson(m.extras ? m.extras() : std::string("{}")) << std::endl;
+            m.out << stateJson(m.engine, m.extras ? m.extras() : std::string("{}")) << std::endl;
             break;
-        case K::Tree: m.out << treeJson() << std::endl; break;
+        case K::Tree: m.out << treeJson(m.engine) << std::endl; break;
         case K::ExpectScene: {
             const Scene* top = m.engine.director().runningScene();
             const std::string actual = top != nullptr ? sceneLayerName(*top) : std::string();
@@ -182,7 +183,7 @@ void ScriptHost::setStepObserver(std::function<void()> observer) { impl_->observ
 bool ScriptHost::saveFrame(const std::string& path) { return impl_->screenshot(path); }
 
 bool ScriptHost::openUrl(const std::string& url) {
-    if (!isWebAddress(url)) {
+    if (!engine::isWebLink(url)) {
         engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
         return false;
     }

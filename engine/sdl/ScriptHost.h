@@ -6,7 +6,6 @@
 #pragma once
 
 #include "engine/sdl/Desktop.h"
-#include "engine/sdl/HostServices.h"
 #include "engine/sdl/Script.h"
 
 #include <functional>

@@ -67,8 +67,9 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
     Entry& e = entries_[static_cast<size_t>(id)];
     e.lastUse = frame;
     if (e.texture != nullptr) return e.texture;
-    if (!Engine::exists()) return nullptr;
-    const PictureInfo& info = engine::assets().pictureById(id);
+    // The engine outlives the renderers; past its end there is nothing left to draw.
+    if (!Engine::exists() || &Engine::get() != &engine_) return nullptr;
+    const PictureInfo& info = engine_.assets().pictureById(id);
     if (info.id != id) return nullptr;
     if (info.placeholder || info.path.empty() || e.failed) {
         e.texture = placeholder();

@@ -10,11 +10,16 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::sdl {
 
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// The pictures of this engine's assets, on this renderer.
+    TextureCache(SDL_Renderer* renderer, Engine& engine) : renderer_(renderer), engine_(engine) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -48,6 +53,7 @@ private:
         uint64_t lastUse = 0;
     };
     SDL_Renderer* renderer_;
+    Engine& engine_;
     std::vector<Entry> entries_;
     SDL_Texture* placeholder_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/FrameDiff.h"
 #include "engine/Log.h"
+#include "engine/WebLink.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/InputTranslator.h"
@@ -40,7 +41,7 @@ struct WindowHost::Impl {
     Uint64 lastPresent = 0;
     double frameSeconds = FrameClock::kStep;  // smoothed time between presented frames
 
-    Impl(Engine& e, Runtime& r) : engine(e), runtime(r) {}
+    Impl(Engine& e, Runtime& r) : engine(e), runtime(r), input(e) {}
     ~Impl() {
         frame.reset();  // its textures belong to the renderer
         if (kept != nullptr) SDL_DestroyTexture(kept);
@@ -78,7 +79,7 @@ double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<d
 
 bool WindowHost::Impl::open() {
     const DesktopOptions& o = runtime.options();
-    std::string title = "Quorrin";
+    std::string title = o.title;
     if (const View* v = engine.director().view()) title = v->title();
     const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0U);
     const int w = std::clamp(o.width, 64, 16384);
@@ -118,7 +119,7 @@ bool WindowHost::Impl::open() {
     SDL_GetRendererInfo(renderer, &info);
     engine::log("window %dx%d, renderer %s", w, h, info.name);
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    frame = std::make_unique<FrameRenderer>(renderer, runtime.fonts());
+    frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
     updateFrameSize();
     return true;
 }
@@ -193,7 +194,7 @@ void WindowHost::Impl::buildFrame() {
         std::snprintf(text, sizeof text, "%.1f fps  %.2f ms  %d batches", 1.0 / frameSeconds, frameSeconds * 1000.0,
                       frame->stats().batches);
         TextStyle style;
-        style.font = "bahnschrift.ttf";
+        style.font = runtime.options().fallbackFont;
         style.size = 16;
         const Size box = engine.textMeasurer().measure(text, style);
         const Vec2 corners[4] = {{8, 8}, {8 + box.width, 8}, {8 + box.width, 8 + box.height}, {8, 8 + box.height}};
@@ -320,7 +321,7 @@ bool WindowHost::launch(Application& app) {
         engine::log("the game did not start");
         return false;
     }
-    if (impl_->engine.director().view() == nullptr) impl_->engine.director().setView(std::make_shared<View>("Quorrin"));
+    if (impl_->engine.director().view() == nullptr) impl_->engine.director().setView(std::make_shared<View>(impl_->runtime.options().title));
     return impl_->open();
 }
 
@@ -358,12 +359,13 @@ std::string WindowHost::rendererName() const {
 }
 
 bool WindowHost::confirmQuit() {
-    static const SDL_MessageBoxButtonData kButtons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Stay"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Quit"},
+    const DesktopOptions& o = impl_->runtime.options();
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, o.stayAnswer.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, o.quitAnswer.c_str()},
     };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, impl_->window, "Quorrin", "Quit Quorrin?",
-                                 SDL_arraysize(kButtons), kButtons, nullptr};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, impl_->window, o.title.c_str(), o.quitQuestion.c_str(),
+                                 SDL_arraysize(buttons), buttons, nullptr};
     int chosen = 0;
     const bool shown = SDL_ShowMessageBox(&box, &chosen) == 0;
     if (!shown) engine::log("the exit dialog could not be shown: %s", SDL_GetError());
@@ -395,7 +397,7 @@ bool WindowHost::saveFrame(const std::string& path) {
 }
 
 bool WindowHost::openUrl(const std::string& url) {
-    if (!isWebAddress(url)) {
+    if (!engine::isWebLink(url)) {
         engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
         return false;
     }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/sdl/Desktop.h"
-#include "engine/sdl/HostServices.h"
 
 #include <cstdint>
 #include <memory>

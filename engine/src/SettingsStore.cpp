@@ -262,11 +262,12 @@ std::vector<SettingsStore::Entry> SettingsStore::entries() const {
     return out;
 }
 
-std::string SettingsStore::defaultPath() {
+std::string SettingsStore::defaultPath(const std::string& program) {
+    if (program.empty()) return "settings.db";
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] != '\0') return (fs::path(xdg) / "quorrin" / "settings.db").string();
+    if (xdg != nullptr && xdg[0] != '\0') return (fs::path(xdg) / program / "settings.db").string();
     const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return (fs::path(home) / ".local" / "share" / "quorrin" / "settings.db").string();
+    if (home != nullptr && home[0] != '\0') return (fs::path(home) / ".local" / "share" / program / "settings.db").string();
     return "settings.db";
 }
 

@@ -2,6 +2,7 @@
 // under the finger and flying it dot by dot.
 #include "games/bee_farming/Bee_Farming.h"
 
+#include "app/Animations.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
@@ -36,21 +37,18 @@ void Bee_Farming::BeeRandom_Generate() {
 
 void Bee_Farming::Bee_Fly_Animation(int k) {
     if (!checkBee(k, "Bee_Fly_Animation")) return;
-    beeSprite_[k]->runAction(
-        repeatForever(animate(Animation::of({"ZQ_BF_bee_1_2.png", "ZQ_BF_bee_1_1.png"}, kWingFrameSeconds))));
+    beeSprite_[k]->runAction(wingFlap("ZQ_BF_bee_1_2.png", "ZQ_BF_bee_1_1.png", kWingFrameSeconds));
 }
 
 void Bee_Farming::Reset_BeeMovePath(int k) {
     if (!checkBee(k, "Reset_BeeMovePath")) return;
     Sprite* bee = beeSprite_[k];
     bee->stopAllActions();
-    // Dots before the bee's tag were removed as it flew past them; only the rest are still here.
-    std::vector<Sprite*>& dots = trailDots_[k];
-    for (int d = bee->tag(); d >= 0 && d <= trailEnd_[k] && d < static_cast<int>(dots.size()); ++d) {
-        removeChild(dots[static_cast<size_t>(d)]);
-    }
-    trailEnd_[k] = -1;
+    // The list holds just the dots still here: those the bee has not flown past yet.
+    std::deque<Sprite*>& dots = trailDots_[k];
+    for (Sprite* dot : dots) removeChild(dot);
     dots.clear();
+    trailEnd_[k] = -1;
     bee->setName("Stop");
     bee->setTag(0);
     Bee_Fly_Animation(k);
@@ -61,12 +59,14 @@ void Bee_Farming::Move_BeeOn_Path(int k) {
     Sprite* bee = beeSprite_[k];
     const int t = bee->tag();
     if (t >= 0 && t < trailEnd_[k]) {
-        std::vector<Sprite*>& dots = trailDots_[k];
-        const Vec2 next = dots[static_cast<size_t>(t + 1)]->position();
+        // The front is dot t, where the bee stands; behind it come dots t + 1 to trailEnd.
+        std::deque<Sprite*>& dots = trailDots_[k];
+        const Vec2 next = dots[1]->position();
         bee->setFlippedY(!(bee->position().y < next.y));
         bee->setName("Start");
-        // The dot the bee leaves goes; its list entry stays so the indices keep counting.
-        removeChild(dots[static_cast<size_t>(t)]);
+        // The dot the bee leaves goes, from the layer and from the list.
+        removeChild(dots.front());
+        dots.pop_front();
         bee->runAction(sequence({moveTo(kDotFlightSeconds, next), callFunc([this, k] { Move_BeeOn_Path(k); })}));
         bee->setTag(t + 1);
         return;

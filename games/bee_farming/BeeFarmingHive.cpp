@@ -36,8 +36,7 @@ void Bee_Farming::Bee_In_Nest(int k) {
     honeyCount_ += 1;
     honeyLabel_->setString(std::to_string(honeyCount_));
     isTotalScore_BeeeNeture += 1;
-    settings().setInt(savekeys::kTotalScoreBeeNeture, isTotalScore_BeeeNeture);
-    settings().flush();
+    writeFlushed(savekeys::kTotalScoreBeeNeture, isTotalScore_BeeeNeture);
 }
 
 void Bee_Farming::Bee_DropDown(int k) {
@@ -54,11 +53,11 @@ void Bee_Farming::Bee_DropDown(int k) {
 
     livesLeft_ = std::max(0, livesLeft_ - 1);
     livesLabel_->setString(std::to_string(livesLeft_));
-    if (livesLeft_ == 0 && !isGameOver_) showResult();
+    if (livesLeft_ == 0) showResult();
 }
 
 void Bee_Farming::showResult() {
-    isGameOver_ = true;
+    if (!endGameOnce()) return;
     // No new bees; the flowers and the bees already out go on under the popup.
     unschedule("BeeRandom_Generate");
     Neture_BeeFarmHoneyCNT = honeyCount_;
@@ -75,8 +74,7 @@ void Bee_Farming::Second_HivShow() {
     upgradeButton_->setVisible(false);
     if (!settings().getBool(savekeys::kBeeFarmUpgradeParticle)) {
         // The new hive sparkles once, the first time it is shown.
-        settings().setBool(savekeys::kBeeFarmUpgradeParticle, true);
-        settings().flush();
+        writeFlushed(savekeys::kBeeFarmUpgradeParticle, true);
         if (hand_) hand_->Particle(hiveTarget2_->position(), kSparkleDelay, false);
     }
 }
@@ -96,8 +94,7 @@ void Bee_Farming::pressButtons(Vec2 p) {
     if (isOnPauseButton(p)) {
         // The honey of this game joins the lifetime total at every pause.
         isTotalHoneyBees += honeyCount_;
-        settings().setInt(savekeys::kTotalHoneyBees, isTotalHoneyBees);
-        settings().flush();
+        writeFlushed(savekeys::kTotalHoneyBees, isTotalHoneyBees);
         pressPause();
     }
 }

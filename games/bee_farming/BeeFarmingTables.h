@@ -4,6 +4,7 @@
 // unused so that flowers run 1..7 and bees 1..10, as the game counts them.
 #pragma once
 
+#include "app/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 namespace bee_farming {
@@ -23,8 +24,6 @@ inline constexpr engine::Vec2 beeStart[kBeeCount + 1] = {
     {}, {181, 670}, {85, 558}, {295, 524}, {573, 730}, {634, 634},
     {857, 694}, {875, 484}, {744, 532}, {489, 583}, {601, 458}};
 
-/// Where sprites out of play are parked.
-inline constexpr engine::Vec2 kParked{100000000, 100000000};
 
 // --- HUD ------------------------------------------------------------------------------------
 inline constexpr engine::Vec2 kHoneyPanelPos{65, 735};
@@ -36,7 +35,6 @@ inline constexpr engine::Vec2 kCounterLabelPos{76, 23};
 inline constexpr engine::Vec2 kPriceLabelPos{90, 34};
 inline constexpr float kHudFontSize = 30;
 inline constexpr engine::Color3B kHudColor{255, 189, 16};
-inline constexpr const char* kFont = "bahnschrift.ttf";
 /// z-orders above the meadow.
 inline constexpr int kPauseButtonZ = 10;
 inline constexpr int kOverlayZ = 100;

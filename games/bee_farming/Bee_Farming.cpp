@@ -3,6 +3,7 @@
 // BeeFarmingBees.cpp and BeeFarmingHive.cpp.
 #include "games/bee_farming/Bee_Farming.h"
 
+#include "app/Animations.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "app/SaveKeys.h"
@@ -24,7 +25,7 @@ namespace {
 
 /// A HUD counter: the game font at size 30 in the HUD colour, placed unscaled inside its parent.
 std::shared_ptr<Label> makeCounter(const std::string& text, Vec2 at) {
-    auto label = Label::createWithTTF(text, kFont, kHudFontSize);
+    auto label = Label::createWithTTF(text, kGameFont, kHudFontSize);
     label->setTextColor(kHudColor);
     label->setPosition(at);
     return label;
@@ -44,7 +45,6 @@ std::shared_ptr<Scene> Bee_Farming::createScene() { return createSceneWith<Bee_F
 bool Bee_Farming::init() {
     honeyCount_ = 0;
     livesLeft_ = kStartLives;
-    isGameOver_ = false;
     isDrawing_ = false;
     drawingBee_ = 0;
     Neture_BeeFarmHoneyCNT = 0;
@@ -89,8 +89,7 @@ void Bee_Farming::addHandAndHud() {
     addChild(icon);
     beeIcon_ = icon.get();
     const Vec2 s1 = narrowScale();
-    icon->runAction(repeatForever(sequence({delayTime(1.0f), scaleTo(0.5f, s1.x * 0.9f, s1.y * 0.9f),
-                                            scaleTo(0.5f, s1.x, s1.y), delayTime(2.0f)})));
+    icon->runAction(livesIconBeat(s1));
 
     auto upgrade = spriteAt("UHN_AddHoneyBtn.png", kUpgradeButtonPos, narrowScale());
     auto price = makeCounter(std::to_string(kHiveUpgradePrice), kPriceLabelPos);
@@ -195,8 +194,8 @@ bool Bee_Farming::checkBee(int k, const char* operation) {
     return false;
 }
 
-const std::vector<Sprite*>& Bee_Farming::trailDots(int k) const {
-    static const std::vector<Sprite*> none;
+const std::deque<Sprite*>& Bee_Farming::trailDots(int k) const {
+    static const std::deque<Sprite*> none;
     return validBee(k) ? trailDots_[k] : none;
 }
 

@@ -14,8 +14,8 @@
 #include "games/bee_farming/BeeFarmingTables.h"
 #include "screens/GameLayer.h"
 
+#include <deque>
 #include <memory>
-#include <vector>
 
 namespace engine {
 class Label;
@@ -85,8 +85,6 @@ public:
     int honeyCount() const { return honeyCount_; }
     /// Bee lives left (0..3).
     int livesLeft() const { return livesLeft_; }
-    /// True once the result popup has been added.
-    bool isGameOver() const { return isGameOver_; }
     /// True while a trail is being drawn.
     bool isDrawing() const { return isDrawing_; }
     /// The bee (1..10) whose trail is drawn, 0 before the first.
@@ -101,8 +99,9 @@ public:
     int beeLoad(int k) const { return validBee(k) ? beeLoad_[k] : 0; }
     /// Index of the last dot of bee k's trail, -1 for none.
     int trailEnd(int k) const { return validBee(k) ? trailEnd_[k] : -1; }
-    /// The dots of bee k's trail in drawing order; those before the bee's tag have left the layer.
-    const std::vector<engine::Sprite*>& trailDots(int k) const;
+    /// The dots of bee k's trail still on the layer, in drawing order: from the dot the bee stands
+    /// on (its tag) to the end (trailEnd). Dots the bee has flown past are gone from the list too.
+    const std::deque<engine::Sprite*>& trailDots(int k) const;
     /// Flower i (1..7); its tag is 1 closed, 2 open. nullptr outside 1..7, as for every indexed view below.
     engine::Sprite* flowerSprite(int i) const { return validFlower(i) ? flowerSprite_[i] : nullptr; }
     /// The invisible sprite whose box is flower i's hit area.
@@ -162,7 +161,6 @@ private:
 
     int honeyCount_ = 0;
     int livesLeft_ = bee_farming::kStartLives;
-    bool isGameOver_ = false;
     bool isDrawing_ = false;
     int drawingBee_ = 0;
     engine::Vec2 lastTrailPoint_;
@@ -179,9 +177,9 @@ private:
     engine::Sprite* beeTimerBack_[kBees + 1] = {};
     engine::ProgressBar* beeTimer_[kBees + 1] = {};
     int beeLoad_[kBees + 1] = {};
-    // Plain pointers to dots owned by this layer; a dot before the bee's tag has already been
-    // removed and is never touched again (see Move_BeeOn_Path).
-    std::vector<engine::Sprite*> trailDots_[kBees + 1];
+    // Plain pointers to dots owned by this layer, only while they are on it: a dot leaves the
+    // list when it leaves the layer. The front is the dot of index tag, the back the dot of index trailEnd.
+    std::deque<engine::Sprite*> trailDots_[kBees + 1];
     int trailEnd_[kBees + 1] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     Hand_Indication* hand_ = nullptr;

@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kHidden = bee_farming::kParked;
 constexpr float kFadeOutSeconds = 0.5f;
 constexpr float kLegSeconds = 1.0f;
 constexpr float kBlinkSeconds = 0.5f;
@@ -25,7 +24,7 @@ constexpr float kArrowHopHeight = 5.0f;
 unsigned times(int repeats) { return static_cast<unsigned>(repeats); }
 
 /// The last steps of every hint: invisible and parked.
-ActionPtr hideSteps() { return sequence({fadeTo(0, 0), engine::place(kHidden)}); }
+ActionPtr hideSteps() { return sequence({fadeTo(0, 0), engine::place(kParked)}); }
 
 }  // namespace
 
@@ -50,21 +49,21 @@ bool Hand_Indication::init() {
     hand->setAnchorPoint({0.3f, 1.0f});
     hand->setScale(0);
     hand->setOpacity(0);
-    hand->setPosition(kHidden);
+    hand->setPosition(kParked);
     handSprite_ = hand.get();
     addChild(hand, 0);
 
     auto ring = Sprite::create("round_indication.png");
     ring->setScale(designScaleX(), designScaleY());
     ring->setOpacity(0);
-    ring->setPosition(kHidden);
+    ring->setPosition(kParked);
     ring1_ = ring.get();
     addChild(ring, 0);
 
     auto ringB = Sprite::create("round_indication.png");
     ringB->setScale(0);
     ringB->setOpacity(0);
-    ringB->setPosition(kHidden);
+    ringB->setPosition(kParked);
     ring2_ = ringB.get();
     addChild(ringB, 0);
 
@@ -72,7 +71,7 @@ bool Hand_Indication::init() {
     arrow->setAnchorPoint({0.5f, 0.0f});
     arrow->setScale(0);
     arrow->setOpacity(0);
-    arrow->setPosition(kHidden);
+    arrow->setPosition(kParked);
     arrowSprite_ = arrow.get();
     addChild(arrow, 0);
     return true;
@@ -87,7 +86,7 @@ void Hand_Indication::place(Sprite& sprite, Vec2 at, int rotation, float size) {
 void Hand_Indication::hideNow(Sprite& sprite) {
     sprite.stopAllActions();
     sprite.setOpacity(0);
-    sprite.setPosition(kHidden);
+    sprite.setPosition(kParked);
 }
 
 void Hand_Indication::OneWayMove(Vec2 from, Vec2 to, int rotation, float delay, float glide, float size, int repeats) {

@@ -20,19 +20,11 @@ namespace {
 constexpr Color3B kPointsColor{230, 158, 34};
 constexpr Color3B kPriceColor{255, 189, 16};
 constexpr Color3B kMessageColor{255, 255, 255};
-constexpr float kPressSeconds = 0.1f;
 
 std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color3B color) {
-    auto label = Label::createWithTTF(text, bee_farming::kFont, size);
+    auto label = Label::createWithTTF(text, kGameFont, size);
     label->setTextColor(color);
     return label;
-}
-
-std::shared_ptr<MenuItem> makeButton(const std::string& picture, float x, float y, MenuItem::Callback callback) {
-    auto item = MenuItem::create(picture, picture, std::move(callback));
-    item->setPosition(designPoint(x, y));
-    item->setScale(designScaleX(), designScaleY());
-    return item;
 }
 
 }  // namespace
@@ -71,8 +63,8 @@ bool Upgrade_HoneyNest::init() {
     priceLabel_ = priceText.get();
     addChild(priceText);
 
-    auto buy = makeButton("UHN_Buy.png", 523, 273, [this](MenuItem*) { BuyAction(); });
-    auto close = makeButton("UHN_close.png", 710, 558, [this](MenuItem*) { CloseAction(); });
+    auto buy = popupButton("UHN_Buy.png", 523, 273, [this](MenuItem*) { BuyAction(); });
+    auto close = popupButton("UHN_close.png", 710, 558, [this](MenuItem*) { CloseAction(); });
     buy_ = buy.get();
     close_ = close.get();
     auto menu = Menu::create({buy, close});
@@ -98,19 +90,17 @@ int Upgrade_HoneyNest::price() const { return priceLabel_->tag(); }
 
 void Upgrade_HoneyNest::BuyAction() {
     Tap_Sound();
-    pressFeedback(buy_, kPressSeconds, designScaleX(), designScaleY());
+    popupPress(buy_);
     if (isTotalScore_BeeeNeture < price()) return;
-    settings().setBool(savekeys::kBeeFarmUpgrade, true);
-    settings().flush();
+    writeFlushed(savekeys::kBeeFarmUpgrade, true);
     isTotalScore_BeeeNeture -= price();
-    settings().setInt(savekeys::kTotalScoreBeeNeture, isTotalScore_BeeeNeture);
-    settings().flush();
+    writeFlushed(savekeys::kTotalScoreBeeNeture, isTotalScore_BeeeNeture);
     popScene();
 }
 
 void Upgrade_HoneyNest::CloseAction() {
     Tap_Sound();
-    pressFeedback(close_, kPressSeconds, designScaleX(), designScaleY());
+    popupPress(close_);
     popScene();
 }
 

@@ -74,7 +74,7 @@ void Buzzy_Bee::Collect_BeePoint() {
 }
 
 void Buzzy_Bee::showPlusOne(Vec2 at) {
-    auto label = Label::createWithTTF("+1", kFont, kPlusOneFontSize);
+    auto label = Label::createWithTTF("+1", kGameFont, kPlusOneFontSize);
     label->setTextColor(kTextColour);
     label->setPosition(at);
     label->runAction(sequence({moveBy(kPlusOneSeconds, kPlusOneRise), removeSelf()}));

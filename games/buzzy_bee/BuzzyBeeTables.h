@@ -3,6 +3,7 @@
 // units (1024 x 768, origin bottom-left); pairs are numbered 0..10 as the game counts them.
 #pragma once
 
+#include "app/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 namespace buzzy_bee {
@@ -91,9 +92,6 @@ inline constexpr engine::Vec2 kPointsPanelPos{65, 735};
 inline constexpr engine::Vec2 kPointsLabelPos{76, 23};
 inline constexpr float kPointsFontSize = 30;
 inline constexpr engine::Color3B kTextColour{255, 189, 16};
-inline constexpr const char* kFont = "bahnschrift.ttf";
-/// Where the sparkle waits until the first collection.
-inline constexpr engine::Vec2 kParked{100000000, 100000000};
 inline constexpr float kInstructionDelay = 0.5f;
 
 /// z-orders on the game layer.

@@ -3,6 +3,7 @@
 // BuzzyBeeFlight.cpp.
 #include "games/buzzy_bee/Buzzy_Bee.h"
 
+#include "app/Animations.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
@@ -59,7 +60,7 @@ void Buzzy_Bee::addBackgroundAndHud() {
     addPauseButton(kPauseButtonZ);
 
     auto panel = spriteAt("ZQ_CM_HoneyPanal.png", kPointsPanelPos, narrowScale());
-    auto label = Label::createWithTTF(std::to_string(beePoints_), kFont, kPointsFontSize);
+    auto label = Label::createWithTTF(std::to_string(beePoints_), kGameFont, kPointsFontSize);
     label->setTextColor(kTextColour);
     label->setPosition(kPointsLabelPos);
     pointsLabel_ = label.get();
@@ -113,7 +114,7 @@ void Buzzy_Bee::addBee() {
 
     auto bee = Sprite::create("ZQ_BB_bee_1.png");
     bee->setPosition(body->contentSize().width / 2, body->contentSize().height / 2);
-    bee->runAction(repeatForever(animate(Animation::of({"ZQ_BB_bee_1.png", "ZQ_BB_bee_2.png"}, kWingFrameSeconds))));
+    bee->runAction(wingFlap("ZQ_BB_bee_1.png", "ZQ_BB_bee_2.png", kWingFrameSeconds));
     bee_ = bee.get();
     body->addChild(bee, kBeeInBodyZ);
     beeBody_ = body.get();

@@ -2,6 +2,7 @@
 // turn for ever, the bees' straight flight, and taking a fly or a bee out of play.
 #include "games/fly_hunt/Fly_Hunt.h"
 
+#include "app/Animations.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
@@ -35,7 +36,7 @@ void Fly_Hunt::Ant_FlyCreate() {
     fly->setPosition(start);
     const Vec2 scale = narrowScale();
     fly->setScale(scale.x, scale.y);
-    fly->runAction(repeatForever(animate(Animation::of({"ZQ_FH_ant_2.png", "ZQ_FH_ant_1.png"}, kWingFrameSeconds))));
+    fly->runAction(wingFlap("ZQ_FH_ant_2.png", "ZQ_FH_ant_1.png", kWingFrameSeconds));
     // Higher starts walk longer: 10.15 s from the lowest point, 16.07 s from the top.
     const float walk = flyWalkSeconds(start.y, designScaleY());
     fly->runAction(sequence({moveTo(walk, designPoint(kJarMouth.x, kJarMouth.y)),
@@ -81,7 +82,7 @@ void Fly_Hunt::Bee_Animation(int slot) {
     if (!checkSlot(slot, "Bee_Animation")) return;
     Sprite* bee = beeSlots_[slot];
     if (bee == nullptr) return;
-    bee->runAction(repeatForever(animate(Animation::of({"ZQ_FH_Bee_2.png", "ZQ_FH_Bee_1.png"}, kWingFrameSeconds))));
+    bee->runAction(wingFlap("ZQ_FH_Bee_2.png", "ZQ_FH_Bee_1.png", kWingFrameSeconds));
 }
 
 void Fly_Hunt::Ant_Null(int slot) {

@@ -57,11 +57,11 @@ void Fly_Hunt::Ant_In_Jaar(int slot) {
         return;
     }
     // The fifth fly; later ones are only taken away, the game goes on under the popup.
-    if (!gameOver_) showResult();
+    showResult();
 }
 
 void Fly_Hunt::showResult() {
-    gameOver_ = true;
+    if (!endGameOnce()) return;
     // The popup reads JarFillCNT, which the jars have kept up to date during play.
     addResultPopup(LC_FlyHunt::create());
 }

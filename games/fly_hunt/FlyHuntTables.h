@@ -4,6 +4,7 @@
 // comment says a position lies inside a parent sprite.
 #pragma once
 
+#include "app/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 namespace fly_hunt {
@@ -13,8 +14,6 @@ namespace fly_hunt {
 inline constexpr int kSlotCount = 51;
 /// The cursors run 0..49 and then start again at 0, so the last entry (50) is never filled.
 inline constexpr int kLastCursor = 49;
-/// Where a sprite out of play is parked.
-inline constexpr engine::Vec2 kParked{100000000, 100000000};
 
 // --- flies --------------------------------------------------------------------------------------
 /// Number of fly entry points (chosen 1..11 with equal chance).
@@ -90,7 +89,6 @@ inline constexpr engine::Vec2 kHelpPanelPos2{393, 332};
 inline constexpr engine::Vec2 kHelpNextPos2{494, 313};
 inline constexpr float kLabelFontSize = 30;
 inline constexpr engine::Color3B kLabelColour{255, 189, 16};
-inline constexpr const char* kFont = "bahnschrift.ttf";
 
 /// z-orders in the game layer (and inside the jar for the parts drawn beneath its front).
 inline constexpr int kCritterZ = 5;

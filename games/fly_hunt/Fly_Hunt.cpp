@@ -20,7 +20,6 @@ using namespace fly_hunt;
 std::shared_ptr<Scene> Fly_Hunt::createScene() { return createSceneWith<Fly_Hunt>(); }
 
 bool Fly_Hunt::init() {
-    gameOver_ = false;
     flyCursor_ = 0;
     beeCursor_ = 0;
     fliesInJar_ = 1;
@@ -71,7 +70,7 @@ void Fly_Hunt::addHive() {
 
 void Fly_Hunt::addPanel() {
     auto panel = spriteAt("ZQ_CM_BottlePanal.png", kBottlePanelPos, narrowScale());
-    auto label = Label::createWithTTF(std::to_string(JarFillCNT), kFont, kLabelFontSize);
+    auto label = Label::createWithTTF(std::to_string(JarFillCNT), kGameFont, kLabelFontSize);
     label->setTextColor(kLabelColour);
     label->setPosition(kJarLabelPos);
     jarLabel_ = label.get();

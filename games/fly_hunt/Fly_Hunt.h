@@ -93,8 +93,6 @@ public:
     int beeCursor() const { return beeCursor_; }
     /// 1 plus the flies stuck at the jar (stops at 5).
     int fliesInJar() const { return fliesInJar_; }
-    /// True once the result popup has been added.
-    bool isGameOver() const { return gameOver_; }
     /// True while a bee is held by the finger.
     bool isDragging() const { return dragging_; }
     /// The slot of the bee held last.
@@ -158,7 +156,6 @@ private:
     engine::Sprite* beeSlots_[kSlots] = {};
     int beeCursor_ = 0;
     int fliesInJar_ = 1;
-    bool gameOver_ = false;
     bool dragging_ = false;
     int draggedSlot_ = 0;
     // The sprite placed last in each slot, kept after it left play so that it can be released

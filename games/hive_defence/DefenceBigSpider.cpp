@@ -79,7 +79,7 @@ void Defence_Home::bigSpiderBeaten() {
     spiderInterval_ = kSpiderEveryAfterBigSpider;
     BigSpider_Null();
 
-    auto label = Label::createWithTTF("Level Up", kFont, kLevelUpFontSize);
+    auto label = Label::createWithTTF("Level Up", kGameFont, kLevelUpFontSize);
     label->setTextColor({0, 0, 0});
     label->setPosition(designPoint(kLevelUpAt.x, kLevelUpAt.y));
     addChild(label);

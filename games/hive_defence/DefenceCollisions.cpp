@@ -64,7 +64,7 @@ void Defence_Home::Check_Bullet_hit() {
         }
         const Sprite* shot = shots_[static_cast<size_t>(b)];
         // A broken hive ends the fight: a shot still flying must not bring on a new round.
-        if (shot == nullptr || gameOver_) continue;
+        if (shot == nullptr || isGameOver()) continue;
         if (shot->boundingBox().intersectsRect(bigSpider_->boundingBox()) && hitsFromBelow(*shot, *bigSpider_)) {
             hitBigSpider(b);
             return;

@@ -76,8 +76,7 @@ void Defence_Home::breakHive() {
     unschedule("BigSpider_Web");
     unschedule("Spider_Come");
     unschedule("weapon_Create");
-    if (!gameOver_) {
-        gameOver_ = true;
+    if (endGameOnce()) {
         isdefenceDone = false;
         unschedule("ComeBigSpider");
         addResultPopup(LC_Defence_New::create());

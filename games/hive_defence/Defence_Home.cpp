@@ -3,6 +3,7 @@
 // own files.
 #include "games/hive_defence/Defence_Home.h"
 
+#include "app/Animations.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
@@ -38,7 +39,6 @@ bool Defence_Home::init() {
     nextSpider_ = 0;
     nextWeb_ = 0;
     isDefenceHoneyLife = 0;
-    gameOver_ = false;
     spiderInterval_ = kSpiderEveryAtStart;
     isdefenceDone = false;
     bigSpiderDelay_ = kBigSpiderFirstDelay;
@@ -92,8 +92,7 @@ void Defence_Home::addHiveAndQueen() {
     auto queen = makeSprite("ZQ_DH_bee_1.png", kQueenStart, Scale_XY);
     queen_ = queen.get();
     addChild(queen, kActorZ);
-    queen_->runAction(
-        repeatForever(animate(Animation::of({"ZQ_DH_bee_2.png", "ZQ_DH_bee_1.png"}, kQueenFrameSeconds))));
+    queen_->runAction(wingFlap("ZQ_DH_bee_2.png", "ZQ_DH_bee_1.png", kQueenFrameSeconds));
 }
 
 void Defence_Home::addBigSpider() {

@@ -108,8 +108,6 @@ public:
     int bigSpiderDelay() const { return bigSpiderDelay_; }
     /// True while the player holds the queen.
     bool isQueenHeld() const { return queenHeld_; }
-    /// True once the hive has broken.
-    bool isGameOver() const { return gameOver_; }
     /// True from the first big spider's arrival on: webs and the big spider can be shot.
     bool hasBigSpiderArrived() const { return bigSpiderArrived_; }
 
@@ -151,7 +149,6 @@ private:
     engine::Sprite* bigSpiderThread_ = nullptr;
     int nextWeb_ = 0;
     int bigSpiderDelay_ = hive_defence::kBigSpiderFirstDelay;
-    bool gameOver_ = false;
     Slots webs_{};
     engine::Sprite* bigSpiderBarFrame_ = nullptr;
     engine::ProgressBar* bigSpiderBar_ = nullptr;

@@ -3,6 +3,7 @@
 // lose their life. Positions are design units (1024 x 768, origin bottom-left); times are seconds.
 #pragma once
 
+#include "app/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 #include <array>
@@ -108,8 +109,6 @@ inline constexpr float kBigBarSlideSeconds = 0.2f;
 /// Where the big spider's bar sits in the frame's own space.
 inline constexpr engine::Vec2 kBigBarInFrame{30, 250};
 
-/// Where a beaten big spider waits, far off screen.
-inline constexpr engine::Vec2 kParked{100000000, 100000000};
 
 /// z-orders on the game layer.
 inline constexpr int kGroundZ = 0;
@@ -139,6 +138,5 @@ inline constexpr engine::Vec2 kLevelUpAt{512, 289};
 inline constexpr float kLevelUpFontSize = 40;
 inline constexpr engine::Vec2 kLevelUpRise{0, 300};
 inline constexpr float kLevelUpSeconds = 1.0f;
-inline constexpr const char* kFont = "bahnschrift.ttf";
 
 }  // namespace hive_defence

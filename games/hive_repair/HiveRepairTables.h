@@ -8,6 +8,7 @@
 // block's cells are, measured from the block's centre.
 #pragma once
 
+#include "app/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 #include <array>
@@ -130,8 +131,6 @@ inline constexpr float kBlockSpacing = 250.0f;
 inline constexpr float kFirstBlockInset = 127.0f;
 /// A block whose x falls below this wraps around.
 inline constexpr float kWrapX = -200.0f;
-/// Where unused probes wait: far from every cell.
-inline constexpr float kParkedXY = 100000000.0f;
 
 /// A block turned 60 degrees clockwise (the engine's positive direction).
 inline constexpr int kTurnRight = 60;

@@ -34,13 +34,13 @@ void Repair_Hive::placeProbes(Vec2 point) {
             const Vec2 offset = set.offsets[static_cast<size_t>(i)];
             target->setPosition(point.x + offset.x * designScaleX(), point.y + offset.y * designScaleY());
         } else {
-            target->setPosition(kParkedXY, kParkedXY);
+            target->setPosition(kParked);
         }
     }
 }
 
 void Repair_Hive::parkProbes() {
-    for (Sprite* target : probes_) target->setPosition(kParkedXY, kParkedXY);
+    for (Sprite* target : probes_) target->setPosition(kParked);
 }
 
 Repair_Hive::Matches Repair_Hive::matchProbes() const {

@@ -2,6 +2,7 @@
 // the flying bee. The wall, the conveyor, the fit test and the clock live in their own files.
 #include "games/hive_repair/Repair_Hive.h"
 
+#include "app/Animations.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
@@ -69,7 +70,7 @@ void Repair_Hive::addBackgroundAndPanels() {
     clockPanel_ = panel.get();
     addChild(panel, kPanelZ);
 
-    auto label = Label::createWithTTF("00:00:00", "bahnschrift.ttf", kClockFontSize);
+    auto label = Label::createWithTTF("00:00:00", kGameFont, kClockFontSize);
     label->setTextColor(kClockColour);
     label->setPosition(kClockLabelAt);
     clockLabel_ = label.get();
@@ -102,13 +103,13 @@ void Repair_Hive::addBee() {
     // Across the screen to the left, turn round, back to the right, for ever; wings beating.
     bee_->runAction(repeatForever(sequence({flipX(false), moveTo(kBeeCrossSeconds, designPoint(kBeeLeftEnd.x, kBeeLeftEnd.y)),
                                             flipX(true), moveTo(kBeeCrossSeconds, designPoint(kBeeStart.x, kBeeStart.y))})));
-    bee_->runAction(repeatForever(animate(Animation::of({"ZQ_RH_bee_2.png", "ZQ_RH_bee_1.png"}, kFrameSeconds))));
+    bee_->runAction(wingFlap("ZQ_RH_bee_2.png", "ZQ_RH_bee_1.png", kFrameSeconds));
 }
 
 void Repair_Hive::addProbes() {
     for (auto& probe : probes_) {
         auto sprite = Sprite::create("ZQ_RH_HonyDie_2.png");
-        sprite->setPosition(kParkedXY, kParkedXY);
+        sprite->setPosition(kParked);
         sprite->setScale(kProbeScale * designScaleX(), kProbeScale * designScaleY());
         sprite->setVisible(false);
         probe = sprite.get();

@@ -138,15 +138,13 @@ void Snake_Collect::FlyrBee_Position() {
 }
 
 void Snake_Collect::LevelUp_call() {
-    if (finished_) return;
-    finished_ = true;
+    if (!endGameOnce()) return;
     frozen_ = true;
     addResultPopup(Level_Up_SnakeCollect::create(), "level-up popup");
 }
 
 void Snake_Collect::gameOver() {
-    if (finished_) return;
-    finished_ = true;
+    if (!endGameOnce()) return;
     isDefenceHoneyLife = Snake_HoneyCNT;
     isdefenceDone = false;
     addResultPopup(LC_DefenceHome::create(), "game-over popup");

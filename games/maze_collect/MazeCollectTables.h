@@ -3,6 +3,7 @@
 // (1024 x 768, origin bottom-left); rows count from the top, columns from the left.
 #pragma once
 
+#include "app/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 #include <span>
@@ -107,7 +108,6 @@ inline constexpr engine::Color3B kBeeLabelColour{0, 0, 0};
 /// The "-5" label sits this much above its block's middle, the bee count this much above the head's.
 inline constexpr float kBlockLabelRise = 5;
 inline constexpr float kBeeLabelRise = 40;
-inline constexpr const char* kFont = "bahnschrift.ttf";
 
 inline constexpr float kFrameSeconds = 0.1f;  ///< nectar and wing animation, per picture
 inline constexpr int kNectarFrames = 5;

@@ -4,6 +4,7 @@
 // MazeCollectFlight.cpp, the touches and the pause button in MazeCollectTouches.cpp.
 #include "games/maze_collect/Snake_Collect.h"
 
+#include "app/Animations.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
@@ -20,7 +21,7 @@ using namespace maze_collect;
 namespace {
 
 std::shared_ptr<Label> makeLabel(const std::string& text, Color3B colour, Vec2 at) {
-    auto label = Label::createWithTTF(text, kFont, kLabelFontSize);
+    auto label = Label::createWithTTF(text, kGameFont, kLabelFontSize);
     label->setTextColor(colour);
     label->setPosition(at);
     return label;
@@ -40,7 +41,6 @@ bool Snake_Collect::init() {
         Snake_which_PlayArea = 0;
     }
     areaCount_ = 0;
-    finished_ = false;
     frozen_ = false;
 
     addBackgroundAndHud();
@@ -153,7 +153,7 @@ void Snake_Collect::addHead() {
 
     auto bee = Sprite::create("ZQ_SC_bee_1.png");
     bee->setPosition(size.width / 2, size.height / 2);
-    bee->runAction(repeatForever(animate(Animation::of({"ZQ_SC_bee_2.png", "ZQ_SC_bee_1.png"}, kFrameSeconds))));
+    bee->runAction(wingFlap("ZQ_SC_bee_2.png", "ZQ_SC_bee_1.png", kFrameSeconds));
     bee_ = bee.get();
     head->addChild(bee, kBeeInHeadZ);
 

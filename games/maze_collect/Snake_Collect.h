@@ -66,7 +66,7 @@ public:
     /// Nectar collected in this play area.
     int areaCount() const { return areaCount_; }
     /// True once a game over or a level-up has opened its popup.
-    bool finished() const { return finished_; }
+    bool finished() const { return isGameOver(); }
     /// True after a level-up: the per-frame update does nothing.
     bool frozen() const { return frozen_; }
     /// True while the current touch has moved far enough to be a swipe.
@@ -126,7 +126,6 @@ private:
     void gameOver();
 
     int areaCount_ = 0;
-    bool finished_ = false;
     bool frozen_ = false;
     bool swipeArmed_ = false;
     engine::Vec2 swipeStart_;

@@ -49,7 +49,7 @@ void Neture_Hunt::checkBirdHit() {
     livesLeft_ -= 1;
     if (livesLeft_ <= 0) {
         livesLeft_ = 0;
-        if (!isGameOver_) endGame();
+        endGame();
     }
     livesLabel_->setString(std::to_string(livesLeft_));
     scheduleOnce("Bee_Allow_freeFly", kProtectSeconds, [this] { Bee_Allow_freeFly(); });

@@ -46,12 +46,11 @@ void Neture_Hunt::Start_Progress() {
 
 void Neture_Hunt::TimesUp() {
     isDragging_ = false;
-    if (!isGameOver_) endGame();
+    endGame();
 }
 
 void Neture_Hunt::endGame() {
-    if (isGameOver_) return;
-    isGameOver_ = true;
+    if (!endGameOnce()) return;
     // Neture_BeeFarmHoneyCNT has counted the nectar all along; the popup reads it as it builds.
     addResultPopup(LC_Neture_BeeFarming::create());
     // The timer, the flowers and the bird go on under the popup; only the garden stops.

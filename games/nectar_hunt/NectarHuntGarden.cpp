@@ -85,7 +85,7 @@ void Neture_Hunt::collectNectar() {
         honeyLabel_->setString(std::to_string(Neture_BeeFarmHoneyCNT));
         audio().playEffect("connect_M1.mp3");
 
-        auto plusOne = Label::createWithTTF("+1", kFont, kPlusOneFontSize);
+        auto plusOne = Label::createWithTTF("+1", kGameFont, kPlusOneFontSize);
         plusOne->setTextColor(kTextColor);
         plusOne->setPosition(flower->position());
         addChild(plusOne, kPlusOneZ);

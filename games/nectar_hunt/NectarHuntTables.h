@@ -7,6 +7,7 @@
 // height apart. At the start page 2 fills the screen, page 1 lies below it and page 3 above.
 #pragma once
 
+#include "app/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 namespace nectar_hunt {
@@ -139,11 +140,6 @@ inline constexpr float kTimerHalfSeconds = 45.0f;
 inline constexpr float kTimerEndWait = 0.2f;
 /// The first-play check runs this long after the build.
 inline constexpr float kInstructionAfter = 0.2f;
-/// The lives icon's pulse: wait, shrink to this, grow back, wait.
-inline constexpr float kPulseWait = 1.0f;
-inline constexpr float kPulseScale = 0.9f;
-inline constexpr float kPulseHalfSeconds = 0.5f;
-inline constexpr float kPulseRest = 2.0f;
 
 // --- layout -------------------------------------------------------------------------------------
 inline constexpr engine::Vec2 kHoneyPanelPos{65, 735};
@@ -153,13 +149,10 @@ inline constexpr engine::Vec2 kTimerBackPos{987, 422};
 inline constexpr engine::Vec2 kTimerBarPos{30, 250};
 inline constexpr engine::Vec2 kCountdownPos{512, 384};
 inline constexpr engine::Vec2 kNextButtonPos{614, 252};
-/// Where the hit spark waits between hits.
-inline constexpr engine::Vec2 kParked{100000000, 100000000};
 /// The counters inside the honey panel and the lives icon (unscaled, the parent's space).
 inline constexpr engine::Vec2 kCounterLabelPos{76, 23};
 inline constexpr float kHudFontSize = 30.0f;
 inline constexpr engine::Color3B kTextColor{255, 189, 16};
-inline constexpr const char* kFont = "bahnschrift.ttf";
 inline constexpr int kOverlayOpacity = 180;
 
 /// z-orders above the garden (0).

@@ -3,6 +3,7 @@
 // scrolling garden, the bird and the timer live in their own files.
 #include "games/nectar_hunt/Neture_Hunt.h"
 
+#include "app/Animations.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
@@ -32,7 +33,7 @@ std::shared_ptr<Sprite> spriteOnWindow(const std::string& picture, Vec2 at, Vec2
 
 /// A HUD counter: the game font at size 30 in the game's yellow, placed unscaled inside its icon.
 std::shared_ptr<Label> makeCounter(int value) {
-    auto label = Label::createWithTTF(std::to_string(value), kFont, kHudFontSize);
+    auto label = Label::createWithTTF(std::to_string(value), kGameFont, kHudFontSize);
     label->setTextColor(kTextColor);
     label->setPosition(kCounterLabelPos);
     return label;
@@ -58,7 +59,6 @@ bool Neture_Hunt::init() {
     isScrolling_ = false;
     livesLeft_ = kStartLives;
     birdClimb_ = kBirdClimbScrollingDown;
-    isGameOver_ = false;
 
     addPagesAndPause();
     addFlowers();
@@ -129,13 +129,12 @@ void Neture_Hunt::addHudAndBee() {
     auto lives = makeCounter(livesLeft_);
     livesLabel_ = lives.get();
     icon->addChild(lives);
-    icon->runAction(repeatForever(sequence({delayTime(kPulseWait), scaleTo(kPulseHalfSeconds, s1.x * kPulseScale, s1.y * kPulseScale),
-                                            scaleTo(kPulseHalfSeconds, s1.x, s1.y), delayTime(kPulseRest)})));
+    icon->runAction(livesIconBeat(s1));
     livesIcon_ = icon.get();
     addChild(icon, kHudZ);
 
     auto bee = spriteAt("ZQ_BF_bee_1_1.png", kBeeStart, s1);
-    bee->runAction(repeatForever(animate(Animation::of({"ZQ_BF_bee_1_2.png", "ZQ_BF_bee_1_1.png"}, kWingFrameSeconds))));
+    bee->runAction(wingFlap("ZQ_BF_bee_1_2.png", "ZQ_BF_bee_1_1.png", kWingFrameSeconds));
     beeSprite_ = bee.get();
     addChild(bee);
 }

@@ -82,8 +82,6 @@ public:
     int birdClimb() const { return birdClimb_; }
     /// Lives left, never below 0.
     int livesLeft() const { return livesLeft_; }
-    /// True once the result popup has been added.
-    bool isGameOver() const { return isGameOver_; }
     /// True while View_Update runs every frame.
     bool isScrolling() const { return isScrolling_; }
     /// True while the bee follows the finger.
@@ -146,7 +144,6 @@ private:
     int scrollStep_ = nectar_hunt::kScrollStep;
     int birdClimb_ = nectar_hunt::kBirdClimbScrollingDown;
     int livesLeft_ = nectar_hunt::kStartLives;
-    bool isGameOver_ = false;
     bool isScrolling_ = false;
     bool isDragging_ = false;
     engine::Vec2 lastDirPoint_;

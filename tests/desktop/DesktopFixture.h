@@ -32,6 +32,8 @@ public:
     static engine::sdl::DesktopOptions headlessOptions() {
         engine::sdl::DesktopOptions o;
         o.headless = true;
+        o.title = "Quorrin";
+        o.fallbackFont = "bahnschrift.ttf";
         return o;
     }
 

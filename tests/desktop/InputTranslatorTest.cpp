@@ -19,7 +19,7 @@ struct Heard {
 
 struct InputTest : ::testing::Test {
     DesktopEngine desk;
-    sdl::InputTranslator input;
+    sdl::InputTranslator input{desk.engine()};
     std::vector<Heard> touches;
     std::vector<int> keys;
 

@@ -60,8 +60,8 @@ struct IntrospectionTest : ::testing::Test {
         desk.engine().director().replaceScene(scene);
         desk.engine().director().step(1.0 / 60);
     }
-    static Json state(const std::string& extras = "{}") { return Json::parse(sdl::stateJson(extras)); }
-    static Json nodes() { return Json::parse(sdl::treeJson())["nodes"]; }
+    static Json state(const std::string& extras = "{}") { return Json::parse(sdl::stateJson(engine::Engine::get(), extras)); }
+    static Json nodes() { return Json::parse(sdl::treeJson(engine::Engine::get()))["nodes"]; }
     static const Json* find(const Json& list, const char* picture) {
         for (const Json& n : list) {
             if (n["picture"] == picture) return &n;

@@ -75,7 +75,7 @@ TEST_F(RendererTest, SpritesDrawWithTheirWholeTransformAndFlip) {
     child->setPosition(10, 10);  // world (120, 120), 64 x 32
     parent->addChild(child);
 
-    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
     SDL_Surface* s = draw(canvas);
     EXPECT_TRUE(near(at(s, 300, 384 + 20), 255, 0, 0));  // top of the turned sprite
     EXPECT_TRUE(near(at(s, 300, 384 - 20), 0, 0, 255));  // bottom
@@ -94,7 +94,7 @@ TEST_F(RendererTest, SpritesDrawWithTheirWholeTransformAndFlip) {
 TEST_F(RendererTest, ExactFitStretchesEachAxisOnItsOwn) {
     desk.writePicture("red.png", 64, 64, kRed);
     add("red.png", {768, 576});
-    sdl::OffscreenCanvas canvas(512, 192, desk.runtime().fonts());  // half as wide, a quarter as tall
+    sdl::OffscreenCanvas canvas(512, 192, desk.engine(), desk.runtime().fonts());  // half as wide, a quarter as tall
     SDL_Surface* s = draw(canvas);
     EXPECT_TRUE(near(pixelAt(s, 384, 48), 255, 0, 0));
     EXPECT_TRUE(near(pixelAt(s, 384 + 12, 48), 255, 0, 0));  // 64 design units = 32 pixels wide
@@ -112,7 +112,7 @@ TEST_F(RendererTest, PicturesOfAnyPixelFormatDraw) {
     add("sky.png", {512, 384});
     add("sky.png", {100, 100})->setScale(0.1f);
     for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{700, 500}}) {
-        sdl::OffscreenCanvas canvas(w, h, desk.runtime().fonts());
+        sdl::OffscreenCanvas canvas(w, h, desk.engine(), desk.runtime().fonts());
         SDL_Surface* s = draw(canvas);
         EXPECT_TRUE(near(pixelAt(s, w / 2, h / 2), 10, 200, 30));
         EXPECT_TRUE(near(pixelAt(s, 2, 2), 10, 200, 30));
@@ -121,7 +121,7 @@ TEST_F(RendererTest, PicturesOfAnyPixelFormatDraw) {
 
 TEST_F(RendererTest, AMissingPictureIsAVisibleMagentaChecker) {
     add("no_such_picture.png", {512, 384});
-    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
     SDL_Surface* s = draw(canvas);
     int magenta = 0, dark = 0;
     for (int y = 384 - 30; y < 384 + 30; ++y) {
@@ -145,7 +145,7 @@ TEST_F(RendererTest, OpacityTintAndAdditiveBlending) {
     add("red.png", {300, 100})->setAdditive(true);  // adds onto the green below
     add("green.png", {400, 100});
     add("red.png", {400, 100});  // plain blending covers it
-    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
     SDL_Surface* s = draw(canvas);
     EXPECT_TRUE(near(at(s, 100, 100), 128, 128, 128));
     EXPECT_TRUE(near(at(s, 200, 100), 255, 0, 0));
@@ -180,9 +180,9 @@ TEST_F(RendererTest, TransparentMarginsAreNotDrawnYetEverySpriteLooksTheSame) {
     empty->setPosition(700, 250);
     scene->addChild(empty);
 
-    sdl::OffscreenCanvas whole(1024, 768, desk.runtime().fonts());
+    sdl::OffscreenCanvas whole(1024, 768, desk.engine(), desk.runtime().fonts());
     whole.frameRenderer()->setTrimming(false);
-    sdl::OffscreenCanvas trimmed(1024, 768, desk.runtime().fonts());
+    sdl::OffscreenCanvas trimmed(1024, 768, desk.engine(), desk.runtime().fonts());
     SDL_Surface* a = draw(whole);
     SDL_Surface* b = draw(trimmed);
     EXPECT_EQ(trimmed.frameRenderer()->stats().trimmedQuads, 4);
@@ -222,7 +222,7 @@ TEST_F(RendererTest, ClipsNestAndFillsBlend) {
     list.pushClip({600, 600, 0, 0});  // an empty clip hides everything, it does not switch clipping off
     list.addFill({0, 0, 1024, 768}, {255, 0, 0, 255});
     list.popClip();
-    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
     canvas.draw(list, {1024, 768});
     SDL_Surface* s = canvas.surface();
     EXPECT_TRUE(near(at(s, 250, 200), 127, 127, 127));
@@ -239,7 +239,7 @@ TEST_F(RendererTest, InvisibleThingsCostNoDrawingAndOnePictureIsOneBatch) {
     desk.engine().director().render(list);
     const Vec2 corners[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     list.addQuad(-1, corners, {0, 0, 1, 1}, {255, 255, 255, 0}, false);  // fully transparent
-    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
     canvas.draw(list, {1024, 768});
     const auto& stats = canvas.frameRenderer()->stats();
     EXPECT_EQ(stats.batches, 1);
@@ -256,7 +256,7 @@ TEST_F(RendererTest, LabelsDrawInsideTheBoxTheirMeasureGives) {
     wrapped->setAlignment(TextAlign::Center);
     wrapped->setPosition(512, 150);
     scene->addChild(wrapped);
-    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
     SDL_Surface* s = draw(canvas);
 
     for (const Label* l : {label.get(), wrapped.get()}) {
@@ -289,7 +289,7 @@ TEST_F(RendererTest, LabelPicturesAreCachedUntilTheirTextChanges) {
     auto label = Label::createWithTTF("Score 1", "bahnschrift.ttf", 30);
     label->setPosition(512, 384);
     scene->addChild(label);
-    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
     draw(canvas);
     draw(canvas);
     EXPECT_EQ(canvas.frameRenderer()->texts().size(), 1u);
@@ -308,7 +308,7 @@ TEST_F(RendererTest, PicturesNoFrameDrawsAreReleased) {
     desk.writePicture("white.png", 8, 8, kWhite);
     auto red = add("red.png", {100, 100});
     add("white.png", {200, 100});
-    sdl::OffscreenCanvas canvas(1024, 768, desk.runtime().fonts());
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
     draw(canvas);
     EXPECT_EQ(canvas.frameRenderer()->textures().loadedCount(), 2u);
     red->removeFromParent();

@@ -2,7 +2,7 @@
 // broken pictures become one placeholder and one log line per name, aliases redirect names.
 #include "engine/Assets.h"
 
-#include "ServiceTestSupport.h"
+#include "ServiceFixture.h"
 
 using engine::Assets;
 using servicetest::LogCapture;

@@ -2,8 +2,8 @@
 #include "engine/AudioEngine.h"
 
 #include "engine/Assets.h"
-#include "EngineTestSupport.h"
-#include "ServiceTestSupport.h"
+#include "EngineFixture.h"
+#include "ServiceFixture.h"
 
 #include <cmath>
 #include <string>

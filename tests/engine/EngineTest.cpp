@@ -2,7 +2,7 @@
 // while the services they use still exist.
 #include "engine/Engine.h"
 
-#include "EngineTestSupport.h"
+#include "EngineFixture.h"
 
 #include <vector>
 

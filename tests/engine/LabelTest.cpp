@@ -1,7 +1,7 @@
 // Labels: measured by the installed measurer, centred by default, drawn as one text block.
 #include "engine/Label.h"
 
-#include "EngineTestSupport.h"
+#include "EngineFixture.h"
 #include "engine/DrawList.h"
 
 using engine::Label;

@@ -2,7 +2,7 @@
 // freezing with a paused scene, and what they draw.
 #include "engine/ParticleSystem.h"
 
-#include "EngineTestSupport.h"
+#include "EngineFixture.h"
 #include "engine/DrawList.h"
 
 #include <functional>

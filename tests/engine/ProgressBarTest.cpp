@@ -2,7 +2,7 @@
 // a radial bar sweeps clockwise from 12 o'clock as a fan of triangles.
 #include "engine/ProgressBar.h"
 
-#include "EngineTestSupport.h"
+#include "EngineFixture.h"
 #include "engine/DrawList.h"
 
 #include <cmath>

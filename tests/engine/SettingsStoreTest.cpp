@@ -2,7 +2,7 @@
 // crashes, two writers on one file, recovery from damaged files, bad rows, odd keys.
 #include "engine/SettingsStore.h"
 
-#include "ServiceTestSupport.h"
+#include "ServiceFixture.h"
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -283,7 +283,7 @@ TEST(SettingsStore, DefaultPathFollowsTheUserDataFolder) {
     for (const Case& c : cases) {
         restore("XDG_DATA_HOME", c.xdg ? std::optional<std::string>(c.xdg) : std::nullopt);
         restore("HOME", c.home ? std::optional<std::string>(c.home) : std::nullopt);
-        EXPECT_EQ(SettingsStore::defaultPath(), c.expected);
+        EXPECT_EQ(SettingsStore::defaultPath("quorrin"), c.expected);
     }
     restore("XDG_DATA_HOME", xdg);
     restore("HOME", home);

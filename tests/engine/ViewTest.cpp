@@ -2,7 +2,7 @@
 // origin), each axis on its own.
 #include "engine/View.h"
 
-#include "ServiceTestSupport.h"
+#include "ServiceFixture.h"
 
 #include <gtest/gtest.h>
 

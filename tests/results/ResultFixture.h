@@ -3,6 +3,7 @@
 // as a finished game does. The real games are not needed: the globals are set by hand.
 #pragma once
 
+#include "app/GameCatalog.h"
 #include "app/Globals.h"
 #include "app/ScreenLayer.h"
 #include "engine/Engine.h"
@@ -13,7 +14,6 @@
 #include "results/LC_Neture_BeeFarming.h"
 #include "results/LC_RepairView.h"
 #include "results/Level_Up_SnakeCollect.h"
-#include "screens/GameScenes.h"
 #include "support/GameFixture.h"
 #include "support/Harness.h"
 

@@ -1,10 +1,10 @@
 // The first-play instructions through the real games: every start of a game shows them, at that
 // game's own delay after its build, until they have been closed once for that game; the games'
 // check only reads the key.
+#include "app/GameCatalog.h"
 #include "app/Globals.h"
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
-#include "screens/GameScenes.h"
 #include "screens/Instruction_Screren.h"
 #include "support/GameHarness.h"
 

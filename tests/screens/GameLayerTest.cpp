@@ -1,12 +1,12 @@
 // What the seven games share through GameLayer, game by game: the pause button (input off, which
 // also takes the game's back key away, except in maze collect; the game's own tap sound; the pause
 // popup at once) and the back key to the selection screen.
+#include "app/GameCatalog.h"
 #include "app/Globals.h"
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "screens/GameLayer.h"
-#include "screens/GameScenes.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>

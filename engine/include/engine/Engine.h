@@ -21,7 +21,8 @@ namespace engine {
 /// What an Engine is made from.
 struct EngineConfig {
     std::string assetRoot = "assets";  ///< the asset folder
-    std::string storePath;             ///< settings file; empty = SettingsStore::defaultPath()
+    std::string storePath;             ///< settings file; empty = SettingsStore::defaultPath(programName)
+    std::string programName;           ///< the program's folder in the user's data folder
     uint32_t seed = 1;                 ///< seed of the random source
 };
 

@@ -12,7 +12,7 @@ namespace engine {
 
 /// Emitter parameters as read from a description file; units are design units, seconds, degrees.
 struct ParticleConfig {
-    std::string texture = "particle_spark.png";
+    std::string texture;  ///< picture of every particle, as the description names it
     int maxParticles = 50;
     float duration = -1.0f;  ///< seconds of emission; -1 = until stopped
     float emissionRate = 20.0f;

@@ -49,8 +49,10 @@ public:
     /// True when the file was found broken at open and moved aside.
     bool wasRecovered() const { return recovered_; }
 
-    /// The default file: $XDG_DATA_HOME/quorrin/settings.db, else ~/.local/share/quorrin/settings.db.
-    static std::string defaultPath();
+    /// The default file of a program: $XDG_DATA_HOME/<program>/settings.db, else
+    /// ~/.local/share/<program>/settings.db; settings.db in the working folder without either
+    /// (or without a program name).
+    static std::string defaultPath(const std::string& program);
 
 private:
     struct Pending {

@@ -13,7 +13,7 @@ enum class TextAlign { Left, Center, Right };
 
 /// Everything that decides how a text looks.
 struct TextStyle {
-    std::string font;        ///< font file name as the game asks for it ("bahnschrift.ttf")
+    std::string font;        ///< font file name as the game asks for it
     float size = 20.0f;      ///< font size in design units
     Color3B color;
     TextAlign align = TextAlign::Left;

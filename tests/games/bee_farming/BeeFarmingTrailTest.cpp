@@ -184,3 +184,31 @@ TEST_F(BeeFarmingTest, ClosingFlowerStillFeedsABeeButEndsNoTrail) {
     ASSERT_GE(stepUntil([&] { return game->beeLoad(k) == 1; }, kFps), 0);
     EXPECT_EQ(game->flowerSprite(i)->tag(), 2);
 }
+
+TEST_F(BeeFarmingTest, TrailDotsListOnlyTheDotsStillOnTheLayer) {
+    startGame();
+    h.advance(1.6);
+    const int k = game->tutorialBee();
+    const Vec2 at = game->beeSprite(k)->position();
+    // A straight trail up from the bee, ending nowhere: the bee flies it dot by dot.
+    h.touchDown(at.x, at.y);
+    moveFinger(at, {at + Vec2{0, 90}});
+    ASSERT_TRUE(game->isDrawing());
+    h.touchUp(at.x, at.y + 90);
+    ASSERT_GE(game->trailEnd(k), 4);
+
+    // Every dot the list hands out is a live child of the layer, and none that has left it.
+    const auto listMatchesLayer = [&] {
+        const auto& dots = game->trailDots(k);
+        const int standing = game->beeSprite(k)->tag();
+        ASSERT_EQ(static_cast<int>(dots.size()), game->trailEnd(k) - standing + 1) << "bee on dot " << standing;
+        EXPECT_EQ(dotsOnLayer(), static_cast<int>(dots.size()));
+        for (const engine::Sprite* dot : dots) EXPECT_EQ(dot->parent(), game);
+    };
+    ASSERT_GE(stepUntil([&] { return game->beeSprite(k)->tag() >= 3; }, kFps * 2), 0);
+    listMatchesLayer();
+    ASSERT_GE(stepUntil([&] { return game->beeSprite(k)->name() == "Stop"; }, kFps * 2), 0);
+    listMatchesLayer();
+    EXPECT_EQ(game->trailDots(k).size(), 1u) << "only the last dot, under the bee, is left";
+    EXPECT_EQ(game->trailDots(k).front()->position(), game->beeSprite(k)->position());
+}

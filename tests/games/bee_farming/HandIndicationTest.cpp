@@ -60,11 +60,11 @@ TEST_F(HandTest, GlidesAgainAndAgainUntilHiddenAndStaysHidden) {
 
     hand->HideHand();
     EXPECT_EQ(s->opacity(), 0);
-    EXPECT_EQ(s->position(), bee_farming::kParked);
+    EXPECT_EQ(s->position(), kParked);
     EXPECT_EQ(s->numberOfRunningActions(), 0);
     h.advance(5);
     EXPECT_EQ(s->opacity(), 0);
-    EXPECT_EQ(s->position(), bee_farming::kParked);
+    EXPECT_EQ(s->position(), kParked);
 }
 
 TEST_F(HandTest, TwoGlidesWithoutHidingRunTogether) {
@@ -122,10 +122,10 @@ TEST_F(HandTest, UncalledHintsEndHidden) {
         k.run();
         h.advance(0.3);
         EXPECT_GT(k.sprite->opacity(), 0);
-        EXPECT_NE(k.sprite->position(), bee_farming::kParked);
+        EXPECT_NE(k.sprite->position(), kParked);
         h.advance(6);
         EXPECT_EQ(k.sprite->opacity(), 0);
-        EXPECT_EQ(k.sprite->position(), bee_farming::kParked);
+        EXPECT_EQ(k.sprite->position(), kParked);
         EXPECT_EQ(k.sprite->numberOfRunningActions(), 0);
     }
     hand->Arrow(from, 0, 0, 1, -1);

@@ -108,5 +108,5 @@ TEST_F(UpgradeTest, TooFewPointsHideTheBuyButtonAndBuyingRefuses) {
     h.step(2);
     EXPECT_EQ(h.runningScene()->children().front().get(), game);
     EXPECT_TRUE(game->upgradeButton()->isVisible());
-    EXPECT_EQ(game->hiveTarget2()->position(), bee_farming::kParked);
+    EXPECT_EQ(game->hiveTarget2()->position(), kParked);
 }

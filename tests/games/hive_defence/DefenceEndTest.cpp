@@ -1,6 +1,6 @@
 // The hive's damage, the life bar and the cracks, and the end of the game at the seventh damage
 // under exactly one LC_Defence_New.
-#include "DefenceKit.h"
+#include "HiveDefenceFixture.h"
 
 #include "app/Globals.h"
 #include "engine/Engine.h"

@@ -1,6 +1,6 @@
 // The game's clock: the queen's fire and its slot table, the spiders and their lanes, the big
 // spider's arrival, path and webs, and the delays between big spiders.
-#include "DefenceKit.h"
+#include "HiveDefenceFixture.h"
 
 #include "app/Globals.h"
 #include "engine/Engine.h"

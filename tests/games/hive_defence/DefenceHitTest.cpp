@@ -1,6 +1,6 @@
 // The hit rules of every frame: which shots take which spiders, what a spider does to the queen,
 // webs, and the big spider's 20 hits.
-#include "DefenceKit.h"
+#include "HiveDefenceFixture.h"
 
 #include "app/Globals.h"
 #include "engine/Engine.h"

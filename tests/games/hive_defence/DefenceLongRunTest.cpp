@@ -1,7 +1,7 @@
 // A child who never lets the hive break: half an hour of game time with the queen dodging under
 // whatever comes, big spiders included. The scene, the running actions and the slot tables must
 // stay as small at the end as they were at the start.
-#include "DefenceKit.h"
+#include "HiveDefenceFixture.h"
 
 #include "app/Globals.h"
 #include "engine/Engine.h"

@@ -1,12 +1,12 @@
 // Hive defence in the shell: its build, the dispatch from the loading screen, dragging the queen,
 // the pause button, the back key and the first-play instructions.
-#include "DefenceKit.h"
+#include "HiveDefenceFixture.h"
 
+#include "app/GameCatalog.h"
 #include "app/Globals.h"
 #include "engine/Engine.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "screens/GameScenes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The conveyor: the deal, the rise, the scrolling and its wrap rule, standing still while a
 // block is held, and taking a placed (hidden) block again.
-#include "HiveRepairKit.h"
+#include "HiveRepairFixture.h"
 
 #include "engine/Engine.h"
 #include "engine/Sprite.h"

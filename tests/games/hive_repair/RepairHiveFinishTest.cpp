@@ -1,5 +1,5 @@
 // The clock, the filled counter, the finish on the last hole and the score for the time taken.
-#include "HiveRepairKit.h"
+#include "HiveRepairFixture.h"
 
 #include "app/Globals.h"
 #include "engine/Engine.h"

@@ -1,6 +1,6 @@
 // The fit test, for every shape and every block type and rotation: where the probes meet holes,
 // which drops fill and which are refused whole, and the art that makes the probes work.
-#include "HiveRepairKit.h"
+#include "HiveRepairFixture.h"
 
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
@@ -181,11 +181,11 @@ TEST(HiveFit, ProbesABlockDoesNotUseStayParkedAndNeverMatch) {
     const int target = run.openHoles().front();
     run.harness().touchDown(at.x, at.y);
     run.harness().touchMove(cellHome(target).x, cellHome(target).y);
-    for (int i = 2; i <= kProbeCount; ++i) EXPECT_EQ(run.game().probe(i)->position(), Vec2(kParkedXY, kParkedXY));
+    for (int i = 2; i <= kProbeCount; ++i) EXPECT_EQ(run.game().probe(i)->position(), kParked);
     run.harness().touchUp(cellHome(target).x, cellHome(target).y);
     EXPECT_EQ(run.state(target), CellState::Filled);
     EXPECT_EQ(run.game().filledCounter(), 0);
-    for (int i = 1; i <= kProbeCount; ++i) EXPECT_EQ(run.game().probe(i)->position(), Vec2(kParkedXY, kParkedXY));
+    for (int i = 1; i <= kProbeCount; ++i) EXPECT_EQ(run.game().probe(i)->position(), kParked);
 }
 
 TEST(HiveArt, CellPicturesAreSmallEnoughThatProbesNeverShareOrConfuseHoles) {

@@ -1,6 +1,6 @@
 // Hive repair among the other screens: the first-play instructions, the pause button, the back
 // key, and the next button of its result popup.
-#include "HiveRepairKit.h"
+#include "HiveRepairFixture.h"
 
 #include "app/Globals.h"
 #include "engine/Engine.h"

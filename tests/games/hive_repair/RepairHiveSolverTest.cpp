@@ -2,7 +2,7 @@
 // the blocks the conveyor deals and drops them one by one, as each comes by, until the wall is
 // whole. Every drop must fill exactly the cells the player aimed at, so this proves that the
 // wall, the probes and the pictures agree.
-#include "HiveRepairKit.h"
+#include "HiveRepairFixture.h"
 
 #include "app/Globals.h"
 #include "results/LC_RepairView.h"

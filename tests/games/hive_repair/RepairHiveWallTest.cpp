@@ -1,5 +1,5 @@
 // The wall and the holes: each shape's cells fall out and wait as open holes; nothing else moves.
-#include "HiveRepairKit.h"
+#include "HiveRepairFixture.h"
 
 #include "app/Globals.h"
 #include "engine/Sprite.h"

@@ -2,8 +2,8 @@
 // two-page overlay, the pause button, the back key and the replay from the result popup.
 #include "NectarHuntFixture.h"
 
+#include "app/GameCatalog.h"
 #include "engine/MenuItem.h"
-#include "screens/GameScenes.h"
 #include "screens/Instruction_Screren.h"
 #include "screens/Level_Screen.h"
 #include "screens/PauseScreen_SnakeHive.h"

@@ -1,4 +1,4 @@
-#include "DefenceKit.h"
+#include "HiveDefenceFixture.h"
 
 #include "app/Globals.h"
 #include "app/SaveKeys.h"

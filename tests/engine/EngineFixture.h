@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Layer.h"
 
-#include "ServiceTestSupport.h"
+#include "ServiceFixture.h"
 
 namespace servicetest {
 

@@ -1,4 +1,4 @@
-#include "HiveRepairKit.h"
+#include "HiveRepairFixture.h"
 
 #include "app/Globals.h"
 #include "app/SaveKeys.h"

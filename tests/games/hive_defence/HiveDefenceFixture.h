@@ -1,4 +1,4 @@
-// Test kit of hive defence: a game on a fresh headless engine, started the way the loading screen
+// Fixture of hive defence: a game on a fresh headless engine, started the way the loading screen
 // starts it (game 4, compact layout, Scale_XY 0.75), with ways to quieten the game's own supply of
 // shots and spiders and to put a shot, a spider or a web exactly where a case needs it.
 //

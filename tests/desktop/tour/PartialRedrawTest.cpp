@@ -50,7 +50,7 @@ TEST(PartialRedrawTest, ChangedRegionsRedrawnOverTheLastFrameMatchWholeFramesOnE
     ASSERT_TRUE(host.launch(app));
 
     const Size design{1024, 768};
-    sdl::OffscreenCanvas partial(1024, 768, runtime.fonts()), whole(1024, 768, runtime.fonts());
+    sdl::OffscreenCanvas partial(1024, 768, eng, runtime.fonts()), whole(1024, 768, eng, runtime.fonts());
     ASSERT_TRUE(partial.ok() && whole.ok());
     DrawList shown, next;
     long frames = 0, still = 0, regions = 0, compared = 0;

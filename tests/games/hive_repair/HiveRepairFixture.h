@@ -1,4 +1,4 @@
-// Test kit of hive repair: a running game on a fresh headless engine, the wall geometry seen
+// Fixture of hive repair: a running game on a fresh headless engine, the wall geometry seen
 // from the player's side (where a block of each type and rotation can go and which cells it
 // then covers), a drag-and-drop helper, and a planner that covers the open holes with the
 // blocks the conveyor deals.

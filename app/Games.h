@@ -1,0 +1,6 @@
+// The seven games of Quorrin, registered into the game catalog. Start-up calls it before the
+// first screen; so does the test support of the game's tests.
+#pragma once
+
+/// Installs the row of every game into the catalog (app/GameCatalog.h).
+void registerGames();

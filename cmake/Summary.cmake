@@ -1,0 +1,32 @@
+# One summary of what this configuration builds and what it skips, and why. Each part adds a line
+# with quorrin_summary(<what> <built|skipped|note> <why>); quorrin_print_summary() prints them at
+# the end. `make` hides cmake's own chatter, so the summary also goes to the terminal (stderr)
+# whenever it differs from the last configure's.
+
+function(quorrin_summary what state why)
+  string(LENGTH "${what}" length)
+  set(padded "${what}")
+  if(length LESS 28)
+    math(EXPR pad "28 - ${length}")
+    string(REPEAT " " ${pad} spaces)
+    string(APPEND padded "${spaces}")
+  endif()
+  set(line "  ${padded} ${state}")
+  if(NOT why STREQUAL "")
+    string(APPEND line ": ${why}")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QUORRIN_SUMMARY_LINES "${line}")
+endfunction()
+
+function(quorrin_print_summary)
+  get_property(lines GLOBAL PROPERTY QUORRIN_SUMMARY_LINES)
+  list(JOIN lines "\n" body)
+  set(text "Quorrin ${PROJECT_VERSION}, ${CMAKE_BUILD_TYPE} build in ${CMAKE_BINARY_DIR}\n${body}")
+  string(MD5 hash "${text}")
+  if(NOT hash STREQUAL "${QUORRIN_LAST_SUMMARY}")
+    message(NOTICE "${text}")
+    set(QUORRIN_LAST_SUMMARY "${hash}" CACHE INTERNAL "fingerprint of the summary the last configure printed")
+  else()
+    message(STATUS "${text}")
+  endif()
+endfunction()
