@@ -101,7 +101,9 @@ int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Blen
             if (cutCopies != nullptr) {
                 // SDL copies to whole pixels (cut towards zero); only a plain 1:1 copy clips exactly.
                 const SDL_Rect px{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
-                if (flip != SDL_FLIP_NONE || px.w != src.w || px.h != src.h) {
+                // A one-pixel picture (one colour stretched) looks the same however it is cut.
+                const bool uniform = texW == 1 && texH == 1;
+                if (!uniform && (flip != SDL_FLIP_NONE || px.w != src.w || px.h != src.h)) {
                     cutCopies->push_back({px.x - 1, px.y - 1, px.w + 3, px.h + 3});
                 }
                 i += 6;

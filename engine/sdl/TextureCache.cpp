@@ -80,7 +80,9 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
     // other formats (a 24-bit RGB PNG stretched over the window), and OpenGL takes this one as is.
     SDL_Texture* t = nullptr;
     if (SDL_Surface* loaded = IMG_Load(info.path.c_str())) {
-        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);  // before the texture is made: one picture less in memory at a time
+        if (argb != nullptr) {
             e.opaque = fullyOpaque(argb);
             e.visible = e.opaque ? VisibleArea{} : findVisibleArea(argb);
             if (argb->w * argb->h > 1 && oneColour(argb)) {
@@ -94,7 +96,6 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
             t = SDL_CreateTextureFromSurface(renderer_, argb);
             SDL_FreeSurface(argb);
         }
-        SDL_FreeSurface(loaded);
     }
     if (t == nullptr) {
         engine::log("picture \"%s\" could not be loaded (%s); showing a placeholder", info.name.c_str(), IMG_GetError());

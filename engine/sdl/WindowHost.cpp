@@ -30,6 +30,7 @@ struct WindowHost::Impl {
     bool redrawAll = true;        // the next frame is drawn whole (first frame, resize, exposure)
     bool software = false;        // SDL's software renderer: the window surface keeps the picture
     SDL_Texture* kept = nullptr;  // OpenGL: the picture kept between frames, copied to the window
+    bool cannotKeep = false;      // OpenGL without a texture to keep it in: whole frames only
     uint64_t presents = 0;
     const Scene* baseScene = nullptr;  // the scene at the bottom of the stack when last drawn
     bool releaseAfterDraw = false;
@@ -207,6 +208,7 @@ void WindowHost::Impl::buildFrame() {
 // the window's size that keeps it, then copied to the window.
 bool WindowHost::Impl::prepareKept() {
     if (software) return true;
+    if (cannotKeep) return false;
     int w = 0, h = 0;
     SDL_SetRenderTarget(renderer, nullptr);
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
@@ -219,7 +221,7 @@ bool WindowHost::Impl::prepareKept() {
         kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (kept == nullptr) {
             engine::log("no texture to keep the picture in (%s); every frame is drawn whole", SDL_GetError());
-            software = true;  // draw straight into the window from now on, whole frames only
+            cannotKeep = true;
             return false;
         }
         SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
@@ -259,7 +261,7 @@ void WindowHost::Impl::showFrame() {
         frame->releaseUnusedNow();
         releaseAfterDraw = false;
     }
-    if (kept != nullptr && !software) {
+    if (kept != nullptr) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, kept, nullptr, nullptr);
     }
@@ -389,7 +391,7 @@ bool WindowHost::saveFrame(const std::string& path) {
     m.prepareKept();
     m.frame->draw(m.list, v != nullptr ? v->designSize() : Size{1024, 768});
     SDL_Surface* s = readOutput(m.renderer);
-    if (m.kept != nullptr && !m.software) SDL_SetRenderTarget(m.renderer, nullptr);
+    if (m.kept != nullptr) SDL_SetRenderTarget(m.renderer, nullptr);
     m.redrawAll = true;
     const bool ok = savePng(s, path);
     SDL_FreeSurface(s);
