@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DQUORRIN_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test asan bench bench-idle assets contact-sheet clean
+.PHONY: all deps configure build run test asan bench bench-idle soak fuzz assets contact-sheet install package clean
 
 all: build
 
@@ -25,8 +25,26 @@ run: build
 test: build
 	ctest --preset $(PRESET)
 
+# Installs a release build; PREFIX (default /usr/local) and DESTDIR as usual.
+PREFIX ?= /usr/local
+install:
+	$(MAKE) build PRESET=release CMAKE_FLAGS="$(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX)"
+	DESTDIR=$(DESTDIR) cmake --install build/release
+
+# A Debian package of a release build, in build/release/.
+package:
+	$(MAKE) build PRESET=release
+	cd build/release && cpack -G DEB
+
 asan:
 	$(MAKE) test PRESET=asan
+
+# The random-player soak for HOURS simulated hours (default 1); SEED picks the player.
+HOURS ?= 1
+SEED ?= 19
+soak: build
+	QUORRIN_SOAK_SECONDS=$$(awk 'BEGIN { print $(HOURS) * 3600 }') QUORRIN_SOAK_SEED=$(SEED) \
+	  ./build/$(PRESET)/tests/soak_tests --gtest_brief=1
 
 bench:
 	$(MAKE) build PRESET=release
@@ -38,13 +56,32 @@ bench-idle:
 	$(MAKE) build PRESET=release
 	bench/idle/run.sh build/release
 
+# Each libFuzzer target for SECONDS seconds (default 60), starting from its committed corpus;
+# new inputs go to build/fuzz/corpus/<target>, crashes and timeouts to build/fuzz/artifacts/.
+SECONDS ?= 60
+FUZZ_TARGETS = particles picture_header store_open script_line
+fuzz: deps
+	@cmake --preset fuzz > /dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@mkdir -p build/fuzz/artifacts
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/corpus/$$t; \
+	  echo "== fuzz_$$t for $(SECONDS) s"; \
+	  status=0; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(SECONDS) \
+	    -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/$$t- \
+	    build/fuzz/corpus/$$t tests/fuzz/corpus/$$t > build/fuzz/$$t.log 2>&1 || status=$$?; \
+	  grep -E "^stat::number_of_executed_units|^#[0-9]+ *DONE" build/fuzz/$$t.log || true; \
+	  if [ $$status -ne 0 ]; then tail -40 build/fuzz/$$t.log; exit $$status; fi; \
+	done
+
 assets:
 	@scripts/install-deps.sh assets
 	/usr/bin/python3 tools/build_assets.py
 
+# BEFORE=REV adds the flipped bee as drawn at that git revision, next to now.
 contact-sheet:
 	mkdir -p build
-	/usr/bin/python3 tools/contact_sheet.py build/contact-sheet.png
+	/usr/bin/python3 tools/contact_sheet.py build/contact-sheet.png $(if $(BEFORE),--before $(BEFORE))
 	@echo "wrote build/contact-sheet.png"
 
 clean:

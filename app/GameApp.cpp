@@ -27,16 +27,19 @@ void GameApp::initSurfaceAttributes(SurfaceAttributes& attributes) {
     attributes.stencil = 8;
 }
 
+// The seeded keys are flushed together, in one transaction: a launch cut short leaves either all
+// of them or none (and "PG_FirstTimeLaunch" false, so the next launch seeds again).
 void GameApp::seedFirstLaunch() {
-    // Each seeded value is made durable on its own, so a launch cut short keeps what it wrote.
-    writeFlushed(savekeys::kFirstTimeLaunch, true);
-    writeFlushed(savekeys::kBestBeeFarm, 0);
-    writeFlushed(savekeys::kTotalScoreBeeNeture, 0);
-    writeFlushed(savekeys::kTotalScoreDefenceHome, 0);
-    writeFlushed(savekeys::kTotalHoneyBees, 0);
-    for (int index = 0; index < kSavedBestScores; ++index) writeFlushed(savekeys::levelBestScore(index), 0);
-    writeFlushed(savekeys::kBeeFarmUpgrade, false);
-    writeFlushed(savekeys::kBeeFarmUpgradeParticle, false);
+    SettingsStore& store = settings();
+    store.setBool(savekeys::kFirstTimeLaunch, true);
+    store.setInt(savekeys::kBestBeeFarm, 0);
+    store.setInt(savekeys::kTotalScoreBeeNeture, 0);
+    store.setInt(savekeys::kTotalScoreDefenceHome, 0);
+    store.setInt(savekeys::kTotalHoneyBees, 0);
+    for (int index = 0; index < kSavedBestScores; ++index) store.setInt(savekeys::levelBestScore(index), 0);
+    store.setBool(savekeys::kBeeFarmUpgrade, false);
+    store.setBool(savekeys::kBeeFarmUpgradeParticle, false);
+    store.flush();
 }
 
 void GameApp::loadSavedProgress() {

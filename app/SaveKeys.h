@@ -1,5 +1,6 @@
-// Keys of the settings store (saved progress) and the one way to write them: every write is
-// flushed at once (writeFlushed), except "BeefarmFirst".
+// Keys of the settings store (saved progress) and the ways to write them: every write is flushed
+// at once (writeFlushed), except "BeefarmFirst"; totals grow by an addition on the stored value
+// (SettingsStore::addInt, flushed too); the first launch's seed is one transaction (GameApp).
 #pragma once
 
 #include <string>

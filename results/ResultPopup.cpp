@@ -56,8 +56,8 @@ int ResultPopup::recordResult(int score) {
             logTagged("ResultPopup", "no best-score slot for game %d; best not recorded", level);
         }
     }
-    isTotalHoneyBees += score;
-    writeFlushed(savekeys::kTotalHoneyBees, isTotalHoneyBees);
+    // Added to the stored total, so a second copy of the game on the same folder loses nothing.
+    isTotalHoneyBees = settings().addInt(savekeys::kTotalHoneyBees, score);
     return best;
 }
 

@@ -12,10 +12,12 @@ case "${1:-build}" in
       build-essential cmake pkg-config
       libsqlite3-dev libpugixml-dev nlohmann-json3-dev libcli11-dev
       libgtest-dev libgmock-dev libbenchmark-dev
+      clang-14 libclang-rt-14-dev
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       default-jdk-headless
       python3 python3-cairo
-      xvfb xauth
+      xvfb xauth libx11-dev
+      lintian appstream desktop-file-utils dpkg-dev fakeroot file
     )
     ;;
   assets)

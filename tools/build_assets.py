@@ -59,8 +59,8 @@ def _require_tools():
 def build_pictures(assets, rows):
     from assetgen import catalog
     for pic in catalog.pictures():
-        _write(os.path.join(assets, "images", pic.name), pic.render())
-        rows.append(dict(name=pic.name, kind="image", width=pic.width, height=pic.height, shows=pic.shows,
+        _write(os.path.join(assets, manifest.SUBDIRS[pic.kind], pic.name), pic.render())
+        rows.append(dict(name=pic.name, kind=pic.kind, width=pic.width, height=pic.height, shows=pic.shows,
                          used_by=pic.used_by, size_reason=pic.reason))
 
 

@@ -38,7 +38,7 @@ def check_file(path, row):
     except OSError as e:
         return ["%s: unreadable (%s)" % (name, e)]
     kind = row["kind"]
-    if kind == "image":
+    if kind in ("image", "icon"):
         try:
             size = png_size(data)
         except PngError as e:
@@ -64,7 +64,7 @@ def check_file(path, row):
             return ["%s: not a property list with a dict" % name]
     elif not data:
         return ["%s: empty" % name]
-    if kind != "image" and (row["width"] or row["height"]):
+    if kind not in ("image", "icon") and (row["width"] or row["height"]):
         return ["%s: only pictures have a width and height" % name]
     return []
 

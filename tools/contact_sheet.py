@@ -4,13 +4,19 @@
 Pictures that the game shows at 0.75 of their width are shown that way here too, so the sheet
 looks like the game. A checkerboard shows through transparent parts.
 
-Usage: /usr/bin/python3 tools/contact_sheet.py OUT.png [--assets DIR]
-Needs python3-cairo.
+With --before REV a panel at the top shows the pictures the game flips upside down (bee
+farming's flying bee) as drawn and flipped, at the git revision REV and now, to judge by eye that
+they read well both ways.
+
+Usage: /usr/bin/python3 tools/contact_sheet.py OUT.png [--assets DIR] [--before REV]
+Needs python3-cairo (and git for --before).
 """
 
 import argparse
+import io
 import math
 import os
+import subprocess
 import sys
 
 import cairo
@@ -50,12 +56,61 @@ def _label(ctx, text, x, y, width, size):
     ctx.show_text(text)
 
 
+FLIPPED = ("ZQ_BF_bee_1_1.png", "ZQ_BF_bee_1_2.png")   # the game turns these upside down to fly down
+FLIP_TILE = 200
+
+
+def _old_picture(rev, name):
+    """The picture as committed at rev, or None when git has no such file there."""
+    try:
+        data = subprocess.run(["git", "-C", HERE, "show", "%s:assets/images/%s" % (rev, name)],
+                              capture_output=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        return None
+    return cairo.ImageSurface.create_from_png(io.BytesIO(data))
+
+
+def _flip_panel(ctx, top, assets, rev, aspect):
+    """Before and after, each as drawn and flipped upside down; returns the panel's height."""
+    ctx.set_source_rgb(1, 1, 1)
+    _label(ctx, "drawn / flipped upside down: at %s (left) and now (right)" % rev, MARGIN, top + 24, 1100, 20)
+    x = MARGIN
+    y = top + 40
+    for name in FLIPPED:
+        now = cairo.ImageSurface.create_from_png(os.path.join(assets, "images", name))
+        for label, img in (("before", _old_picture(rev, name)), ("now", now)):
+            for flipped in (False, True):
+                _checker(ctx, x, y, FLIP_TILE, FLIP_TILE)
+                if img is not None:
+                    w, h = img.get_width(), img.get_height()
+                    shown_w = w / aspect.get(name, 1.0)
+                    scale = min(FLIP_TILE / shown_w, FLIP_TILE / h) * 0.9
+                    ctx.save()
+                    ctx.translate(x + FLIP_TILE / 2, y + FLIP_TILE / 2)
+                    ctx.scale(scale * shown_w / w, -scale if flipped else scale)
+                    ctx.translate(-w / 2, -h / 2)
+                    ctx.set_source_surface(img, 0, 0)
+                    ctx.get_source().set_filter(cairo.FILTER_GOOD)
+                    ctx.paint()
+                    ctx.restore()
+                ctx.set_source_rgb(1, 1, 1)
+                _label(ctx, "%s %s%s" % (name, label, ", flipped" if flipped else ""), x, y + FLIP_TILE + 15,
+                       FLIP_TILE, 11)
+                x += FLIP_TILE + MARGIN
+    return _flip_panel_height()
+
+
+def _flip_panel_height():
+    return FLIP_TILE + 80
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description="Contact sheet of every picture.")
     parser.add_argument("out", help="PNG file to write")
     parser.add_argument("--assets", default=os.path.join(HERE, "..", "assets"))
+    parser.add_argument("--before", help="git revision to compare the flipped pictures with")
     args = parser.parse_args(argv)
-    rows = [r for r in manifest.read_manifest(os.path.join(args.assets, manifest.MANIFEST)) if r["kind"] == "image"]
+    rows = [r for r in manifest.read_manifest(os.path.join(args.assets, manifest.MANIFEST)) if r["kind"] in ("image", "icon")]
     aspect = {p.name: p.aspect for p in catalog.pictures()}
     order = {p.name: i for i, p in enumerate(catalog.pictures())}
     rows.sort(key=lambda r: (order.get(r["name"], 10 ** 6), r["name"]))
@@ -63,6 +118,8 @@ def main(argv=None):
     lines = math.ceil(len(rows) / cols)
     cell_w, cell_h = TILE + MARGIN, TILE + LABEL_H + MARGIN
     title_h = 60
+    flip_h = _flip_panel_height() if args.before else 0
+    title_h += flip_h
     sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, cols * cell_w + MARGIN, lines * cell_h + MARGIN + title_h)
     ctx = cairo.Context(sheet)
     ctx.set_source_rgb(0.16, 0.26, 0.18)
@@ -72,6 +129,8 @@ def main(argv=None):
     ctx.set_font_size(30)
     ctx.move_to(MARGIN, 42)
     ctx.show_text("Quorrin pictures (%d), shown as the game shows them" % len(rows))
+    if args.before:
+        _flip_panel(ctx, 50, args.assets, args.before, aspect)
     for k, row in enumerate(rows):
         x = MARGIN + (k % cols) * cell_w
         y = title_h + MARGIN + (k // cols) * cell_h

@@ -101,12 +101,12 @@ done
 # Peak resident memory over a tour of the screens in the window, with each renderer.
 echo | tee -a "$out"
 for renderer in opengl software; do
-  SDL_RENDER_DRIVER=$renderer "$idle" --script "$root/tests/desktop/scripts/every_screen.txt" --stay 5 > "$tmp/tour.log" 2>&1 &
+  SDL_RENDER_DRIVER=$renderer "$idle" --script "$root/tests/desktop/scripts/redraw_tour.txt" --stay 5 > "$tmp/tour.log" 2>&1 &
   pid=$!
   until grep -q '^ready' "$tmp/tour.log" 2> /dev/null || ! kill -0 $pid 2> /dev/null; do sleep 0.2; done
   peak=$(peak_kib $pid 2> /dev/null || echo 0)
   stop $pid
-  printf 'Peak resident memory over the tour (tests/desktop/scripts/every_screen.txt), %s: %.1f MiB\n\n' \
+  printf 'Peak resident memory over the tour (tests/desktop/scripts/redraw_tour.txt), %s: %.1f MiB\n\n' \
     $renderer "$(awk -v k="$peak" 'BEGIN {print k / 1024}')" | tee -a "$out"
 done
 {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -27,6 +28,8 @@ struct DesktopOptions {
     int width = 1024;         ///< window width in screen points
     int height = 768;         ///< window height in screen points
     std::string dataDir;      ///< where the settings store and saved frames live
+    std::string windowStatePath;  ///< file keeping full screen and the window size between runs (empty: none)
+    std::string iconPath;         ///< PNG shown as the window's icon (empty: none)
     std::string title;        ///< the window's title, and the view's when the program makes none
     std::string quitQuestion; ///< the exit dialog's question
     std::string quitAnswer = "Quit";  ///< the exit dialog's button that ends the program
@@ -86,6 +89,22 @@ private:
 
 /// Folder of the running program (with a trailing separator), or empty when unknown.
 std::string programDirectory();
+
+/// The window as the player left it, kept between runs in a small text file that the program names.
+struct WindowState {
+    bool fullscreen = false;
+    int width = 1024;   ///< window width in screen points when not full screen
+    int height = 768;   ///< window height in screen points when not full screen
+};
+/// The state saved in `path`; nothing when there is no file (or no path). A file that cannot be
+/// read whole logs one line and gives nothing; a size out of 64..16384 is dropped the same way.
+std::optional<WindowState> loadWindowState(const std::string& path);
+/// Writes the state to `path` (its folder is made when missing); false, logged, when it fails.
+bool saveWindowState(const std::string& path, const WindowState& state);
+
+/// Shows `text` in an error box titled `title` and waits until it is closed; false when no box
+/// could be shown (no display). Works before and after SDL has started.
+bool showErrorBox(const std::string& title, const std::string& text);
 
 /// Called with the running host's services just before the application starts, and with nullptr
 /// once the run is over: the program installs its host bridge on them and takes it down again.

@@ -49,14 +49,7 @@ std::string FontCache::pathFor(const std::string& name) {
         path = *found;
     } else {
         if (!fallback_.empty() && name != fallback_) path = pathFor(fallback_);
-        if (path.empty()) {
-            for (const char* system : kSystemFonts) {
-                if (isFile(system)) {
-                    path = system;
-                    break;
-                }
-            }
-        }
+        if (path.empty()) path = systemFont();
         if (path.empty()) {
             engine::log("font \"%s\" not found and no fallback font exists; text is not drawn", name.c_str());
         } else {
@@ -65,6 +58,25 @@ std::string FontCache::pathFor(const std::string& name) {
     }
     paths_.emplace(name, path);
     return path;
+}
+
+std::string FontCache::systemFont() const {
+    for (const char* system : kSystemFonts) {
+        if (isFile(system) && broken_.count(system) == 0) return system;
+    }
+    return {};
+}
+
+TTF_Font* FontCache::openChecked(const std::string& path, int pixelSize) {
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (font == nullptr) return nullptr;
+    // A file cut short can open and still fail on its first glyph.
+    int w = 0, h = 0;
+    if (TTF_FontHeight(font) <= 0 || TTF_SizeUTF8(font, "0", &w, &h) != 0 || w <= 0) {
+        TTF_CloseFont(font);
+        return nullptr;
+    }
+    return font;
 }
 
 TTF_Font* FontCache::get(const std::string& name, int pixelSize) {
@@ -76,12 +88,22 @@ TTF_Font* FontCache::get(const std::string& name, int pixelSize) {
         it->second.lastUse = ++uses_;
         return it->second.font;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* font = openChecked(path, pixelSize);
     if (font == nullptr) {
-        engine::log("font %s could not be opened at %d px: %s", path.c_str(), pixelSize, TTF_GetError());
-        // Remember the failure as "no file" so the log line is not repeated every frame.
-        paths_[name] = "";
-        return nullptr;
+        // A damaged file counts as a missing one: the name moves on to a system font (never to a
+        // file already found broken, so this ends), with one log line.
+        broken_.insert(path);
+        const std::string fallback = systemFont();
+        if (fallback.empty()) {
+            engine::log("font %s could not be opened (%s) and no fallback font exists; text is not drawn", path.c_str(), TTF_GetError());
+        } else {
+            engine::log("font %s could not be opened (%s); using %s", path.c_str(), TTF_GetError(), fallback.c_str());
+        }
+        for (auto& [asked, file] : paths_) {
+            if (file == path) file = fallback;
+        }
+        paths_[name] = fallback;
+        return fallback.empty() ? nullptr : get(name, pixelSize);
     }
     if (open_.size() >= kMaxOpen) {
         auto oldest = std::min_element(open_.begin(), open_.end(),

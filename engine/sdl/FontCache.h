@@ -1,6 +1,8 @@
 // FontCache: open TrueType fonts by the name the game asks for and a pixel size. Names go through
 // the asset folder of the engine it serves (and its alias table); a font that cannot be found
 // falls back to the program's fallback font, then to a system font, with one log line per name.
+// A file that will not open as a font (empty, cut short, not a font) falls back to a system font
+// the same way.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -9,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -39,6 +42,8 @@ public:
     void serve(Engine& engine);
 
 private:
+    std::string systemFont() const;
+    TTF_Font* openChecked(const std::string& path, int pixelSize);
     struct Open {
         TTF_Font* font = nullptr;
         uint64_t lastUse = 0;
@@ -47,6 +52,7 @@ private:
     Resolver resolve_;
     std::map<std::string, std::string> paths_;  // name -> file ("" = none)
     std::map<std::pair<std::string, int>, Open> open_;
+    std::set<std::string> broken_;  // files that did not open as a font
     uint64_t uses_ = 0;
 };
 

@@ -9,6 +9,9 @@ namespace engine::sdl {
 
 namespace {
 
+// One notch of a mouse wheel scrolls as far as a drag of this many window points.
+constexpr float kWheelNotch = 64.0f;
+
 // Bit of a back key in the held set, or 0 for any other key.
 uint32_t backKeyBit(SDL_Keycode key) {
     switch (key) {
@@ -64,6 +67,18 @@ bool InputTranslator::handle(const SDL_Event& e) {
             source_ = Source::None;
             send(static_cast<int>(TouchPhase::Ended), fingerPixel(e.tfinger.x, e.tfinger.y));
             return true;
+        case SDL_MOUSEWHEEL: {
+            if (source_ != Source::None) return false;  // the finger or button already drags
+            float x = e.wheel.preciseX, y = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                x = -x;
+                y = -y;
+            }
+            // Up or left shows what lies to the left, as a drag to the right does.
+            const Vec2 at{static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)};
+            engine_.director().scrollAtPixel(at, Vec2{(y - x) * kWheelNotch, 0.0f});
+            return true;
+        }
         case SDL_KEYDOWN: {
             const uint32_t bit = backKeyBit(e.key.keysym.sym);
             if (bit == 0) return false;

@@ -1,7 +1,8 @@
 // InputTranslator: SDL's window events become the engine's input. The left mouse button and a
 // real touch screen make the single touch (the first finger down owns it until it lifts); Escape,
 // Backspace and the Android back key are the back key (code 6), sent on the release of a press
-// the window saw (a release left over from a closed dialog is not a new press).
+// the window saw (a release left over from a closed dialog is not a new press). The mouse wheel
+// and a touchpad's scroll become a scroll as long as a drag of one notch (64 points) per notch.
 #pragma once
 
 #include "engine/Math.h"

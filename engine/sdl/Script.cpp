@@ -68,15 +68,23 @@ ScriptLine done(ScriptCommand c) {
     return line;
 }
 
-// Reads "X Y" pairs starting at w[first] into the points.
+// Reads "X Y" pairs starting at w[first] into the points; false when one is no number or out of range.
 bool points(const std::vector<std::string>& w, size_t first, Vec2* out, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const auto x = number(w[first + 2 * i]);
         const auto y = number(w[first + 2 * i + 1]);
-        if (!x || !y) return false;
+        if (!x || !y || std::fabs(*x) > kMaxScriptCoordinate || std::fabs(*y) > kMaxScriptCoordinate) return false;
         out[i] = {static_cast<float>(*x), static_cast<float>(*y)};
     }
     return true;
+}
+
+constexpr long long kMaxScriptFrames = static_cast<long long>(kMaxScriptSeconds) * 60;
+
+std::string rangeNote() {
+    return " (times up to " + std::to_string(static_cast<long long>(kMaxScriptSeconds)) + " s, frames up to " +
+           std::to_string(kMaxScriptFrames) + ", points within " + std::to_string(static_cast<long long>(kMaxScriptCoordinate)) +
+           " of the origin)";
 }
 
 }  // namespace
@@ -91,20 +99,22 @@ ScriptLine parseScriptLine(std::string_view raw) {
 
     if (verb == "wait") {
         const auto s = args == 1 ? number(w[1]) : std::nullopt;
-        if (!s || *s < 0) return fail("wait needs one number of seconds, 0 or more: \"wait 2.5\"");
+        if (!s || *s < 0 || *s > kMaxScriptSeconds) return fail("wait needs one number of seconds, 0 or more: \"wait 2.5\"" + rangeNote());
         c.kind = ScriptCommand::Kind::Wait;
         c.frames = std::llround(*s * 60.0);
         return done(c);
     }
     if (verb == "frames") {
         const auto n = args == 1 ? wholeNumber(w[1]) : std::nullopt;
-        if (!n) return fail("frames needs one whole number, 0 or more: \"frames 30\"");
+        if (!n || *n > kMaxScriptFrames) return fail("frames needs one whole number, 0 or more: \"frames 30\"" + rangeNote());
         c.kind = ScriptCommand::Kind::Frames;
         c.frames = *n;
         return done(c);
     }
     if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
-        if (args != 2 || !points(w, 1, &c.from, 1)) return fail(verb + " needs a point in design units: \"" + verb + " 512 384\"");
+        if (args != 2 || !points(w, 1, &c.from, 1)) {
+            return fail(verb + " needs a point in design units: \"" + verb + " 512 384\"" + rangeNote());
+        }
         c.kind = verb == "down"   ? ScriptCommand::Kind::Down
                  : verb == "move" ? ScriptCommand::Kind::Move
                  : verb == "up"   ? ScriptCommand::Kind::Up
@@ -112,9 +122,9 @@ ScriptLine parseScriptLine(std::string_view raw) {
         return done(c);
     }
     if (verb == "drag") {
-        static const char* kUsage = "drag needs X1 Y1 X2 Y2 [steps] [seconds]: \"drag 100 100 400 300 20 0.5\"";
+        static const std::string kUsage = "drag needs X1 Y1 X2 Y2 [steps] [seconds]: \"drag 100 100 400 300 20 0.5\"";
         Vec2 p[2];
-        if (args < 4 || args > 6 || !points(w, 1, p, 2)) return fail(kUsage);
+        if (args < 4 || args > 6 || !points(w, 1, p, 2)) return fail(kUsage + rangeNote());
         c.kind = ScriptCommand::Kind::Drag;
         c.from = p[0];
         c.to = p[1];
@@ -125,9 +135,18 @@ ScriptLine parseScriptLine(std::string_view raw) {
         }
         if (args == 6) {
             const auto s = number(w[6]);
-            if (!s || *s < 0) return fail("drag seconds must be a number, 0 or more");
+            if (!s || *s < 0 || *s > kMaxScriptSeconds) return fail("drag seconds must be a number, 0 or more" + rangeNote());
             c.seconds = *s;
         }
+        return done(c);
+    }
+    if (verb == "wheel") {
+        const auto n = args == 3 ? number(w[3]) : std::nullopt;
+        if (!n || !points(w, 1, &c.from, 1) || std::fabs(*n) > 10000) {
+            return fail("wheel needs a point and a number of notches, up positive: \"wheel 512 400 -3\"");
+        }
+        c.kind = ScriptCommand::Kind::Wheel;
+        c.notches = *n;
         return done(c);
     }
     if (verb == "key") {

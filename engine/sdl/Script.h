@@ -2,7 +2,7 @@
 // units (1024 x 768, origin bottom-left), times are game seconds.
 //
 //   wait S | frames N | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 [steps] [seconds]
-//   key back | background | foreground | screenshot FILE.png | state | tree | expect scene NAME | quit
+//   wheel X Y NOTCHES | key back | background | foreground | screenshot FILE.png | state | tree | expect scene NAME | quit
 #pragma once
 
 #include "engine/Math.h"
@@ -15,13 +15,14 @@ namespace engine::sdl {
 
 /// One parsed script command.
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Drag, KeyBack, Background, Foreground, Screenshot, State, Tree, ExpectScene, Quit };
+    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Drag, Wheel, KeyBack, Background, Foreground, Screenshot, State, Tree, ExpectScene, Quit };
     Kind kind = Kind::Quit;
     long long frames = 0;  ///< Wait (seconds x 60, rounded) and Frames: frames to run
-    Vec2 from;             ///< Down, Move, Up, Tap: the point; Drag: the start
+    Vec2 from;             ///< Down, Move, Up, Tap, Wheel: the point; Drag: the start
     Vec2 to;               ///< Drag: the end
     int steps = 0;         ///< Drag: number of moves (0 = one per 15 design units)
     double seconds = -1;   ///< Drag: game time the moves take (< 0 = one frame per move)
+    double notches = 0;    ///< Wheel: turns of the mouse wheel, up positive (down negative)
     std::string argument;  ///< Screenshot: the file; ExpectScene: the class name
 };
 
@@ -37,5 +38,9 @@ ScriptLine parseScriptLine(std::string_view line);
 
 /// Design units a drag moves per step when the script gives no step count.
 constexpr float kDragUnitsPerStep = 15.0f;
+/// Longest game time one command may ask for (wait, frames, drag), in seconds: one day.
+constexpr double kMaxScriptSeconds = 86400.0;
+/// Largest distance of a point from the origin on either axis, in design units.
+constexpr double kMaxScriptCoordinate = 100000.0;
 
 }  // namespace engine::sdl

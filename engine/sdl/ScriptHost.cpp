@@ -6,11 +6,13 @@
 #include "engine/Log.h"
 #include "engine/WebLink.h"
 #include "engine/sdl/FrameClock.h"
+#include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Introspection.h"
 #include "engine/sdl/Screenshot.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -40,6 +42,19 @@ struct ScriptHost::Impl {
         }
     }
     void touch(TouchPhase phase, Vec2 p) { engine.director().touchAtDesign(phase, p); }
+    // The mouse wheel turned over a design point, through the window's own input translation.
+    void wheel(Vec2 at, double notches) {
+        const View* v = engine.director().view();
+        const Vec2 pixel = v != nullptr ? v->toPixel(at) : at;
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        e.wheel.preciseY = static_cast<float>(notches);
+        e.wheel.y = static_cast<Sint32>(notches);
+        e.wheel.mouseX = static_cast<Sint32>(std::lround(pixel.x));
+        e.wheel.mouseY = static_cast<Sint32>(std::lround(pixel.y));
+        InputTranslator(engine).handle(e);
+    }
     bool screenshot(const std::string& path) {
         if (!canvas) {
             const DesktopOptions& o = runtime.options();
@@ -102,6 +117,7 @@ int ScriptHost::execute(const ScriptCommand& c, const std::string& where) {
             m.touch(TouchPhase::Ended, c.to);
             break;
         }
+        case K::Wheel: m.wheel(c.from, c.notches); break;
         case K::KeyBack: m.engine.director().keyReleased(kKeyBack); break;
         case K::Background: m.engine.enterBackground(); break;
         case K::Foreground: m.engine.enterForeground(); break;
@@ -132,6 +148,11 @@ int ScriptHost::execute(const ScriptCommand& c, const std::string& where) {
 
 int ScriptHost::runFile(const std::string& path) {
     if (path == "-") return runStream(std::cin, "standard input");
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        impl_->err << "the script " << path << " is a folder, not a file" << std::endl;
+        return 2;
+    }
     std::ifstream in(path);
     if (!in) {
         impl_->err << "cannot read the script " << path << std::endl;
@@ -152,6 +173,10 @@ int ScriptHost::runFile(const std::string& path) {
             return 2;
         }
         if (parsed.command) commands.push_back({std::move(*parsed.command), where});
+    }
+    if (in.bad()) {
+        impl_->err << "cannot read the script " << path << std::endl;
+        return 2;
     }
     for (const Parsed& p : commands) {
         const int status = execute(p.command, p.where);

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/sdl/PictureLimit.h"
 
 #include <SDL_image.h>
 
@@ -71,6 +72,7 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
     if (!Engine::exists() || &Engine::get() != &engine_) return nullptr;
     const PictureInfo& info = engine_.assets().pictureById(id);
     if (info.id != id) return nullptr;
+    if (!e.failed && !info.placeholder && !fitsRenderer(renderer_, info)) e.failed = true;
     if (info.placeholder || info.path.empty() || e.failed) {
         e.texture = placeholder();
         e.isPlaceholder = true;

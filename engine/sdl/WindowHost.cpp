@@ -1,14 +1,19 @@
 // The window, its renderer and the frame loop.
 #include "engine/sdl/WindowHost.h"
 
+#include "engine/sdl/StoreNotice.h"
+
 #include "engine/Engine.h"
 #include "engine/FrameDiff.h"
 #include "engine/Log.h"
 #include "engine/WebLink.h"
+#include "engine/sdl/Desktop.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/FullScreen.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/WindowIcon.h"
 
 #include <SDL.h>
 
@@ -25,12 +30,16 @@ struct WindowHost::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<FrameRenderer> frame;
+    std::unique_ptr<FullScreen> full;
+    WindowState kept;  // full screen or not, and the window's own size, saved at the end
     DrawList list;
     DrawList shown;               // the frame on the screen now
     bool redrawAll = true;        // the next frame is drawn whole (first frame, resize, exposure)
     bool software = false;        // SDL's software renderer: the window surface keeps the picture
-    SDL_Texture* kept = nullptr;  // OpenGL: the picture kept between frames, copied to the window
+    SDL_Texture* keptPicture = nullptr;  // OpenGL: the picture kept between frames, copied to the window
     bool cannotKeep = false;      // OpenGL without a texture to keep it in: whole frames only
+    int shownWidth = 0, shownHeight = 0;  // the window's pixels when the frame on it was drawn
+    Uint64 settleUntil = 0;       // whole frames until then: the window's buffer follows a new size late
     uint64_t presents = 0;
     const Scene* baseScene = nullptr;  // the scene at the bottom of the stack when last drawn
     bool releaseAfterDraw = false;
@@ -45,7 +54,7 @@ struct WindowHost::Impl {
     Impl(Engine& e, Runtime& r) : engine(e), runtime(r), input(e) {}
     ~Impl() {
         frame.reset();  // its textures belong to the renderer
-        if (kept != nullptr) SDL_DestroyTexture(kept);
+        if (keptPicture != nullptr) SDL_DestroyTexture(keptPicture);
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
     }
@@ -82,7 +91,8 @@ bool WindowHost::Impl::open() {
     const DesktopOptions& o = runtime.options();
     std::string title = o.title;
     if (const View* v = engine.director().view()) title = v->title();
-    const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0U);
+    // Opened at its own size; full screen comes after, the same way as F11 does it.
+    const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     const int w = std::clamp(o.width, 64, 16384);
     const int h = std::clamp(o.height, 64, 16384);
 
@@ -99,6 +109,8 @@ bool WindowHost::Impl::open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window, 320, 240);
+    setWindowIcon(window, o.iconPath);
+    kept = WindowState{o.fullscreen, w, h};
 
     // A picture drawn in software goes to the window as it is (shared memory on X11), not through
     // an OpenGL texture: without a GPU that upload costs more than the drawing.
@@ -121,15 +133,26 @@ bool WindowHost::Impl::open() {
     engine::log("window %dx%d, renderer %s", w, h, info.name);
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
+    full = std::make_unique<FullScreen>(window);
+    full->set(o.fullscreen);
     updateFrameSize();
     return true;
 }
 
 void WindowHost::Impl::updateFrameSize() {
     redrawAll = true;
+    settleUntil = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() / 4;
+    // Events first: a size the window manager (or the X server) granted arrives as one.
+    SDL_PumpEvents();
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     if (View* v = engine.director().view()) v->setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (!full->isOn() && (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0 && w >= 64 && h >= 64) {
+        kept.width = w;
+        kept.height = h;
+    }
+    kept.fullscreen = full->isOn();
 }
 
 void WindowHost::Impl::toBackground() {
@@ -162,7 +185,7 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
-                case SDL_WINDOWEVENT_EXPOSED: redrawAll = true; break;
+                case SDL_WINDOWEVENT_EXPOSED: updateFrameSize(); break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST: toBackground(); break;
                 case SDL_WINDOWEVENT_RESTORED:
@@ -172,8 +195,7 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
             return;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
-                const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-                SDL_SetWindowFullscreen(window, full ? 0U : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+                full->toggle();
                 updateFrameSize();
                 return;
             }
@@ -213,22 +235,22 @@ bool WindowHost::Impl::prepareKept() {
     SDL_SetRenderTarget(renderer, nullptr);
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     int kw = 0, kh = 0;
-    if (kept != nullptr && (SDL_QueryTexture(kept, nullptr, nullptr, &kw, &kh) != 0 || kw != w || kh != h)) {
-        SDL_DestroyTexture(kept);
-        kept = nullptr;
+    if (keptPicture != nullptr && (SDL_QueryTexture(keptPicture, nullptr, nullptr, &kw, &kh) != 0 || kw != w || kh != h)) {
+        SDL_DestroyTexture(keptPicture);
+        keptPicture = nullptr;
     }
-    if (kept == nullptr) {
-        kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (kept == nullptr) {
+    if (keptPicture == nullptr) {
+        keptPicture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (keptPicture == nullptr) {
             engine::log("no texture to keep the picture in (%s); every frame is drawn whole", SDL_GetError());
             cannotKeep = true;
             return false;
         }
-        SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(kept, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(keptPicture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(keptPicture, SDL_ScaleModeNearest);
         redrawAll = true;
     }
-    return SDL_SetRenderTarget(renderer, kept) == 0;
+    return SDL_SetRenderTarget(renderer, keptPicture) == 0;
 }
 
 void WindowHost::Impl::noteSceneChange() {
@@ -247,6 +269,11 @@ void WindowHost::Impl::noteSceneChange() {
 void WindowHost::Impl::showFrame() {
     buildFrame();
     noteSceneChange();
+    // A window that changed size (whether or not an event said so) shows nothing of the old frame.
+    int w = 0, h = 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && (w != shownWidth || h != shownHeight)) updateFrameSize();
+    if (settleUntil != 0 && SDL_GetPerformanceCounter() < settleUntil) redrawAll = true;
     if (!redrawAll && !releaseAfterDraw && sameFrame(list, shown)) return;
     const View* v = engine.director().view();
     const Size design = v != nullptr ? v->designSize() : Size{1024, 768};
@@ -261,13 +288,15 @@ void WindowHost::Impl::showFrame() {
         frame->releaseUnusedNow();
         releaseAfterDraw = false;
     }
-    if (kept != nullptr) {
+    if (keptPicture != nullptr) {
         SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+        SDL_RenderCopy(renderer, keptPicture, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer);
     ++presents;
     redrawAll = false;
+    shownWidth = w;
+    shownHeight = h;
     std::swap(shown, list);
     const Uint64 presented = SDL_GetPerformanceCounter();
     if (lastPresent != 0) frameSeconds = 0.9 * frameSeconds + 0.1 * seconds(presented - lastPresent);
@@ -324,7 +353,9 @@ bool WindowHost::launch(Application& app) {
         return false;
     }
     if (impl_->engine.director().view() == nullptr) impl_->engine.director().setView(std::make_shared<View>(impl_->runtime.options().title));
-    return impl_->open();
+    if (!impl_->open()) return false;
+    showStoreNotice(impl_->engine.settings(), impl_->window);
+    return true;
 }
 
 int WindowHost::run() {
@@ -336,6 +367,7 @@ int WindowHost::run() {
         if (!m.iterate()) break;
         m.waitForNextStep(start);
     }
+    if (!m.runtime.options().windowStatePath.empty()) saveWindowState(m.runtime.options().windowStatePath, m.kept);
     return 0;
 }
 
@@ -391,7 +423,7 @@ bool WindowHost::saveFrame(const std::string& path) {
     m.prepareKept();
     m.frame->draw(m.list, v != nullptr ? v->designSize() : Size{1024, 768});
     SDL_Surface* s = readOutput(m.renderer);
-    if (m.kept != nullptr) SDL_SetRenderTarget(m.renderer, nullptr);
+    if (m.keptPicture != nullptr) SDL_SetRenderTarget(m.renderer, nullptr);
     m.redrawAll = true;
     const bool ok = savePng(s, path);
     SDL_FreeSurface(s);

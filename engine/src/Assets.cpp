@@ -102,6 +102,10 @@ const PictureInfo& Assets::picture(const std::string& name) {
         log("picture \"%s\" not found; showing a placeholder", name.c_str());
     } else if (const auto size = readPngSize(*path); !size) {
         log("picture \"%s\" is not a readable PNG; showing a placeholder", name.c_str());
+    } else if (size->width > kMaxPictureSide || size->height > kMaxPictureSide) {
+        // Refused on its header alone: decoding it would take gigabytes before any renderer could say no.
+        log("picture \"%s\" is %d x %d, larger than %d on a side; showing a placeholder", name.c_str(),
+            static_cast<int>(size->width), static_cast<int>(size->height), static_cast<int>(kMaxPictureSide));
     } else {
         info.path = *path;
         info.size = *size;

@@ -230,6 +230,13 @@ void Director::touchAtDesign(TouchPhase phase, Vec2 design) {
     events_.dispatchTouch(runningScene(), phase, design, pixel);
 }
 
+void Director::scrollAtPixel(Vec2 pixel, Vec2 distance) {
+    const Vec2 to{pixel.x + distance.x, pixel.y + distance.y};
+    const Vec2 from = view_ ? view_->toDesign(pixel) : Vec2{pixel.x, kDefaultWindow.height - pixel.y};
+    const Vec2 end = view_ ? view_->toDesign(to) : Vec2{to.x, kDefaultWindow.height - to.y};
+    events_.dispatchScroll(runningScene(), from, Vec2{end.x - from.x, end.y - from.y});
+}
+
 void Director::keyReleased(int keyCode) { events_.dispatchKeyReleased(runningScene(), keyCode); }
 
 }  // namespace engine

@@ -24,6 +24,16 @@ void topFirst(Node* node, const Visit& visit) {
 
 }  // namespace
 
+std::vector<EventDispatcher::Claim> EventDispatcher::touchListenersTopFirst(Node* root) {
+    std::vector<Claim> candidates;
+    topFirst(root, [&candidates](Node* n) {
+        if (n->touchListeners().empty()) return;
+        std::weak_ptr<Node> owner = n->weak_from_this();
+        for (const auto& l : n->touchListeners()) candidates.push_back(Claim{owner, l.get()});
+    });
+    return candidates;
+}
+
 void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, Vec2 world, Vec2 inView) {
     if (phase == TouchPhase::Began) {
         // One finger: a new touch ends whatever the last one claimed.
@@ -34,12 +44,7 @@ void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, Vec2 world, Ve
         if (!enabled_ || root == nullptr) return;
         touchRoot_ = root->weak_from_this();
 
-        std::vector<Claim> candidates;
-        topFirst(root, [&candidates](Node* n) {
-            if (n->touchListeners().empty()) return;
-            std::weak_ptr<Node> owner = n->weak_from_this();
-            for (const auto& l : n->touchListeners()) candidates.push_back(Claim{owner, l.get()});
-        });
+        const std::vector<Claim> candidates = touchListenersTopFirst(root);
         for (const Claim& c : candidates) {
             if (!enabled_) break;  // a handler switched all input off: nobody below hears it
             // Held for the call: a handler may remove its own node.
@@ -74,6 +79,15 @@ void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, Vec2 world, Ve
                               : phase == TouchPhase::Ended ? c.listener->onEnded
                                                            : c.listener->onCancelled;
         if (handler) handler(touch_);
+    }
+}
+
+void EventDispatcher::dispatchScroll(Node* root, Vec2 world, Vec2 distance) {
+    if (!enabled_ || root == nullptr || touchDown_) return;
+    for (const Claim& c : touchListenersTopFirst(root)) {
+        const std::shared_ptr<Node> owner = c.owner.lock();
+        if (!owner || !owner->isRunning() || !c.listener->isEnabled() || !c.listener->onScroll) continue;
+        if (c.listener->onScroll(world, distance)) return;
     }
 }
 

@@ -1,6 +1,7 @@
 // Emitter descriptions from property lists, with pugixml.
 #include "ParticlePlist.h"
 
+#include "ParticleLimits.h"
 #include "engine/Log.h"
 
 #include <pugixml.hpp>
@@ -16,9 +17,6 @@
 namespace engine {
 
 namespace {
-
-// A broken file could ask for any number; this keeps one emitter's memory bounded.
-constexpr int kMaxParticlesCap = 10000;
 
 std::optional<float> toFloat(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -136,14 +134,16 @@ const std::unordered_map<std::string_view, Setter>& setters() {
 
 }  // namespace
 
-std::optional<ParticleConfig> parseParticlePlist(std::string_view xml, const std::string& fileName) {
+std::optional<ParticleConfig> parseParticlePlist(std::string_view xml, const std::string& fileName, bool report) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     pugi::xml_node dict = doc.child("plist").child("dict");
     if (!dict) dict = doc.child("dict");
     if (!parsed || !dict) {
-        log("particle file \"%s\" is not a property list with a <dict> (%s); using the default emitter", fileName.c_str(),
-            parsed ? "no <dict>" : parsed.description());
+        if (report) {
+            log("particle file \"%s\" is not a property list with a <dict> (%s); using the default emitter", fileName.c_str(),
+                parsed ? "no <dict>" : parsed.description());
+        }
         return std::nullopt;
     }
     ParticleConfig config;
@@ -154,9 +154,15 @@ std::optional<ParticleConfig> parseParticlePlist(std::string_view xml, const std
         const Value value{key.next_sibling()};
         if (!setter->second(config, value) && firstBad.empty()) firstBad = key.child_value();
     }
-    if (!firstBad.empty()) {
+    // One line per file at most: a bad value, else a value out of range.
+    const char* clamped = clampParticleConfig(config);
+    if (!report) {
+        // Reported already when the file was first read.
+    } else if (!firstBad.empty()) {
         log("particle file \"%s\" has a bad value for \"%s\"; such keys keep their default", fileName.c_str(),
             firstBad.c_str());
+    } else if (clamped != nullptr) {
+        log("particle file \"%s\" has \"%s\" out of range; such values are held to their limits", fileName.c_str(), clamped);
     }
     return config;
 }

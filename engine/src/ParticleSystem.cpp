@@ -2,6 +2,7 @@
 // every-frame callback, so it stands still with a paused scene and starts when the node runs.
 #include "engine/ParticleSystem.h"
 
+#include "ParticleLimits.h"
 #include "ParticlePlist.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
@@ -30,7 +31,8 @@ ParticleSystem::ParticleSystem() = default;
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     ParticleConfig config;
     if (const auto text = engine::assets().readText(file)) {
-        if (auto parsed = parseParticlePlist(*text, file)) config = std::move(*parsed);
+        // A file read again (each new emitter) is reported only the first time.
+        if (auto parsed = parseParticlePlist(*text, file, engine::assets().firstReport("particles:" + file))) config = std::move(*parsed);
     }
     return create(config);
 }
@@ -38,7 +40,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const ParticleConfig& config) {
     auto system = std::make_shared<ParticleSystem>();
     system->config_ = config;
-    system->config_.maxParticles = std::max(0, config.maxParticles);
+    clampParticleConfig(system->config_);
     if (!config.texture.empty()) system->textureId_ = engine::assets().picture(config.texture).id;
     return system;
 }
@@ -79,6 +81,10 @@ void ParticleSystem::update(float dt) {
     if (active_) {
         elapsed_ += dt;
         if (config_.emissionRate > 0.0f) emitCarry_ += static_cast<double>(config_.emissionRate) * dt;
+        // Owed particles beyond what the emitter can hold would be dropped anyway: the loop stays short
+        // even for a long frame.
+        const double most = static_cast<double>(config_.maxParticles) + 1.0;
+        if (emitCarry_ > most) emitCarry_ = most + (emitCarry_ - std::floor(emitCarry_));
         // The small slack lets 20 per second at 1/60 s give exactly one particle every third frame.
         while (emitCarry_ >= 1.0 - 1e-9) {
             if (static_cast<int>(particles_.size()) < config_.maxParticles) emitOne();

@@ -36,6 +36,13 @@ ScrollView::ScrollView() {
     listener->onMoved = [this](const Touch& touch) { handleChildTouch(nullptr, TouchPhase::Moved, touch); };
     listener->onEnded = [this](const Touch& touch) { handleChildTouch(nullptr, TouchPhase::Ended, touch); };
     listener->onCancelled = [this](const Touch& touch) { handleChildTouch(nullptr, TouchPhase::Cancelled, touch); };
+    // The wheel or a touchpad over the view moves the row as far as a drag of that length, up to its ends.
+    listener->onScroll = [this](Vec2 location, Vec2 distance) {
+        if (!touchEnabled_ || dragging_ || !isVisibleInTree() || !worldBoundingBox().containsPoint(location)) return false;
+        const float dx = convertToNodeSpace(Vec2{location.x + distance.x, location.y + distance.y}).x - convertToNodeSpace(location).x;
+        setScrollX(scrollX() + dx);
+        return true;
+    };
 }
 
 void ScrollView::setContentSize(Size s) {

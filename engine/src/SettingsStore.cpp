@@ -1,10 +1,11 @@
-// The saved-progress store on SQLite. One table, settings(key, type, value). Writes wait in
-// memory until flush(), which upserts only the keys this process changed inside one immediate
-// transaction; reads look at those pending writes first and otherwise read the file, so values
-// flushed by another process are seen. Every statement is a fixed, prepared text with bound
-// parameters. A file that will not open or fails its integrity check is renamed aside.
+// The saved-progress store on SQLite. One table, settings(key, type, value). Open loads every row
+// into memory; reads look only there. Writes update memory at once and wait in a pending set until
+// flush(), which upserts only the keys this process changed inside one immediate transaction.
+// Every statement is a fixed, prepared text with bound parameters. A file that will not open or
+// fails its integrity check is renamed aside.
 #include "engine/SettingsStore.h"
 
+#include "StoreLock.h"
 #include "engine/Log.h"
 
 #include <sqlite3.h>
@@ -21,7 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 10000;
+// Another program holding the file is waited for this long per attempt, then reported.
+constexpr int kBusyTimeoutMs = 300;
 constexpr const char* kTypeBool = "bool";
 constexpr const char* kTypeInt = "int";
 
@@ -78,43 +80,110 @@ bool isDamaged(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
 }
 
+bool isBusy(int rc) {
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+int saturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
+}
+
+std::string folderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
 }  // namespace
 
-SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
-    const fs::path parent = fs::path(path_).parent_path();
-    if (!parent.empty()) {
-        std::error_code ec;
-        fs::create_directories(parent, ec);
+SettingsStore::SettingsStore(std::string path, bool exclusive) : path_(std::move(path)) {
+    std::error_code ec;
+    if (const fs::path parent = fs::path(path_).parent_path(); !parent.empty()) fs::create_directories(parent, ec);
+    if (exclusive) {
+        lock_ = std::make_unique<StoreLock>(path_ + ".lock");
+        if (lock_->result() == StoreLock::Result::HeldByAnother) {
+            fail(Health::AnotherWriter, "Another copy is already running on the saved progress in " + folderOf(path_) +
+                                            ". This copy shows it but will not save.");
+            openReadOnly();
+            return;
+        }
     }
-    int rc = open();
-    if (rc == SQLITE_OK) return;
-    const std::string reason = sqlite3_errstr(rc);
-    close();
-    if (isDamaged(rc)) {
-        moveAside(reason.c_str());
-        rc = open();
-        if (rc == SQLITE_OK) return;
+    int rc = openWithRetries();
+    if (rc != SQLITE_OK && isDamaged(rc)) {
+        const std::string reason = sqlite3_errstr(rc);
         close();
+        values_.clear();
+        moveAside(reason.c_str());
+        rc = openWithRetries();
     }
-    // Busy or not permitted: the file may be fine, so it is left alone and this run saves nothing.
-    log("settings store %s cannot be used (%s); progress of this run will not be saved", path_.c_str(), sqlite3_errstr(rc));
+    if (rc == SQLITE_OK) {
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            fail(Health::Unusable, "The saved progress in " + folderOf(path_) + " cannot be written. This run will not save.");
+        }
+        return;
+    }
+    close();
+    // Busy or not permitted: the file may be fine, so it is left alone, shown if it can be read,
+    // and this run saves nothing.
+    if (isBusy(rc)) {
+        fail(Health::Busy, "The saved progress in " + folderOf(path_) +
+                               " is locked by another program. It is shown as far as it can be read, but this run will not save.");
+    } else {
+        fail(Health::Unusable, "The saved progress in " + folderOf(path_) + " cannot be used (" + sqlite3_errstr(rc) +
+                                   "). This run will not save.");
+    }
+    openReadOnly();
 }
 
 SettingsStore::~SettingsStore() { close(); }
 
-int SettingsStore::open() {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+void SettingsStore::fail(Health health, const std::string& problem) {
+    if (health != Health::Saving) health_ = health;
+    if (!problem_.empty()) return;
+    problem_ = problem;
+    log("settings store %s: %s", path_.c_str(), problem.c_str());
+}
+
+int SettingsStore::open(bool readOnly) {
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return rc;
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     if ((rc = quickCheck(db_)) != SQLITE_OK) return rc;
-    // A rollback journal with full syncs: a committed flush is on disk before COMMIT returns.
-    if ((rc = run(db_, "PRAGMA journal_mode = DELETE")) != SQLITE_OK) return rc;
-    if ((rc = run(db_, "PRAGMA synchronous = FULL")) != SQLITE_OK) return rc;
-    if ((rc = run(db_, kSchema)) != SQLITE_OK) return rc;
+    if (!readOnly) {
+        // A rollback journal with full syncs: a committed flush is on disk before COMMIT returns.
+        if ((rc = run(db_, "PRAGMA journal_mode = DELETE")) != SQLITE_OK) return rc;
+        if ((rc = run(db_, "PRAGMA synchronous = FULL")) != SQLITE_OK) return rc;
+        if ((rc = run(db_, kSchema)) != SQLITE_OK) return rc;
+    }
     for (auto [sql, stmt] : {std::pair{kSelect, &select_}, std::pair{kUpsert, &upsert_}, std::pair{kList, &list_}}) {
+        if (readOnly && stmt == &upsert_) continue;
         if ((rc = sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr)) != SQLITE_OK) return rc;
     }
     return SQLITE_OK;
+}
+
+void SettingsStore::openReadOnly() {
+    std::error_code ec;
+    if (fs::exists(path_, ec) && open(true) == SQLITE_OK && loadAll() != SQLITE_OK) {
+        log("settings store %s could not be read whole: %s", path_.c_str(), sqlite3_errmsg(db_));
+    }
+    close();
+}
+
+// Opens and reads the whole store; a busy file is tried a few times (each waits the busy timeout).
+int SettingsStore::openWithRetries() {
+    constexpr int kAttempts = 3;
+    int rc = SQLITE_BUSY;
+    for (int attempt = 0; attempt < kAttempts && isBusy(rc); ++attempt) {
+        if (attempt > 0) close();
+        rc = open(false);
+        if (rc == SQLITE_OK) rc = loadAll();
+    }
+    return rc;
 }
 
 void SettingsStore::close() {
@@ -124,6 +193,22 @@ void SettingsStore::close() {
     }
     if (db_ != nullptr) sqlite3_close(db_);
     db_ = nullptr;
+}
+
+int SettingsStore::loadAll() {
+    if (list_ == nullptr) return SQLITE_MISUSE;
+    StatementReset reset{list_};
+    std::map<std::string, Value> loaded;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(list_)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(list_, 0));
+        if (text == nullptr) continue;
+        const std::string key(text, static_cast<size_t>(sqlite3_column_bytes(list_, 0)));
+        if (auto value = decodeRow(list_, 1)) loaded[key] = *value;
+    }
+    // A read cut short (busy) keeps what it got; the caller decides whether to try again.
+    for (auto& [key, value] : loaded) values_.try_emplace(key, value);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 void SettingsStore::moveAside(const char* reason) {
@@ -150,115 +235,147 @@ void SettingsStore::reportOnce(const std::string& key, const char* what) const {
     if (reported_.insert(key).second) log("settings key \"%s\" %s; reading the default", key.c_str(), what);
 }
 
-std::optional<SettingsStore::Entry> SettingsStore::decodeRow(sqlite3_stmt* row, int first, const std::string& key) const {
+std::optional<SettingsStore::Value> SettingsStore::decodeRow(sqlite3_stmt* row, int first) const {
     const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(row, first));
     const std::string_view typeName = type != nullptr ? type : "";
-    if (typeName != kTypeBool && typeName != kTypeInt) {
-        reportOnce(key, "has an unknown type");
-        return std::nullopt;
-    }
-    if (sqlite3_column_type(row, first + 1) != SQLITE_INTEGER) {
-        reportOnce(key, "holds a value that is not an integer");
-        return std::nullopt;
-    }
+    if (typeName != kTypeBool && typeName != kTypeInt) return Value{false, 0, "has an unknown type"};
+    if (sqlite3_column_type(row, first + 1) != SQLITE_INTEGER) return Value{false, 0, "holds a value that is not an integer"};
     const sqlite3_int64 value = sqlite3_column_int64(row, first + 1);
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        reportOnce(key, "holds a value out of range");
-        return std::nullopt;
+        return Value{false, 0, "holds a value out of range"};
     }
-    return Entry{key, typeName == kTypeBool, static_cast<int>(value)};
-}
-
-std::optional<SettingsStore::Entry> SettingsStore::readStored(const std::string& key) const {
-    if (select_ == nullptr) return std::nullopt;
-    StatementReset reset{select_};
-    if (!bindText(select_, 1, key)) return std::nullopt;
-    const int rc = sqlite3_step(select_);
-    if (rc == SQLITE_ROW) return decodeRow(select_, 0, key);
-    if (rc != SQLITE_DONE) log("settings store read of \"%s\" failed: %s", key.c_str(), sqlite3_errmsg(db_));
-    return std::nullopt;
+    return Value{typeName == kTypeBool, static_cast<int>(value), nullptr};
 }
 
 bool SettingsStore::getBool(const std::string& key, bool fallback) const {
-    if (const auto it = pending_.find(key); it != pending_.end()) {
-        if (it->second.isBool) return it->second.value != 0;
+    const auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (it->second.unreadable != nullptr) {
+        reportOnce(key, it->second.unreadable);
+        return fallback;
+    }
+    if (!it->second.isBool) {
         reportOnce(key, "is an int, read as a bool");
         return fallback;
     }
-    const auto stored = readStored(key);
-    if (!stored) return fallback;
-    if (!stored->isBool) {
-        reportOnce(key, "is an int, read as a bool");
-        return fallback;
-    }
-    return stored->value != 0;
+    return it->second.value != 0;
 }
 
 int SettingsStore::getInt(const std::string& key, int fallback) const {
-    if (const auto it = pending_.find(key); it != pending_.end()) {
-        if (!it->second.isBool) return it->second.value;
+    const auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (it->second.unreadable != nullptr) {
+        reportOnce(key, it->second.unreadable);
+        return fallback;
+    }
+    if (it->second.isBool) {
         reportOnce(key, "is a bool, read as an int");
         return fallback;
     }
-    const auto stored = readStored(key);
-    if (!stored) return fallback;
-    if (stored->isBool) {
-        reportOnce(key, "is a bool, read as an int");
-        return fallback;
-    }
-    return stored->value;
+    return it->second.value;
 }
 
 void SettingsStore::setBool(const std::string& key, bool value) {
-    pending_[key] = Pending{true, value ? 1 : 0};
+    values_[key] = pending_[key] = Value{true, value ? 1 : 0, nullptr};
+    pendingAdds_.erase(key);
     reported_.erase(key);
 }
 
 void SettingsStore::setInt(const std::string& key, int value) {
-    pending_[key] = Pending{false, value};
+    values_[key] = pending_[key] = Value{false, value, nullptr};
+    pendingAdds_.erase(key);
     reported_.erase(key);
 }
 
-void SettingsStore::flush() {
-    if (pending_.empty() || db_ == nullptr) return;
+bool SettingsStore::writeOne(const std::string& key, const Value& value) {
+    StatementReset reset{upsert_};
+    const bool ok = bindText(upsert_, 1, key) && bindText(upsert_, 2, value.isBool ? kTypeBool : kTypeInt) &&
+                    sqlite3_bind_int64(upsert_, 3, value.value) == SQLITE_OK && sqlite3_step(upsert_) == SQLITE_DONE;
+    if (!ok) log("settings store write of \"%s\" failed: %s", key.c_str(), sqlite3_errmsg(db_));
+    return ok;
+}
+
+std::optional<int> SettingsStore::storedInt(const std::string& key) {
+    StatementReset reset{select_};
+    if (!bindText(select_, 1, key)) return std::nullopt;
+    const int rc = sqlite3_step(select_);
+    if (rc == SQLITE_DONE) return 0;
+    if (rc != SQLITE_ROW) return std::nullopt;
+    const auto value = decodeRow(select_, 0);
+    // A row that is not a readable int counts as 0, as every read of it does.
+    if (!value || value->unreadable != nullptr || value->isBool) return 0;
+    return value->value;
+}
+
+// The plain writes first, then each addition on the value stored at this moment.
+bool SettingsStore::writePending(std::map<std::string, int>& added) {
+    for (const auto& [key, change] : pending_) {
+        if (!writeOne(key, change)) return false;
+    }
+    for (const auto& [key, delta] : pendingAdds_) {
+        const auto before = storedInt(key);
+        if (!before) return false;
+        const int total = saturatingAdd(*before, delta);
+        if (!writeOne(key, Value{false, total, nullptr})) return false;
+        added[key] = total;
+    }
+    return true;
+}
+
+void SettingsStore::couldNotWrite(const char* step) {
+    log("settings store %s: %s; the changes stay pending", step, sqlite3_errmsg(db_));
+    fail(Health::Saving, "The saved progress in " + folderOf(path_) + " could not be written (" + sqlite3_errmsg(db_) + ").");
+}
+
+bool SettingsStore::commit() {
+    if (!canWrite() || (pending_.empty() && pendingAdds_.empty())) return false;
     // IMMEDIATE takes the write lock up front, so a second process waits (busy timeout) instead of failing mid-way.
     if (run(db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
-        log("settings store flush could not start: %s; the changes stay pending", sqlite3_errmsg(db_));
-        return;
+        couldNotWrite("flush could not start");
+        return false;
     }
-    for (const auto& [key, change] : pending_) {
-        StatementReset reset{upsert_};
-        const bool ok = bindText(upsert_, 1, key) && bindText(upsert_, 2, change.isBool ? kTypeBool : kTypeInt) &&
-                        sqlite3_bind_int64(upsert_, 3, change.value) == SQLITE_OK && sqlite3_step(upsert_) == SQLITE_DONE;
-        if (!ok) {
-            log("settings store flush failed on \"%s\": %s; the changes stay pending", key.c_str(), sqlite3_errmsg(db_));
-            run(db_, "ROLLBACK");
-            return;
-        }
+    std::map<std::string, int> added;
+    if (!writePending(added)) {
+        couldNotWrite("flush failed");
+        run(db_, "ROLLBACK");
+        return false;
     }
     if (run(db_, "COMMIT") != SQLITE_OK) {
-        log("settings store flush could not commit: %s; the changes stay pending", sqlite3_errmsg(db_));
+        couldNotWrite("flush could not commit");
         run(db_, "ROLLBACK");
-        return;
+        return false;
     }
+    // The stored totals may hold other writers' additions too: memory takes them.
+    for (const auto& [key, total] : added) values_[key] = Value{false, total, nullptr};
     pending_.clear();
+    pendingAdds_.clear();
+    return true;
+}
+
+void SettingsStore::flush() { commit(); }
+
+int SettingsStore::addInt(const std::string& key, int delta) {
+    // Until it reaches the file the addition waits as an addition, never as a total: a later
+    // flush applies it to whatever is stored then, so nobody's score is overwritten.
+    const auto it = pendingAdds_.find(key);
+    pendingAdds_[key] = saturatingAdd(it != pendingAdds_.end() ? it->second : 0, delta);
+    // This run's own view until the file answers (a bool or bad row counts as 0, as stored).
+    const auto current = values_.find(key);
+    const int before = current != values_.end() && current->second.unreadable == nullptr && !current->second.isBool
+                           ? current->second.value
+                           : 0;
+    values_[key] = Value{false, saturatingAdd(before, delta), nullptr};
+    reported_.erase(key);
+    commit();
+    return values_[key].value;
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() const {
-    std::map<std::string, Entry> merged;
-    if (list_ != nullptr) {
-        StatementReset reset{list_};
-        while (sqlite3_step(list_) == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(list_, 0));
-            if (text == nullptr) continue;
-            const std::string key(text, static_cast<size_t>(sqlite3_column_bytes(list_, 0)));
-            if (auto entry = decodeRow(list_, 1, key)) merged[key] = *entry;
-        }
-    }
-    for (const auto& [key, change] : pending_) merged[key] = Entry{key, change.isBool, change.value};
     std::vector<Entry> out;
-    out.reserve(merged.size());
-    for (auto& [key, entry] : merged) out.push_back(std::move(entry));
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_) {
+        if (value.unreadable == nullptr) out.push_back(Entry{key, value.isBool, value.value});
+    }
     return out;
 }
 

@@ -35,8 +35,7 @@ void Bee_Farming::Bee_In_Nest(int k) {
     bee->setVisible(false);
     honeyCount_ += 1;
     honeyLabel_->setString(std::to_string(honeyCount_));
-    isTotalScore_BeeeNeture += 1;
-    writeFlushed(savekeys::kTotalScoreBeeNeture, isTotalScore_BeeeNeture);
+    isTotalScore_BeeeNeture = settings().addInt(savekeys::kTotalScoreBeeNeture, 1);
 }
 
 void Bee_Farming::Bee_DropDown(int k) {
@@ -93,8 +92,7 @@ void Bee_Farming::pressButtons(Vec2 p) {
     }
     if (isOnPauseButton(p)) {
         // The honey of this game joins the lifetime total at every pause.
-        isTotalHoneyBees += honeyCount_;
-        writeFlushed(savekeys::kTotalHoneyBees, isTotalHoneyBees);
+        isTotalHoneyBees = settings().addInt(savekeys::kTotalHoneyBees, honeyCount_);
         pressPause();
     }
 }

@@ -93,8 +93,7 @@ void Upgrade_HoneyNest::BuyAction() {
     popupPress(buy_);
     if (isTotalScore_BeeeNeture < price()) return;
     writeFlushed(savekeys::kBeeFarmUpgrade, true);
-    isTotalScore_BeeeNeture -= price();
-    writeFlushed(savekeys::kTotalScoreBeeNeture, isTotalScore_BeeeNeture);
+    isTotalScore_BeeeNeture = settings().addInt(savekeys::kTotalScoreBeeNeture, -price());
     popScene();
 }
 

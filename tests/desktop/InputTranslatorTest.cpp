@@ -3,6 +3,7 @@
 #include "DesktopFixture.h"
 #include "engine/EventListener.h"
 #include "engine/Layer.h"
+#include "engine/ScrollView.h"
 #include "engine/sdl/InputTranslator.h"
 
 #include <gtest/gtest.h>
@@ -134,4 +135,59 @@ TEST_F(InputTest, BackKeysAreKeySixOnRelease) {
     input.forgetKeys();
     input.handle(key(SDL_KEYUP, SDLK_ESCAPE));
     EXPECT_TRUE(keys.empty());
+}
+
+TEST(WheelInput, TheWheelAndTouchpadScrollTheRowAsADragOfOneNotchPerNotch) {
+    DesktopEngine desk;
+    desk.runEmptyScene();
+    auto scene = Scene::create();
+    auto row = ScrollView::create();
+    row->setContentSize({1024, 400});
+    row->setPosition(0, 200);
+    row->setInnerContainerSize({3000, 400});
+    scene->addChild(row);
+    Director& d = desk.engine().director();
+    d.replaceScene(scene);
+    d.step(1.0 / 60);
+    sdl::InputTranslator input{desk.engine()};
+    auto wheel = [](float x, float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseX = x;
+        e.wheel.preciseY = y;
+        e.wheel.x = static_cast<Sint32>(x);
+        e.wheel.y = static_cast<Sint32>(y);
+        e.wheel.direction = direction;
+        e.wheel.mouseX = 500;
+        e.wheel.mouseY = 768 - 400;  // over the row
+        return e;
+    };
+    struct Case {
+        const char* what;
+        float x, y;
+        Uint32 direction;
+        float moved;  // container offset change, design units
+    };
+    const Case cases[] = {
+        {"wheel down one notch: the row moves left, as a drag to the left", 0, -1, SDL_MOUSEWHEEL_NORMAL, -64},
+        {"wheel up one notch: back", 0, 1, SDL_MOUSEWHEEL_NORMAL, 64},
+        {"touchpad sideways to the right, in fractions", 2.5f, 0, SDL_MOUSEWHEEL_NORMAL, -160},
+        {"natural scrolling reports flipped values", 0, 1, SDL_MOUSEWHEEL_FLIPPED, -64},
+    };
+    row->setScrollX(-500);
+    for (const Case& c : cases) {
+        const float before = row->scrollX();
+        EXPECT_TRUE(input.handle(wheel(c.x, c.y, c.direction))) << c.what;
+        EXPECT_FLOAT_EQ(row->scrollX() - before, c.moved) << c.what;
+    }
+    // while the mouse button drags, the wheel does not add to it
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 900;
+    down.button.y = 768 - 400;
+    input.handle(down);
+    const float held = row->scrollX();
+    EXPECT_FALSE(input.handle(wheel(0, -3)));
+    EXPECT_EQ(row->scrollX(), held);
 }

@@ -43,6 +43,11 @@ TEST(ScriptParse, ReadsEveryCommand) {
     }
 }
 
+TEST(ScriptParse, TheLimitsThemselvesAreTaken) {
+    const char* lines[] = {"wait 86400", "frames 5184000", "tap -100000 100000", "drag -100000 -100000 100000 100000 100000 86400"};
+    for (const char* line : lines) EXPECT_TRUE(parseScriptLine(line).ok()) << line;
+}
+
 TEST(ScriptParse, DragTakesOptionalStepsAndSeconds) {
     auto d = parseScriptLine("drag 100 100 400 300").command;
     ASSERT_TRUE(d);
@@ -55,6 +60,14 @@ TEST(ScriptParse, DragTakesOptionalStepsAndSeconds) {
     ASSERT_TRUE(d);
     EXPECT_EQ(d->steps, 20);
     EXPECT_DOUBLE_EQ(d->seconds, 0.5);
+}
+
+TEST(ScriptParse, WheelTakesAPointAndNotchesUpPositive) {
+    const auto w = parseScriptLine("wheel 600 450 -2.5").command;
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->kind, K::Wheel);
+    EXPECT_EQ(w->from, engine::Vec2(600, 450));
+    EXPECT_DOUBLE_EQ(w->notches, -2.5);
 }
 
 TEST(ScriptParse, ArgumentsKeepTheirText) {
@@ -101,12 +114,24 @@ TEST(ScriptParse, BadLinesSayWhatIsWrong) {
         {"drag 1 2 3 4 0", "drag steps"},
         {"drag 1 2 3 4 2.5", "drag steps"},
         {"drag 1 2 3 4 5 -1", "drag seconds"},
+        {"wheel 1 2", "wheel needs"},
+        {"wheel 1 2 down", "wheel needs"},
         {"key escape", "key is back"},
         {"screenshot", "screenshot needs"},
         {"expect Main_Screen", "expect needs"},
         {"expect scene", "expect needs"},
         {"state now", "takes no arguments"},
         {"Wait 1", "unknown command"},
+        // Out of range: times beyond a day, frames beyond a day's worth, points far off the screen.
+        {"wait 1e308", "wait needs"},
+        {"wait 86400.5", "wait needs"},
+        {"frames 5184001", "frames needs"},
+        {"frames 99999999999999999999", "frames needs"},
+        {"tap 1e30 5", "tap needs"},
+        {"move 5 -100001", "move needs"},
+        {"drag 0 0 1e300 1e300", "drag needs"},
+        {"drag 0 0 10 10 5 1e308", "drag seconds"},
+        {"drag 0 0 10 10 100001", "drag steps"},
     };
     for (const Case& c : cases) {
         const auto parsed = parseScriptLine(c.line);

@@ -108,6 +108,8 @@ TEST_F(ScriptedRun, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
         {"state\nwait 1\njump 3\nstate\n", "line 3: unknown command \"jump\""},
         {"# comment\n\nwait -2\n", "line 3: wait needs"},
         {"tap 10\n", "line 1: tap needs"},
+        {"state\nwait 1e308\n", "line 2: wait needs"},
+        {"drag 0 0 1e30 1e30 10 1\n", "line 1: drag needs"},
     };
     for (const Case& c : cases) {
         const RunResult r = run(c.script);
@@ -118,6 +120,41 @@ TEST_F(ScriptedRun, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
     const RunResult missing = runProgram(args(data.file("no_such_script.txt")));
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos);
+    const RunResult folder = runProgram(args(data.path()));
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_NE(folder.err.find("is a folder"), std::string::npos) << folder.err;
+}
+
+TEST_F(ScriptedRun, ASecondCopyOnTheDataFolderSaysSoAndSavesNothing) {
+    desktop_test::Child first(args("-"));
+    first.writeLine("wait 3");
+    first.writeLine("state");
+    ASSERT_TRUE(first.readLine(20000).has_value()) << "the first copy answers";
+    const RunResult second = run("wait 3\nstate\nquit\n");
+    EXPECT_EQ(second.status, 0) << "the second copy plays";
+    EXPECT_NE(second.err.find("Another copy is already running"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("will not save"), std::string::npos);
+    first.writeLine("quit");
+    EXPECT_EQ(first.finish(), 0);
+    // With the first copy gone the folder is free again: a third run saves.
+    const RunResult third = run("quit\n");
+    EXPECT_EQ(third.err.find("Another copy"), std::string::npos) << third.err;
+}
+
+TEST_F(ScriptedRun, AWindowSizeOutOfRangeIsRefused) {
+    const std::string script = data.file("script.txt");
+    std::ofstream(script) << "quit\n";
+    for (const char* size : {"4294967360x768", "1024x4294967360", "-1024x768", "63x768", "16385x768", "1024x", "x768", "1024 x768",
+                             "+1024x768", "1024x768x2"}) {
+        std::vector<std::string> a = args(script);
+        a.insert(a.end(), {"--size", size});
+        const RunResult r = runProgram(a);
+        EXPECT_NE(r.status, 0) << size;
+        EXPECT_NE(r.err.find("--size"), std::string::npos) << size << ": " << r.err;
+    }
+    std::vector<std::string> a = args(script);
+    a.insert(a.end(), {"--size", "16384x64"});
+    EXPECT_EQ(runProgram(a).status, 0);
 }
 
 TEST_F(ScriptedRun, AFailedExpectationExitsWithStatusOneAndSaysWhatWasFound) {
@@ -187,4 +224,45 @@ TEST_F(ScriptedRun, TheSecondLaunchKeepsTheStore) {
     const RunResult again = run("state\n");
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(states(again).at(0)["store"]["PG_FirstTimeLaunch"], true);
+}
+
+TEST_F(ScriptedRun, TheMouseWheelScrollsTheGameRowAsADragOfTheSameLengthWould) {
+    // the selection screen after the tour, then the row moved by four notches of the wheel, and
+    // in another run by a drag of four notches' length (64 points each): the buttons end alike
+    auto buttonsAfter = [this](const std::string& move) {
+        std::ifstream tour(kScripts + "tour.txt");
+        std::string text((std::istreambuf_iterator<char>(tour)), std::istreambuf_iterator<char>());
+        text = text.substr(0, text.rfind("quit")) + move + "\nwait 1\ntree\nquit\n";
+        const RunResult r = run(text);
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::vector<Json> lines = states(r);
+        std::vector<Json> boxes;
+        if (lines.empty()) return boxes;
+        for (const Json& n : lines.back()["nodes"]) {
+            if (n["class"] == "Button" && n["picture"].is_string() && n["picture"].get<std::string>().rfind("ZQ_LS_Level_", 0) == 0) {
+                boxes.push_back(n["box"]);
+            }
+        }
+        return boxes;
+    };
+    const auto still = buttonsAfter("");
+    const auto wheeled = buttonsAfter("wheel 600 450 -4");
+    const auto dragged = buttonsAfter("drag 856 450 600 450 16 0.3");
+    ASSERT_EQ(still.size(), 7u);
+    EXPECT_EQ(wheeled, dragged);
+    EXPECT_EQ(wheeled[0][0].get<double>(), still[0][0].get<double>() - 256);
+    // and back up: where it started
+    EXPECT_EQ(buttonsAfter("wheel 600 450 -4\nwheel 600 450 4"), still);
+}
+
+TEST_F(ScriptedRun, FromTheBuildTreeTheProgramFindsTheAssetsLinkedBesideIt) {
+    // no --assets: the build puts an "assets" link next to the program; no picture is missing
+    const RunResult r = runProgram({QUORRIN_EXE, "--headless", "--data-dir", data.path(), "--script", kScripts + "tour.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(states(r).size(), 6u);
+    EXPECT_EQ(r.err.find("placeholder"), std::string::npos) << r.err;
+    const RunResult help = runProgram({QUORRIN_EXE, "--help"});
+    EXPECT_NE(help.out.find("/assets"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("settings.db"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--reset-progress"), std::string::npos) << help.out;
 }

@@ -127,8 +127,8 @@ TEST_F(WindowHostTest, LosingFocusIsTheBackgroundAndClosingTheWindowEndsTheLoop)
     EXPECT_NEAR(director().time(), 0.1, 0.05);
 }
 
-TEST_F(WindowHostTest, AStillPictureIsPresentedOnceWhileTheGameKeepsSteppingAndAMovingOneEveryStep) {
-    uint64_t presentsWhileStill = 0;
+TEST_F(WindowHostTest, AStillPictureIsNotPresentedAgainWhileTheGameKeepsSteppingAndAMovingOneIsEveryStep) {
+    uint64_t stillFrom = 0, stillTo = 0;
     int steps = 0;
     Node* mover = nullptr;
     app.build = [&](Node& scene) {
@@ -138,22 +138,25 @@ TEST_F(WindowHostTest, AStillPictureIsPresentedOnceWhileTheGameKeepsSteppingAndA
         mover = dot.get();
         scene.addChild(dot);
         scene.scheduleEveryFrame("count", [&](float) { ++steps; });
-        scene.scheduleOnce("still", 0.3f, [&] { presentsWhileStill = host.presentedFrames(); });
-        scene.scheduleOnce("move", 0.3f, [&] {
+        // The first quarter second after the window opened or changed size is drawn whole.
+        scene.scheduleOnce("from", 0.4f, [&] { stillFrom = host.presentedFrames(); });
+        scene.scheduleOnce("to", 0.8f, [&] { stillTo = host.presentedFrames(); });
+        scene.scheduleOnce("move", 0.8f, [&] {
             scene.scheduleEveryFrame("move", [&](float) { mover->setPositionX(mover->position().x + 1); });
         });
-        scene.scheduleOnce("end", 0.6f, [&] { host.requestQuit(); });
+        scene.scheduleOnce("end", 1.1f, [&] { host.requestQuit(); });
     };
     ASSERT_TRUE(host.launch(app));
     const Uint64 start = SDL_GetTicks64();
     EXPECT_EQ(host.run(), 0);
     const double took = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
-    // The first frame only, although the game stepped for 0.3 s; the loop slept between steps.
-    EXPECT_EQ(presentsWhileStill, 1U);
-    EXPECT_GE(steps, 30);
-    EXPECT_GE(took, 0.5);
+    // Nothing presented for 0.4 s although the game stepped on; the loop slept between steps.
+    EXPECT_GE(stillFrom, 1U);
+    EXPECT_EQ(stillTo, stillFrom);
+    EXPECT_GE(steps, 60);
+    EXPECT_GE(took, 1.0);
     // Then one frame per step that moved the dot (a busy machine may run two steps for one frame).
-    const uint64_t moving = host.presentedFrames() - presentsWhileStill;
+    const uint64_t moving = host.presentedFrames() - stillTo;
     EXPECT_GE(moving, 8U);
     EXPECT_LE(moving, 19U);
 }

@@ -80,6 +80,9 @@ TEST(Assets, MissingAndBrokenPicturesGiveOnePlaceholderAndOneLogLineEach) {
         {"bad_signature.png", "GIF89a" + good.substr(6), true},
         {"bad_header_crc.png", good.substr(0, 29) + "\0\0\0\0" + good.substr(33), true},
         {"zero_width.png", png(0, 5), true},
+        // A header that claims more than any texture holds is refused before a pixel is read.
+        {"huge.png", png(30000, 30000), true},
+        {"too_wide.png", png(8193, 2), true},
         {"text.png", "not a picture", true},
         {"empty.png", "", true},
     };

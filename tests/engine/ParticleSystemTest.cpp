@@ -171,6 +171,39 @@ TEST(ParticleSystem, AFiniteBurstEndsAndCanRemoveItself) {
     EXPECT_EQ(burst->particleCount(), 2);
 }
 
+TEST(ParticleSystem, ValuesOutOfRangeAreHeldToTheirLimitsSoAFrameStaysBounded) {
+    TestEngine t;
+    servicetest::writeFile(t.assets() / "particles" / "wild.plist",
+                           plist("<key>maxParticles</key><integer>100000000</integer>"
+                                 "<key>emissionRate</key><real>1e30</real>"
+                                 "<key>life</key><real>1e20</real><key>duration</key><real>-5</real>"
+                                 "<key>startSize</key><real>1e9</real><key>endSize</key><real>-3</real>"
+                                 "<key>speed</key><real>-1e38</real><key>gravityY</key><real>3e38</real>"));
+    LogCapture log;
+    auto emitter = ParticleSystem::create("wild.plist");
+    EXPECT_EQ(log.count("wild.plist"), 1);
+    const ParticleConfig& c = emitter->config();
+    EXPECT_EQ(c.maxParticles, 10000);
+    EXPECT_FLOAT_EQ(c.emissionRate, 10000.0f);
+    EXPECT_FLOAT_EQ(c.life, 3600.0f);
+    EXPECT_FLOAT_EQ(c.duration, -1.0f);
+    EXPECT_FLOAT_EQ(c.startSize, 4096.0f);
+    EXPECT_FLOAT_EQ(c.endSize, 0.0f);
+    EXPECT_FLOAT_EQ(c.speed, -100000.0f);
+
+    // Code-made emitters are held to the same limits, and a frame emits at most what fits.
+    ParticleConfig huge = steady(3e38f, 5);
+    huge.maxParticles = 50;
+    auto scene = t.runScene();
+    auto coded = ParticleSystem::create(huge);
+    EXPECT_FLOAT_EQ(coded->config().emissionRate, 10000.0f);
+    scene->addChild(coded);
+    scene->addChild(emitter);
+    t.step(3);
+    EXPECT_EQ(coded->particleCount(), 50);
+    EXPECT_LE(emitter->particleCount(), 10000);
+}
+
 TEST(ParticleSystem, StoppedEmittersEmitNothingAndPausedScenesFreezeThem) {
     TestEngine t;
     auto scene = t.runScene();

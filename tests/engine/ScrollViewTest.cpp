@@ -91,3 +91,41 @@ TEST_F(ScrollViewTest, ContentIsClippedToTheView) {
     h.director().render(list);
     EXPECT_EQ(list.commands().size(), 3u);
 }
+
+TEST_F(ScrollViewTest, AWheelOrTouchpadScrollMovesTheRowAsADragOfTheSameLength) {
+    // the same distance by drag and by scroll, from the same place, lands on the same offset
+    h.drag(900, 300, 650, 300);
+    const float dragged = view->scrollX();
+    ASSERT_EQ(dragged, -250.0f);
+    view->setScrollX(0);
+    Director& d = h.director();
+    const float y = 768 - 300;  // window pixels: y down
+    d.scrollAtPixel({900, y}, {-100, 0});
+    d.scrollAtPixel({900, y}, {-150, 0});
+    EXPECT_EQ(view->scrollX(), dragged);
+    // over a button it scrolls too, and the button hears nothing
+    d.scrollAtPixel({300, 768 - 450}, {250, 0});
+    EXPECT_EQ(view->scrollX(), 0.0f);
+    EXPECT_TRUE(events.empty());
+    // it stops at the ends (no overshoot to spring back from)
+    d.scrollAtPixel({900, y}, {-5000, 0});
+    EXPECT_EQ(view->scrollX(), -1976.0f);
+    d.scrollAtPixel({900, y}, {9000, 0});
+    EXPECT_EQ(view->scrollX(), 0.0f);
+}
+
+TEST_F(ScrollViewTest, AScrollIsIgnoredOutsideTheViewWhileInputIsOffAndDuringADrag) {
+    Director& d = h.director();
+    d.scrollAtPixel({500, 768 - 100}, {-200, 0});  // below the view
+    EXPECT_EQ(view->scrollX(), 0.0f);
+    d.events().setEnabled(false);  // a screen's first second
+    d.scrollAtPixel({500, 768 - 300}, {-200, 0});
+    EXPECT_EQ(view->scrollX(), 0.0f);
+    d.events().setEnabled(true);
+    h.touchDown(900, 300);
+    d.scrollAtPixel({500, 768 - 300}, {-200, 0});
+    EXPECT_EQ(view->scrollX(), 0.0f);
+    h.touchUp(900, 300);
+    d.scrollAtPixel({500, 768 - 300}, {-200, 0});
+    EXPECT_EQ(view->scrollX(), -200.0f);
+}

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <limits>
 #include <optional>
 #include <filesystem>
 
@@ -109,17 +110,18 @@ TEST(SettingsStore, AKilledProcessKeepsWhatItFlushedAndLosesTheRest) {
     EXPECT_EQ(store.getInt("isTotalHoneyBees", -1), -1);
 }
 
-TEST(SettingsStore, TwoProcessesWritingDifferentKeysLoseNothing) {
+TEST(SettingsStore, TwoUnlockedWritersOfDifferentKeysLoseNothing) {
+    // Without the folder lock (a platform that has none) a flush still writes only its own keys.
     TempDir dir;
     const std::string path = dir.file("settings.db");
-    SettingsStore parent(path);
+    SettingsStore parent(path, false);
     parent.setInt("parent", 1);  // pending in this process while the children write
     constexpr int kWrites = 25;
     pid_t children[2];
     for (int c = 0; c < 2; ++c) {
         children[c] = fork();
         if (children[c] == 0) {
-            SettingsStore store(path);
+            SettingsStore store(path, false);
             for (int i = 0; i < kWrites; ++i) {
                 store.setInt("child" + std::to_string(c) + "_" + std::to_string(i), i);
                 store.setInt("child" + std::to_string(c) + "_count", i + 1);
@@ -133,9 +135,8 @@ TEST(SettingsStore, TwoProcessesWritingDifferentKeysLoseNothing) {
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    // Reads go through to the file, so the children's flushed writes are seen here at once.
-    EXPECT_EQ(parent.getInt("child0_count"), kWrites);
-    EXPECT_EQ(parent.getInt("child1_count"), kWrites);
+    // Reads come from this process's own copy: the children's keys are not seen until a reopen.
+    EXPECT_EQ(parent.getInt("child0_count", -1), -1);
     parent.flush();
 
     SettingsStore reopened(path);
@@ -144,6 +145,189 @@ TEST(SettingsStore, TwoProcessesWritingDifferentKeysLoseNothing) {
         for (int i = 0; i < kWrites; ++i) EXPECT_EQ(reopened.getInt("child" + std::to_string(c) + "_" + std::to_string(i), -1), i);
     }
     EXPECT_EQ(reopened.entries().size(), 1U + 2U * (kWrites + 1));
+}
+
+TEST(SettingsStore, AdditionsFromTwoUnlockedWritersAddUp) {
+    // Two copies adding to one total: each addition lands on the stored value, so none is lost.
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    {
+        SettingsStore seed(path);
+        seed.setInt("isTotalHoneyBees", 100);
+        seed.flush();
+    }
+    constexpr int kAdds = 60;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        if (children[c] == 0) {
+            SettingsStore store(path, false);
+            int last = 0;
+            for (int i = 0; i < kAdds; ++i) {
+                const int next = store.addInt("isTotalHoneyBees", c + 1);
+                if (next <= last) _exit(3);  // a total seen by one writer never goes down
+                last = next;
+            }
+            _exit(store.getInt("isTotalHoneyBees") == last ? 0 : 4);
+        }
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    EXPECT_EQ(SettingsStore(path).getInt("isTotalHoneyBees"), 100 + kAdds * 1 + kAdds * 2);
+}
+
+TEST(SettingsStore, AdditionSaturatesFlushesAndTreatsOddRowsAsZero) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    {
+        SettingsStore store(path);
+        store.setInt("total", kMax - 5);
+        EXPECT_EQ(store.addInt("total", 3), kMax - 2);
+        EXPECT_EQ(store.addInt("total", 1000), kMax);
+        EXPECT_EQ(store.addInt("total", kMax), kMax);
+        EXPECT_EQ(store.getInt("total"), kMax);
+        store.setInt("low", kMin + 1);
+        EXPECT_EQ(store.addInt("low", -7), kMin);
+        EXPECT_EQ(store.addInt("absent", 4), 4);
+        store.setBool("flag", true);
+        store.setInt("pendingOnly", 9);    // pending changes go to disk with the addition
+        EXPECT_EQ(store.addInt("flag", 2), 2);  // a bool is no total: it counts as 0 and becomes an int
+    }
+    SettingsStore store(path);
+    EXPECT_EQ(store.getInt("total"), kMax);
+    EXPECT_EQ(store.getInt("low"), kMin);
+    EXPECT_EQ(store.getInt("absent"), 4);
+    EXPECT_EQ(store.getInt("flag"), 2);
+    EXPECT_EQ(store.getInt("pendingOnly"), 9);
+}
+
+TEST(SettingsStore, ASecondCopyOnTheFolderShowsTheProgressAndSavesNothing) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    SettingsStore first(path);
+    first.setInt("isTotalHoneyBees", 221);
+    first.flush();
+    EXPECT_EQ(first.health(), SettingsStore::Health::Saving);
+    EXPECT_TRUE(first.problem().empty());
+    {
+        LogCapture log;
+        SettingsStore second(path);
+        EXPECT_EQ(second.health(), SettingsStore::Health::AnotherWriter);
+        EXPECT_NE(second.problem().find("Another copy"), std::string::npos);
+        EXPECT_EQ(log.lines().size(), 1U);
+        EXPECT_EQ(second.getInt("isTotalHoneyBees"), 221);
+        // It plays on from its own copy, and nothing of it reaches the file.
+        EXPECT_EQ(second.addInt("isTotalHoneyBees", 169), 390);
+        second.setInt("isLevelBestScore1", 5);
+        second.flush();
+        EXPECT_EQ(second.getInt("isLevelBestScore1"), 5);
+        EXPECT_EQ(log.lines().size(), 1U);
+    }
+    // The same holds for a copy in another process.
+    const int status = inChild([&] {
+        SettingsStore other(path);
+        other.addInt("isTotalHoneyBees", 1);
+        _exit(other.health() == SettingsStore::Health::AnotherWriter ? 0 : 5);
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(first.addInt("isTotalHoneyBees", 10), 231);
+    EXPECT_EQ(SettingsStore(path, false).getInt("isTotalHoneyBees"), 231);
+    EXPECT_EQ(SettingsStore(path, false).getInt("isLevelBestScore1"), 0);
+}
+
+TEST(SettingsStore, TheFolderIsFreeAgainOnceTheWriterEndsEvenByAKill) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        SettingsStore store(path);
+        store.setInt("isTotalHoneyBees", 7);
+        store.flush();
+        const char ready = store.health() == SettingsStore::Health::Saving ? 'y' : 'n';
+        (void)!write(pipeFds[1], &ready, 1);
+        pause();
+        _exit(0);
+    }
+    char ready = 0;
+    ASSERT_EQ(read(pipeFds[0], &ready, 1), 1);
+    EXPECT_EQ(ready, 'y');
+    EXPECT_EQ(SettingsStore(path).health(), SettingsStore::Health::AnotherWriter);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    SettingsStore store(path);
+    EXPECT_EQ(store.health(), SettingsStore::Health::Saving);
+    EXPECT_EQ(store.addInt("isTotalHoneyBees", 1), 8);
+}
+
+TEST(SettingsStore, AFileHeldByAnotherProgramIsWaitedForBrieflyThenReported) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    {
+        SettingsStore store(path);
+        store.setInt("isTotalHoneyBees", 42);
+        store.flush();
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    {
+        // A program in the middle of writing: the saved values can still be read, but not written.
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE settings SET value = 1 WHERE key = 'x'", nullptr, nullptr, nullptr), SQLITE_OK);
+        LogCapture log;
+        SettingsStore store(path);
+        EXPECT_EQ(store.getInt("isTotalHoneyBees"), 42);
+        store.setInt("isLevelBestScore2", 3);
+        store.flush();  // busy: stays pending, said once
+        EXPECT_FALSE(store.problem().empty());
+        // An addition that cannot be written waits as an addition, not as this run's total.
+        EXPECT_EQ(store.addInt("isTotalHoneyBees", 5), 47);
+        ASSERT_EQ(sqlite3_exec(other, "UPDATE settings SET value = 100 WHERE key = 'isTotalHoneyBees'; COMMIT", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        store.flush();  // free again: written now, the addition on what is stored then
+        EXPECT_EQ(store.getInt("isTotalHoneyBees"), 105);
+        SettingsStore reread(path, false);
+        EXPECT_EQ(reread.getInt("isLevelBestScore2"), 3);
+        EXPECT_EQ(reread.getInt("isTotalHoneyBees"), 105);
+    }
+    {
+        // A program that holds the file exclusively: nothing can be read, the run saves nothing.
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        LogCapture log;
+        SettingsStore store(path);
+        EXPECT_EQ(store.health(), SettingsStore::Health::Busy);
+        EXPECT_NE(store.problem().find("locked by another program"), std::string::npos);
+        EXPECT_EQ(store.addInt("isTotalHoneyBees", 1), 1);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        store.flush();  // this run saves nothing, even once the file is free
+    }
+    sqlite3_close(other);
+    EXPECT_EQ(SettingsStore(path).getInt("isTotalHoneyBees"), 105);
+}
+
+TEST(SettingsStore, AFileThatCannotBeWrittenIsReportedAndStillRead) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    {
+        SettingsStore store(path);
+        store.setInt("isTotalHoneyBees", 12);
+        store.flush();
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    SettingsStore store(path);
+    EXPECT_EQ(store.health(), SettingsStore::Health::Unusable);
+    EXPECT_EQ(store.getInt("isTotalHoneyBees"), 12);
 }
 
 TEST(SettingsStore, DamagedFilesAreMovedAsideAndAFreshStoreWorks) {

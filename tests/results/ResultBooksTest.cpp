@@ -6,6 +6,7 @@
 #include "app/SaveKeys.h"
 #include "engine/SettingsStore.h"
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -183,6 +184,31 @@ TEST_F(ResultPopupBooks, LevelUpKeepsNoBooks) {
     }
     EXPECT_EQ(isTotalHoneyBees, 50);
     EXPECT_EQ(isLevelBestScore[7], 5);
+}
+
+TEST_F(ResultPopupBooks, AHoneyTotalNearTheLargestIntStopsThereAndTheStoredTotalIsAddedTo) {
+    auto& store = engine::settings();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    store.setInt(savekeys::kTotalHoneyBees, kMax - 3);
+    store.flush();
+    isTotalHoneyBees = kMax - 3;
+    isSelectedLevel = 6;
+    isdefenceDone = true;
+    setRunValue(Popup::DefenceHome, 10);
+    open(Popup::DefenceHome);
+    EXPECT_EQ(isTotalHoneyBees, kMax);
+    EXPECT_EQ(engine::SettingsStore(store.path(), false).getInt(savekeys::kTotalHoneyBees), kMax);
+
+    // The next popup adds its score to what is stored, even when another writer (one without the
+    // folder lock) changed the total meanwhile; the global takes the stored result.
+    {
+        engine::SettingsStore other(store.path(), false);
+        other.setInt(savekeys::kTotalHoneyBees, 100);
+        other.flush();
+    }
+    setRunValue(Popup::DefenceHome, 10);
+    open(Popup::DefenceHome);
+    EXPECT_EQ(isTotalHoneyBees, 110);
 }
 
 }  // namespace

@@ -72,17 +72,21 @@ def side_bee(ctx, cx, cy, size, facing=1, phase=0, mood="happy", crown=False, bo
 def top_bee(ctx, cx, cy, size, phase=0, mood="happy", body=HONEY):
     """A bee seen from above with its head at the top, about `size` tall.
 
-    Used where the game flips the bee to point it along its path.
+    Where the game points the bee along its path it flips the picture upside down; so the bee is
+    drawn as it is seen from above, mirror-alike left and right and with no face to turn over: the
+    big eyes sit on the sides of the head and look the same either way up. `mood` is kept for the
+    callers: a bee seen from above shows none.
     """
+    del mood
     u = size / 100.0
     lw = 3.6 * u
     ctx.save()
     ctx.translate(cx, cy)
     if phase == 0:
-        wings = [(-1, -26, -4, 22, 15, -28), (1, 26, -4, 22, 15, 28)]
+        wings = [(-26, -4, 22, 15, -28), (26, -4, 22, 15, 28)]
     else:
-        wings = [(-1, -22, 2, 17, 11, -55), (1, 22, 2, 17, 11, 55)]
-    for _, x, y, rx, ry, a in wings:
+        wings = [(-22, 2, 17, 11, -55), (22, 2, 17, 11, 55)]
+    for x, y, rx, ry, a in wings:
         blob(ctx, lambda c, x=x, y=y, rx=rx, ry=ry, a=a: ellipse(c, x * u, y * u, rx * u, ry * u, a),
              WING, line=lw * 0.75, gloss=0.6, shade=0.1)
     blob(ctx, lambda c: polygon(c, [(-6 * u, 40 * u), (0, 50 * u), (6 * u, 40 * u)]), INK, line=lw * 0.5,
@@ -90,7 +94,7 @@ def top_bee(ctx, cx, cy, size, phase=0, mood="happy", body=HONEY):
 
     def body_path(c):
         ellipse(c, 0, 14 * u, 23 * u, 29 * u)
-    blob(ctx, body_path, body, line=lw)
+    blob(ctx, body_path, body, line=lw, gloss=0.2)
     ctx.save()
     ctx.new_path()
     body_path(ctx)
@@ -99,12 +103,16 @@ def top_bee(ctx, cx, cy, size, phase=0, mood="happy", body=HONEY):
         flat(ctx, lambda c, sy=sy: ellipse(c, 0, sy * u, 30 * u, 5.5 * u), BLACK_BEE)
     ctx.restore()
     for sx in (-1, 1):
-        stroke(ctx, lambda c, sx=sx: (c.move_to(sx * 7 * u, -38 * u),
+        stroke(ctx, lambda c, sx=sx: (c.move_to(sx * 6 * u, -36 * u),
                                       c.curve_to(sx * 8 * u, -46 * u, sx * 14 * u, -48 * u, sx * 17 * u, -50 * u)),
                INK, lw * 0.8)
         blob(ctx, lambda c, sx=sx: circle(c, sx * 17 * u, -50 * u, 4.5 * u), INK, line=0, gloss=0.4)
-    blob(ctx, lambda c: circle(c, 0, -22 * u, 19 * u), body, line=lw)
-    smile_face(ctx, 0, -21 * u, 30 * u, mood=mood, line=lw * 0.7)
+    # the head from above: round, with the two big eyes bulging out on its sides
+    blob(ctx, lambda c: circle(c, 0, -20 * u, 17 * u), body, line=lw, gloss=0.2)
+    for sx in (-1, 1):
+        blob(ctx, lambda c, sx=sx: ellipse(c, sx * 13 * u, -23 * u, 7.5 * u, 10 * u, sx * 15), INK, line=0,
+             gloss=0)
+        flat(ctx, lambda c, sx=sx: circle(c, sx * 13 * u, -23 * u, 2.8 * u), WHITE)
     ctx.restore()
 
 

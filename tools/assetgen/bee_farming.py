@@ -15,6 +15,7 @@ from .palette import (AMBER, BROWN_DARK, GRASS, GRASS_DARK, GRASS_LIGHT, HONEY, 
                       LEAF_DARK, PINK, RED, WAX, WAX_DEEP, WHITE, WOOD, WOOD_DARK, darker, lighter)
 from .picture import BUTTON_ASPECT, Picture, button
 from .scenery import cloud, hill, meadow, sky, sun
+from .widen import background_width, mirrored_sides
 from .style import (blob, circle, colour, drop, ellipse, flat, heart, rounded_rect, stroke,
                     vertical_gradient)
 
@@ -230,9 +231,10 @@ def _hive_shadow(k):
 def pictures():
     """Every picture of bee farming."""
     pics = [
-        Picture("ZQ_BF_Bg.png", 1024, 768, _meadow_bg, "meadow: sky with sun and clouds, hills, grass below, "
-                "a branch along the top for the hives", "Bee_Farming, Upgrade_HoneyNest, pause and instruction "
-                "popups of games 1, 3, 4, 5", "full screen"),
+        Picture("ZQ_BF_Bg.png", background_width(), 768, mirrored_sides(_meadow_bg), "meadow: sky with sun and "
+                "clouds, hills, grass below, a branch along the top for the hives", "Bee_Farming, Upgrade_HoneyNest, "
+                "pause and instruction popups of games 1, 3, 4, 5", "full screen in its middle 1024; wider so that "
+                "the popups' narrowed and shifted layer still covers the screen (see widen.py)"),
     ]
     for i in range(1, 8):
         w, h = flower_size(i)

@@ -15,6 +15,7 @@ from .palette import (GRASS, GRASS_DARK, GRASS_LIGHT, HONEY_PALE, INK, LEAF, LEA
                       STONE, WATER, WOOD, darker, lighter)
 from .picture import Picture
 from .scenery import cloud, hill, sky, sun
+from .widen import background_width, front_width, mirrored_sides
 from .style import blob, circle, colour, ellipse, flat, rounded_rect, stroke, vertical_gradient
 
 PAGE_H = 768
@@ -161,17 +162,20 @@ def _maze_bg(ctx, w, h):
 def pictures():
     """The three games' backgrounds that the shared popups show."""
     return [
-        Picture("ZQ_NH_BG_1.png", 1024, PAGE_H, _nectar_page, "garden seen from above: lawn, a winding sand "
+        Picture("ZQ_NH_BG_1.png", background_width(), PAGE_H, mirrored_sides(_nectar_page), "garden seen from above: lawn, a winding sand "
                 "path, bushes and flowers; repeats from bottom to top", "Neture_Hunt (page 1), pause and "
                 "instruction popups of game 2",
-                "full screen page; stacked with pages 2 and 3 it must join itself: top and bottom rows match, the "
-                "path crosses both edges at x 512"),
-        Picture("QV_BB_BG.png", 1024, 768, _buzzy_bg, "sky, sun, clouds and hills over a pond", "Buzzy_Bee, pause "
-                "and instruction popups of game 6", "full screen"),
-        Picture("QV_BB_Front_BG.png", 1024, 768, _buzzy_front, "front layer: reeds along the bottom and leaves "
-                "along the top, clear in between", "Buzzy_Bee (over logs and bee), popups of game 6",
-                "full screen overlay; only the top and bottom edges are painted"),
-        Picture("ZQ_SC_BG.png", 1024, 768, _maze_bg, "lawn with a soft checker on the maze's 60-unit grid, a "
-                "hedge across the top", "Snake_Collect, pause and instruction popups of game 7",
-                "full screen; the checker squares lie exactly under the 10 x 17 grid cells"),
+                "full screen page in its middle 1024, wider for the popups (widen.py); stacked with pages 2 and 3 "
+                "it must join itself: top and bottom rows match, the path crosses both edges at the centre"),
+        Picture("QV_BB_BG.png", background_width(), 768, mirrored_sides(_buzzy_bg), "sky, sun, clouds and hills "
+                "over a pond", "Buzzy_Bee, pause and instruction popups of game 6", "full screen in its middle 1024, "
+                "wider for the popups (widen.py)"),
+        Picture("QV_BB_Front_BG.png", front_width(), 768, mirrored_sides(_buzzy_front), "front layer: reeds along "
+                "the bottom and leaves along the top, clear in between", "Buzzy_Bee (over logs and bee), popups of "
+                "game 6", "full screen overlay in its middle 1024, only the top and bottom edges painted; wider for "
+                "the popups, which narrow it to 0.75 without widening it again (widen.py)"),
+        Picture("ZQ_SC_BG.png", background_width(), 768, mirrored_sides(_maze_bg), "lawn with a soft checker on "
+                "the maze's 60-unit grid, a hedge across the top", "Snake_Collect, pause and instruction popups of "
+                "game 7", "full screen in its middle 1024, wider for the popups (widen.py); the checker squares lie "
+                "exactly under the 10 x 17 grid cells"),
     ]

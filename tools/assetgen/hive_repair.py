@@ -124,12 +124,18 @@ def _conveyor(ctx, w, h):
     stroke(ctx, lambda c: (c.move_to(-10, belt_top + 14), c.line_to(w + 10, belt_top + 14)), WHITE, 3, alpha=0.3)
 
 
+CLOCK_PLATE_TOP = 8     # clear rows above the plate: the picture's top sits 3 units off screen
+
+
 def _clock_panel(ctx, w, h):
     """Clock panel: the game centres "00:00:00" at (53, 21) on it. The text is about 89 wide, so
-    the plate keeps its ends nearly square and its amber line above and below the digits only."""
-    blob(ctx, lambda c: rounded_rect(c, 2, 3, w - 4, h - 6, 9), PANEL_DEEP, line=2.5, gloss=0.15,
+    the plate keeps its ends nearly square and its amber line above and below the digits only.
+    The game hangs the picture with its top 3 units above the screen's top edge (y 749 + 22), so
+    the plate leaves the top rows clear and sits whole, rounded corners and all, on screen."""
+    top = CLOCK_PLATE_TOP
+    blob(ctx, lambda c: rounded_rect(c, 2, top, w - 4, h - top - 1, 9), PANEL_DEEP, line=2.5, gloss=0.15,
          shade=0.1, light=0.05)
-    for y in (6.5, h - 6.5):
+    for y in (top + 3.5, h - 4.5):
         stroke(ctx, lambda c, y=y: (c.move_to(12, y), c.line_to(w - 12, y)), AMBER, 1.5, alpha=0.8)
 
 

@@ -8,7 +8,7 @@ import os
 COLUMNS = ("name", "kind", "width", "height", "shows", "used_by", "size_reason")
 MANIFEST = "manifest.tsv"
 ALIASES = "aliases.tsv"
-SUBDIRS = {"image": "images", "sound": "sounds", "music": "sounds", "font": "fonts", "licence": "fonts",
+SUBDIRS = {"image": "images", "icon": "icons", "sound": "sounds", "music": "sounds", "font": "fonts", "licence": "fonts",
            "particle": "particles", "table": ""}
 
 

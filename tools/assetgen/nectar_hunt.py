@@ -24,6 +24,7 @@ from .picture import Picture, button
 from .style import (blob, circle, colour, drop, ellipse, flat, glow, heart, hexagon, lettering, polygon,
                     rounded_rect, smile_face, star, stroke)
 from .widgets import board, plate, round_button
+from .widen import background_width, mirrored_sides
 
 H = 768
 
@@ -455,7 +456,7 @@ def pictures():
     fw, fh = g.NH_TIMER_FRAME
     tw, th = g.NH_TIMER_BAR
     pics = [
-        Picture("ZQ_NH_BG_%d.png" % page, 1024, H, _page(page),
+        Picture("ZQ_NH_BG_%d.png" % page, background_width(), H, mirrored_sides(_page(page)),
                 "garden seen from above: lawn, a winding sand path, %s, bushes and flowers" % what,
                 "Neture_Hunt (page %d)" % page,
                 "full screen page between page %d below and page %d above; along its top and bottom edge it is "

@@ -25,6 +25,7 @@ class Picture:
     used_by: str
     reason: str
     aspect: float = 1.0
+    kind: str = "image"     # "icon": the program's icon, kept in assets/icons/
 
     def render(self):
         """PNG bytes of the picture."""

@@ -7,6 +7,18 @@ pixels. A sprite that the game shows at 0.75 width ("button scale") covers 0.75 
 
 NARROW = 0.75                   # Scale_XY: the game's horizontal factor for button-scale sprites
 
+# ---------------------------------------------------------------- the popups' compact layout
+
+# The instruction, pause and hive upgrade popups narrow their layer to 0.75 about the screen's
+# centre (512) and move it right by 113; their background sprite is widened again by 1.4.
+POPUP_NARROW = 0.75
+POPUP_SHIFT = 113
+POPUP_BACKGROUND_WIDEN = 1.4
+# So a background centred at 512 shows centred at 625, 1.05 wide: it reaches x 0 from 1191 pixels
+# wide on; game 6's front layer (not widened) from 1667. Both with a few units to spare:
+POPUP_BACKGROUND_WIDTH = 1200
+POPUP_FRONT_WIDTH = 1680
+
 # ---------------------------------------------------------------- nectar hunt (game 2)
 
 # The three garden pages are stacked 1 -> 2 -> 3 -> 1 upwards and wrap in that order. Pages 2 and 3

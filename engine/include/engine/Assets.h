@@ -28,6 +28,8 @@ class Assets {
 public:
     /// Size of the placeholder shown for a missing picture.
     static constexpr float kPlaceholderSize = 64.0f;
+    /// Longest side of a picture that is loaded; larger ones are refused from their header.
+    static constexpr float kMaxPictureSide = 8192.0f;
 
     /// Uses the folder as the asset root (reads its aliases.tsv when present).
     explicit Assets(std::string root);
@@ -42,6 +44,8 @@ public:
     std::optional<std::string> readText(const std::string& name) const;
     /// True when the name is a plain file name or relative path that stays inside the folder.
     static bool isSafeName(const std::string& name);
+    /// True the first time it is asked about a subject: a file's problem is logged once per run.
+    bool firstReport(const std::string& subject) const { return reported_.insert(subject).second; }
 
 private:
     std::string root_;
@@ -49,6 +53,7 @@ private:
     std::unordered_map<std::string, int> byName_;
     std::deque<PictureInfo> pictures_;  // a deque: references handed out stay valid as pictures are added
     mutable std::unordered_set<std::string> missingLogged_;  // text files already reported missing
+    mutable std::unordered_set<std::string> reported_;       // subjects of firstReport()
 };
 
 /// Reads width and height from a PNG file's header; nothing when the file is not a PNG.

@@ -91,6 +91,9 @@ public:
     void touchAtDesign(TouchPhase phase, Vec2 design);
     /// Delivers a key release.
     void keyReleased(int keyCode);
+    /// A scroll (mouse wheel, touchpad) at a window pixel, moving by a distance in window pixels
+    /// (x to the right, y down) as a drag of that length would.
+    void scrollAtPixel(Vec2 pixel, Vec2 distance);
 
 private:
     struct Pending;

@@ -21,6 +21,9 @@ public:
 
     /// Delivers a touch event at a world (design) point to the scene rooted at `root`.
     void dispatchTouch(Node* root, TouchPhase phase, Vec2 world, Vec2 inView);
+    /// Delivers a scroll at a world point by a world distance to the topmost listener that takes
+    /// it; nothing while input is off or a touch is down.
+    void dispatchScroll(Node* root, Vec2 world, Vec2 distance);
     /// Delivers a key release to every enabled key listener of the scene rooted at `root`.
     void dispatchKeyReleased(Node* root, int keyCode);
     /// Tells claimers of the current touch that it was cancelled (used by the scroll view and on scene change).
@@ -35,6 +38,8 @@ private:
         std::weak_ptr<Node> owner;
         TouchListener* listener;
     };
+    /// The touch listeners of the scene rooted at `root`, the node drawn on top first.
+    static std::vector<Claim> touchListenersTopFirst(Node* root);
     bool enabled_ = true;
     bool touchDown_ = false;
     Touch touch_;

@@ -21,6 +21,9 @@ public:
     std::function<void(const Touch&)> onMoved;
     std::function<void(const Touch&)> onEnded;
     std::function<void(const Touch&)> onCancelled;
+    /// A scroll (mouse wheel, touchpad) at a world point by a world distance, as a drag of that
+    /// length would move; return true to take it (nobody below hears it then).
+    std::function<bool(Vec2 location, Vec2 distance)> onScroll;
     /// When true a claimed touch reaches no listener below this one.
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
     bool swallowsTouches() const { return swallow_; }

@@ -1,7 +1,8 @@
 // ScrollView: a horizontally scrolling window onto an inner container. Children added to the view
 // go into the container. Content outside the view is clipped. The container starts with its left
 // edge at the view's left edge and its top edge at the view's top edge (a taller container hangs
-// down from the top). A drag of more than a few units scrolls and cancels the button under the finger.
+// down from the top). A drag of more than a few units scrolls and cancels the button under the finger;
+// a scroll of the mouse wheel or a touchpad over the view moves it as far as a drag of that length.
 #pragma once
 
 #include "engine/Node.h"

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -86,7 +87,9 @@ TEST(PartialRedrawTest, ChangedRegionsRedrawnOverTheLastFrameMatchWholeFramesOnE
             ADD_FAILURE() << diff << " pixels differ at frame " << frames << " (pictures in " << base << "*.png)";
         }
     });
-    const std::string script = std::string(QUORRIN_DESKTOP_TEST_DIR) + "/scripts/every_screen.txt";
+    // QUORRIN_REDRAW_SCRIPT=every_screen.txt takes the long tour (every game to its result popup; minutes).
+    const char* chosen = std::getenv("QUORRIN_REDRAW_SCRIPT");
+    const std::string script = std::string(QUORRIN_DESKTOP_TEST_DIR) + "/scripts/" + (chosen != nullptr ? chosen : "redraw_tour.txt");
     EXPECT_EQ(host.runFile(script), 0) << err.str();
     EXPECT_GT(compared, 300);
     // The tour has still moments and moving ones, and most moving frames redraw a small part.

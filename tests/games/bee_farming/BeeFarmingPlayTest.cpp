@@ -106,7 +106,9 @@ TEST_F(BeeFarmingTest, ThreeLostBeesOpenOneResultPopupWithTheScore) {
 
 TEST_F(BeeFarmingTest, EveryPauseAddsTheHoneyToTheTotal) {
     startGame();
+    // As start-up leaves them: the global holds the stored total.
     isTotalHoneyBees = 10;
+    engine::settings().setInt(savekeys::kTotalHoneyBees, 10);
     h.advance(1.6);
     const int k = game->tutorialBee();
     ASSERT_GE(collectFirstNectar(), 0);

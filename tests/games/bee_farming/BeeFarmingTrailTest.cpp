@@ -33,6 +33,7 @@ TEST_F(BeeFarmingTest, TrailToFlowerCollectsAndTrailToHiveDelivers) {
     EXPECT_EQ(game->flowerSprite(i)->tag(), 1);
 
     isTotalScore_BeeeNeture = 7;
+    engine::settings().setInt(savekeys::kTotalScoreBeeNeture, 7);
     ASSERT_GE(deliver(k), 0);
     EXPECT_EQ(game->honeyCount(), 1);
     EXPECT_EQ(game->honeyLabel()->string(), "1");

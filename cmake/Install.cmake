@@ -1,0 +1,38 @@
+# `make install` (cmake --install): the program, its assets under share/quorrin/, the menu entry,
+# the icons in the hicolor theme, the AppStream metainfo, the manual page and, for the Debian
+# package, the copyright and changelog. PREFIX and DESTDIR work as usual.
+include(GNUInstallDirs)
+
+set(QUORRIN_APP_ID org.quorrin.Quorrin)
+set(QUORRIN_ICON_SIZES 16 22 24 32 48 64 128 256 512)
+
+if(TARGET quorrin)
+  install(TARGETS quorrin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# The program looks for ../share/quorrin/assets beside its bin folder: keep the two in step.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorrin/assets)
+
+foreach(size IN LISTS QUORRIN_ICON_SIZES)
+  install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/quorrin-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME quorrin.png)
+endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${QUORRIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${QUORRIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Manual page and changelog compressed the way Debian wants them (gzip -9n: no name, no time).
+set(QUORRIN_GZ_DIR ${CMAKE_BINARY_DIR}/packaging)
+find_program(GZIP_PROGRAM gzip REQUIRED)
+foreach(pair "quorrin.6;quorrin.6.gz" "changelog;changelog.gz")
+  list(GET pair 0 source)
+  list(GET pair 1 packed)
+  add_custom_command(OUTPUT ${QUORRIN_GZ_DIR}/${packed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORRIN_GZ_DIR}
+    COMMAND ${GZIP_PROGRAM} -9n -c ${CMAKE_SOURCE_DIR}/packaging/${source} > ${QUORRIN_GZ_DIR}/${packed}
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${source} VERBATIM)
+  list(APPEND QUORRIN_GZ_FILES ${QUORRIN_GZ_DIR}/${packed})
+endforeach()
+add_custom_target(quorrin_docs ALL DEPENDS ${QUORRIN_GZ_FILES})
+install(FILES ${QUORRIN_GZ_DIR}/quorrin.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${QUORRIN_GZ_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -1,0 +1,14 @@
+#include "engine/sdl/StoreNotice.h"
+
+#include "engine/SettingsStore.h"
+
+#include <SDL.h>
+
+namespace engine::sdl {
+
+bool showStoreNotice(const SettingsStore& store, SDL_Window* window) {
+    if (store.problem().empty()) return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Progress will not be saved", store.problem().c_str(), window) == 0;
+}
+
+}  // namespace engine::sdl

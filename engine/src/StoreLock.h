@@ -1,0 +1,27 @@
+// The one-writer lock of a data folder: an advisory lock on a small file beside the store, held
+// for as long as the store is open. Platforms without file locks (the browser's file system)
+// build without it and always report the lock as taken.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class StoreLock {
+public:
+    enum class Result { Taken, HeldByAnother, Unavailable };
+
+    /// Tries once, without waiting, to take the lock on the file (created when missing).
+    explicit StoreLock(const std::string& lockFile);
+    ~StoreLock();
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+    Result result() const { return result_; }
+
+private:
+    int fd_ = -1;
+    Result result_ = Result::Unavailable;
+};
+
+}  // namespace engine

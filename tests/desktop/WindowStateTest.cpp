@@ -1,0 +1,50 @@
+// The window state file: what a run saves the next run reads back, and a file that is damaged,
+// out of range or missing starts the default window instead of a broken one.
+#include "Process.h"
+#include "engine/sdl/Desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using engine::sdl::loadWindowState;
+using engine::sdl::saveWindowState;
+using engine::sdl::WindowState;
+
+TEST(WindowState, WhatIsSavedComesBackAndItsFolderIsMade) {
+    desktop_test::TempDir dir;
+    const std::string path = dir.file("data/quorrin/window.ini");
+    ASSERT_TRUE(saveWindowState(path, WindowState{true, 1280, 720}));
+    const auto back = loadWindowState(path);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(back->fullscreen);
+    EXPECT_EQ(back->width, 1280);
+    EXPECT_EQ(back->height, 720);
+    // saved again over it: the new state replaces the old
+    ASSERT_TRUE(saveWindowState(path, WindowState{false, 800, 600}));
+    EXPECT_FALSE(loadWindowState(path)->fullscreen);
+    EXPECT_EQ(loadWindowState(path)->width, 800);
+}
+
+TEST(WindowState, AMissingOrDamagedFileGivesTheDefaultWindow) {
+    desktop_test::TempDir dir;
+    EXPECT_FALSE(loadWindowState(dir.file("none.ini")).has_value());
+    EXPECT_FALSE(loadWindowState("").has_value());
+    const char* damaged[] = {
+        "",                                          // empty
+        "fullscreen=1\nwidth=1280\n",                // a line missing
+        "fullscreen=2\nwidth=1280\nheight=720\n",    // not a yes/no
+        "fullscreen=0\nwidth=12\nheight=720\n",      // too small to use
+        "fullscreen=0\nwidth=1280\nheight=99999\n",  // larger than any screen
+        "fullscreen=0\nwidth=1280px\nheight=720\n",  // not a number
+    };
+    for (const char* text : damaged) {
+        std::ofstream(dir.file("w.ini"), std::ios::trunc) << text;
+        EXPECT_FALSE(loadWindowState(dir.file("w.ini")).has_value()) << text;
+    }
+    std::ofstream(dir.file("w.ini"), std::ios::trunc) << "# comment\nheight=700\nwidth=900\nfullscreen=0\n";
+    const auto ok = loadWindowState(dir.file("w.ini"));
+    ASSERT_TRUE(ok.has_value());
+    EXPECT_EQ(ok->width, 900);
+    EXPECT_EQ(ok->height, 700);
+}
