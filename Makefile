@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DQUORRIN_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test asan bench soak fuzz assets contact-sheet install package clean web web-run web-test web-bench
+.PHONY: all deps configure build run test asan bench bench-idle soak fuzz assets contact-sheet install package clean web web-run web-test web-bench
 
 all: build
 
@@ -50,6 +50,11 @@ bench:
 	$(MAKE) build PRESET=release
 	./build/release/bench/engine_bench
 	LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1024x768x24" ./build/release/bench/render/render_bench
+
+# CPU at rest, peak memory over a tour and headless game speed; BASELINE=old/quorrin to compare.
+bench-idle:
+	$(MAKE) build PRESET=release
+	bench/idle/run.sh build/release
 
 # Each libFuzzer target for SECONDS seconds (default 60), starting from its committed corpus;
 # new inputs go to build/fuzz/corpus/<target>, crashes and timeouts to build/fuzz/artifacts/.

@@ -14,26 +14,113 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Engine& engine, std::shared
     if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void FrameRenderer::draw(const DrawList& list, Size design) {
-    ++frame_;
-    stats_ = {};
+bool FrameRenderer::setScale(Size design) {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     const float dw = design.width > 0 ? design.width : 1024.0f;
     const float dh = design.height > 0 ? design.height : 768.0f;
     sx_ = static_cast<float>(w) / dw;
     sy_ = static_cast<float>(h) / dh;
     outH_ = static_cast<float>(h);
+    outW_ = w;
+    return true;
+}
 
+void FrameRenderer::draw(const DrawList& list, Size design) {
+    ++frame_;
+    stats_ = {};
+    if (!setScale(design)) return;
+    drawWithin(list, nullptr);
+}
+
+std::vector<SDL_Rect> FrameRenderer::drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions) {
+    ++frame_;
+    stats_ = {};
+    std::vector<SDL_Rect> drawn;
+    if (!setScale(design)) return drawn;
+    const SDL_Rect output{0, 0, outW_, static_cast<int>(outH_)};
+    std::vector<SDL_Rect> copies;
+    if (software_) {
+        copies_ = &copies;
+        drawWithin(list, nullptr);
+        copies_ = nullptr;
+    }
+    std::vector<SDL_Rect> areas;
+    long covered = 0;
+    for (const Rect& region : regions) {
+        // Two pixels beyond the region: filtering reaches half a pixel past a picture's edge.
+        SDL_Rect area = toPixels(region);
+        area = {area.x - 2, area.y - 2, area.w + 4, area.h + 4};
+        SDL_Rect inside{};
+        if (region.size.width <= 0 || region.size.height <= 0 || !SDL_IntersectRect(&area, &output, &inside)) continue;
+        if (software_) growOverCutCopies(copies, inside);
+        areas.push_back(inside);
+        covered += static_cast<long>(inside.w) * inside.h;
+    }
+    // Parts that add up to most of the window cost more drawn one by one than the whole frame.
+    if (covered * 2 > static_cast<long>(output.w) * output.h) {
+        drawWithin(list, nullptr);
+        return {output};
+    }
+    for (const SDL_Rect& area : areas) {
+        drawWithin(list, &area);
+        drawn.push_back(area);
+    }
+    return drawn;
+}
+
+void FrameRenderer::growOverCutCopies(const std::vector<SDL_Rect>& copies, SDL_Rect& area) const {
+    const SDL_Rect output{0, 0, outW_, static_cast<int>(outH_)};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const SDL_Rect& c : copies) {
+            SDL_Rect cut{}, both{};
+            if (!SDL_IntersectRect(&c, &area, &cut) || SDL_RectEquals(&cut, &c)) continue;
+            if (!SDL_IntersectRect(&c, &output, &cut)) continue;
+            SDL_UnionRect(&area, &cut, &both);
+            if (SDL_RectEquals(&both, &area)) continue;
+            area = both;
+            grew = true;
+        }
+    }
+}
+
+bool FrameRenderer::touchesArea(const DrawList& list, const DrawCommand& c) const {
+    if (area_ == nullptr) return true;
+    const std::vector<Vertex>& v = list.vertices();
+    if (c.vertexCount == 0 || c.firstVertex + static_cast<uint64_t>(c.vertexCount) > v.size()) return true;
+    float x0 = v[c.firstVertex].position.x, x1 = x0, y0 = v[c.firstVertex].position.y, y1 = y0;
+    for (uint32_t i = c.firstVertex + 1; i < c.firstVertex + c.vertexCount; ++i) {
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    SDL_Rect px = toPixels(Rect{x0, y0, x1 - x0, y1 - y0});
+    px = {px.x - 2, px.y - 2, px.w + 4, px.h + 4};
+    return SDL_HasIntersection(&px, area_) == SDL_TRUE;
+}
+
+void FrameRenderer::drawWithin(const DrawList& list, const SDL_Rect* area) {
+    area_ = area;
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (copies_ == nullptr) {
+        applyClip();
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        if (area == nullptr) {
+            SDL_RenderClear(renderer_);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, area);
+        }
+    }
 
     const std::vector<Vertex>& vertices = list.vertices();
     for (const DrawCommand& c : list.commands()) {
         switch (c.kind) {
             case DrawCommand::Kind::Triangles: {
+                // The software path pairs triangles into quads within one command only, so a
+                // command draws the same whatever its neighbours are.
+                if (software_) flush();
+                if (!touchesArea(list, c)) break;  // whole commands only: the rest draws as in a whole frame
                 if (c.firstVertex + static_cast<uint64_t>(c.vertexCount) > vertices.size() || c.vertexCount % 3 != 0) break;
                 SDL_Texture* texture = c.texture >= 0 ? textures_.get(c.texture, frame_) : nullptr;
                 if (c.texture >= 0 && texture == nullptr) break;
@@ -56,7 +143,7 @@ void FrameRenderer::draw(const DrawList& list, Size design) {
                 break;
             }
             case DrawCommand::Kind::Text:
-                if (c.opacity == 0 || c.firstVertex + 4ULL > vertices.size()) break;
+                if (c.opacity == 0 || c.firstVertex + 4ULL > vertices.size() || !touchesArea(list, c)) break;
                 drawText(list, c);
                 break;
             case DrawCommand::Kind::PushClip:
@@ -68,7 +155,7 @@ void FrameRenderer::draw(const DrawList& list, Size design) {
                 popClip();
                 break;
             case DrawCommand::Kind::FillRect: {
-                if (c.color.a == 0) break;
+                if (c.color.a == 0 || copies_ != nullptr) break;
                 flush();
                 const SDL_FRect r{c.rect.minX() * sx_, outH_ - c.rect.maxY() * sy_, c.rect.size.width * sx_, c.rect.size.height * sy_};
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -79,27 +166,35 @@ void FrameRenderer::draw(const DrawList& list, Size design) {
         }
     }
     flush();
+    area_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (frame_ % 60 == 0) {
+    if (copies_ == nullptr && frame_ % 60 == 0) {
         textures_.releaseUnused(frame_, kKeepFrames);
         texts_.releaseUnused(frame_, kKeepFrames);
     }
 }
 
 void FrameRenderer::addVertices(const Vertex* v, uint32_t count) {
-    for (uint32_t t = 0; t < count; t += 3) {
-        // A triangle nobody can see costs nothing.
-        if (v[t].color.a == 0 && v[t + 1].color.a == 0 && v[t + 2].color.a == 0) {
-            ++stats_.skippedTransparent;
+    auto invisible = [v](uint32_t from, uint32_t n) {
+        return std::all_of(v + from, v + from + n, [](const Vertex& x) { return x.color.a == 0; });
+    };
+    for (uint32_t t = 0; t < count;) {
+        // A triangle nobody can see costs nothing. The software path leaves out whole quads only,
+        // so that the triangles after it pair into quads the same way whatever this one shows.
+        const uint32_t n = software_ ? std::min<uint32_t>(6, count - t) : 3;
+        if (invisible(t, n)) {
+            stats_.skippedTransparent += static_cast<int>(n / 3);
+            t += n;
             continue;
         }
-        for (uint32_t k = t; k < t + 3; ++k) {
+        for (uint32_t k = t; k < t + n; ++k) {
             const Vertex& s = v[k];
             batch_.push_back(SDL_Vertex{SDL_FPoint{s.position.x * sx_, outH_ - s.position.y * sy_},
                                         SDL_Color{s.color.r, s.color.g, s.color.b, s.color.a},
                                         SDL_FPoint{s.uv.x, s.uv.y}});
         }
-        ++stats_.triangles;
+        stats_.triangles += static_cast<int>(n / 3);
+        t += n;
     }
 }
 
@@ -121,6 +216,11 @@ void FrameRenderer::addTrimmed(const Vertex* v, uint32_t count, const UvRect& vi
 void FrameRenderer::flush() {
     if (batch_.empty()) return;
     ++stats_.batches;
+    if (copies_ != nullptr) {
+        if (software_ && batchTexture_ != nullptr) drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_, copies_);
+        batch_.clear();
+        return;
+    }
     if (software_ && batchTexture_ != nullptr) {
         stats_.geometryCalls += drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_);
         batch_.clear();
@@ -178,11 +278,17 @@ void FrameRenderer::popClip() {
 }
 
 void FrameRenderer::applyClip() {
-    if (clips_.empty()) {
+    if (copies_ != nullptr) return;
+    if (clips_.empty() && area_ == nullptr) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    SDL_Rect r = clips_.back();
+    SDL_Rect r = clips_.empty() ? *area_ : clips_.back();
+    if (!clips_.empty() && area_ != nullptr) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&r, area_, &both)) both = {r.x, r.y, 0, 0};
+        r = both;
+    }
     // SDL treats an empty clip rectangle as "no clipping": an empty clip must hide everything.
     if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);

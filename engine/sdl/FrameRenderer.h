@@ -32,6 +32,11 @@ public:
 
     /// Clears the output to black and draws the list; `design` is the design area it maps onto the output.
     void draw(const DrawList& list, Size design);
+    /// Draws only the parts of the list inside `regions` (design units) over the picture already
+    /// on the output: each part is cleared to black and drawn clipped, exactly as a whole frame
+    /// would draw it. The output must still hold the frame drawn before (a render target, or the
+    /// software renderer's surface). Returns the pixel rectangles redrawn.
+    std::vector<SDL_Rect> drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions);
 
     /// Cutting quads down to the visible part of their pictures (on by default; off for comparisons).
     void setTrimming(bool on) { trimming_ = on; }
@@ -47,11 +52,24 @@ public:
         int triangles = 0;
     };
     const Stats& stats() const { return stats_; }
+    /// Releases the pictures and labels the last drawn frame did not use (after a scene change).
+    void releaseUnusedNow() {
+        textures_.releaseUnused(frame_, 0);
+        texts_.releaseUnused(frame_, 0);
+    }
     TextureCache& textures() { return textures_; }
     TextCache& texts() { return texts_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
+    // Draws the list inside `area` (pixels), or over the whole output when it is nullptr.
+    void drawWithin(const DrawList& list, const SDL_Rect* area);
+    bool setScale(Size design);
+    // Grows `area` until no picture copy of the software renderer is cut by its edge: SDL scales
+    // a cut copy from a rounded part of the picture, which would not match the whole frame.
+    void growOverCutCopies(const std::vector<SDL_Rect>& copies, SDL_Rect& area) const;
+    // False when the command draws nowhere inside the area being redrawn.
+    bool touchesArea(const DrawList& list, const DrawCommand& c) const;
     void flush();
     void addVertices(const Vertex* v, uint32_t count);
     void addTrimmed(const Vertex* v, uint32_t count, const UvRect& visible);
@@ -71,7 +89,10 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Rect> clips_;
+    const SDL_Rect* area_ = nullptr;         // the part being redrawn, or nullptr for the whole output
+    std::vector<SDL_Rect>* copies_ = nullptr;  // when set, the software copies are listed, not drawn
     float sx_ = 1, sy_ = 1, outH_ = 768;
+    int outW_ = 1024;
     uint64_t frame_ = 0;
     Stats stats_;
 };

@@ -12,9 +12,19 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine::sdl {
 
 Runtime::Runtime(const DesktopOptions& options) : options_(options) {
+#if defined(__GLIBC__)
+    // Decoded pictures are large blocks. glibc raises its threshold for giving such blocks their
+    // own mapping after the first is freed, and from then on keeps released pictures in the heap:
+    // a fixed threshold hands them back to the system when a scene lets them go.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // Real touch screens send finger events; SDL must not also turn them into mouse clicks
     // (one press would then arrive twice).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

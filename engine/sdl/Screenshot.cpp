@@ -33,6 +33,12 @@ void OffscreenCanvas::draw(const DrawList& list, Size design) {
     SDL_RenderFlush(renderer_);
 }
 
+void OffscreenCanvas::drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions) {
+    if (!ok()) return;
+    frame_->drawRegions(list, design, regions);
+    SDL_RenderFlush(renderer_);
+}
+
 bool savePng(SDL_Surface* surface, const std::string& path) {
     if (surface == nullptr) return false;
     if (IMG_SavePNG(surface, path.c_str()) != 0) {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -29,6 +30,8 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     /// Draws the list onto the canvas (finished when this returns).
     void draw(const DrawList& list, Size design);
+    /// Redraws only `regions` (design units) over the picture drawn before (finished when this returns).
+    void drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions);
     /// The pixels drawn last.
     SDL_Surface* surface() const { return surface_; }
     FrameRenderer* frameRenderer() const { return frame_.get(); }

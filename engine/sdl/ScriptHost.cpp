@@ -27,6 +27,7 @@ struct ScriptHost::Impl {
     std::ostream& err;
     std::unique_ptr<OffscreenCanvas> canvas;
     DrawList list;
+    std::function<void()> observer;
     bool quit = false;
 
     Impl(Engine& e, Runtime& r, StateExtras x, std::ostream& o, std::ostream& er)
@@ -35,7 +36,10 @@ struct ScriptHost::Impl {
     // Runs game frames; a stopped frame loop (in the background) runs none, as in the window.
     void frames(long long n) {
         Director& d = engine.director();
-        for (long long i = 0; i < n && d.isAnimating() && !quit; ++i) d.step(FrameClock::kStep);
+        for (long long i = 0; i < n && d.isAnimating() && !quit; ++i) {
+            d.step(FrameClock::kStep);
+            if (observer) observer();
+        }
     }
     void touch(TouchPhase phase, Vec2 p) { engine.director().touchAtDesign(phase, p); }
     // The mouse wheel turned over a design point, through the window's own input translation.
@@ -198,6 +202,8 @@ int ScriptHost::runStream(std::istream& in, const std::string& name) {
 }
 
 void ScriptHost::requestQuit() { impl_->quit = true; }
+
+void ScriptHost::setStepObserver(std::function<void()> observer) { impl_->observer = std::move(observer); }
 
 bool ScriptHost::saveFrame(const std::string& path) { return impl_->screenshot(path); }
 

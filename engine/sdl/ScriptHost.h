@@ -8,6 +8,7 @@
 #include "engine/sdl/Desktop.h"
 #include "engine/sdl/Script.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ public:
     int runStream(std::istream& in, const std::string& name);
     /// Runs one command; returns -1 to go on, or the exit status to stop with.
     int execute(const ScriptCommand& command, const std::string& where);
+    /// Called after every game step the script runs (to look at each frame); empty for none.
+    void setStepObserver(std::function<void()> observer);
 
     bool headless() const override { return true; }
     bool confirmQuit() override { return false; }

@@ -76,7 +76,8 @@ void split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::v
 }  // namespace
 
 int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
-                          const std::vector<SDL_Vertex>& vertices, std::vector<SDL_Vertex>& scratch) {
+                          const std::vector<SDL_Vertex>& vertices, std::vector<SDL_Vertex>& scratch,
+                          std::vector<SDL_Rect>* cutCopies) {
     int calls = 0;
     int texW = 0, texH = 0;
     if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH) != 0) return 0;
@@ -97,6 +98,17 @@ int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Blen
         SDL_FRect dst;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         if (i + 6 <= n && uprightQuad(&vertices[i], texW, texH, src, dst, flip)) {
+            if (cutCopies != nullptr) {
+                // SDL copies to whole pixels (cut towards zero); only a plain 1:1 copy clips exactly.
+                const SDL_Rect px{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+                // A one-pixel picture (one colour stretched) looks the same however it is cut.
+                const bool uniform = texW == 1 && texH == 1;
+                if (!uniform && (flip != SDL_FLIP_NONE || px.w != src.w || px.h != src.h)) {
+                    cutCopies->push_back({px.x - 1, px.y - 1, px.w + 3, px.h + 3});
+                }
+                i += 6;
+                continue;
+            }
             flushTriangles();  // keep the drawing order
             const SDL_Color c = vertices[i].color;
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -106,7 +118,7 @@ int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Blen
             i += 6;
             continue;
         }
-        split(vertices[i], vertices[i + 1], vertices[i + 2], scratch, 0);
+        if (cutCopies == nullptr) split(vertices[i], vertices[i + 1], vertices[i + 2], scratch, 0);
         i += 3;
     }
     flushTriangles();

@@ -15,8 +15,11 @@ namespace engine::sdl {
 constexpr float kSoftwareTriangleSide = 64.0f;
 
 /// Draws the triangles (a multiple of 3 vertices) with the texture and blending. `scratch` is
-/// working memory kept between calls. Returns the number of SDL draw calls made.
+/// working memory kept between calls. Returns the number of SDL draw calls made. With `cutCopies`
+/// nothing is drawn: the pixel rectangles of the picture copies that SDL would draw differently
+/// when a clip cuts them (scaled or mirrored ones) are added to it instead.
 int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
-                          const std::vector<SDL_Vertex>& vertices, std::vector<SDL_Vertex>& scratch);
+                          const std::vector<SDL_Vertex>& vertices, std::vector<SDL_Vertex>& scratch,
+                          std::vector<SDL_Rect>* cutCopies = nullptr);
 
 }  // namespace engine::sdl

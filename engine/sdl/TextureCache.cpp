@@ -23,6 +23,19 @@ bool fullyOpaque(SDL_Surface* argb) {
     return true;
 }
 
+// A picture of one colour throughout (a dimming backdrop) needs one pixel, stretched: the same
+// picture at a millionth of the memory.
+bool oneColour(SDL_Surface* argb) {
+    const Uint32 first = *static_cast<const Uint32*>(argb->pixels);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if (row[x] != first) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -69,13 +82,22 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
     // other formats (a 24-bit RGB PNG stretched over the window), and OpenGL takes this one as is.
     SDL_Texture* t = nullptr;
     if (SDL_Surface* loaded = IMG_Load(info.path.c_str())) {
-        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);  // before the texture is made: one picture less in memory at a time
+        if (argb != nullptr) {
             e.opaque = fullyOpaque(argb);
             e.visible = e.opaque ? VisibleArea{} : findVisibleArea(argb);
+            if (argb->w * argb->h > 1 && oneColour(argb)) {
+                SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+                if (pixel != nullptr) {
+                    *static_cast<Uint32*>(pixel->pixels) = *static_cast<const Uint32*>(argb->pixels);
+                    SDL_FreeSurface(argb);
+                    argb = pixel;
+                }
+            }
             t = SDL_CreateTextureFromSurface(renderer_, argb);
             SDL_FreeSurface(argb);
         }
-        SDL_FreeSurface(loaded);
     }
     if (t == nullptr) {
         engine::log("picture \"%s\" could not be loaded (%s); showing a placeholder", info.name.c_str(), IMG_GetError());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace engine::sdl {
 
@@ -34,9 +35,19 @@ std::optional<TextBlock> layoutText(FontCache& fonts, const std::string& text, c
 
 Size TtfTextMeasurer::measure(const std::string& text, const TextStyle& style) {
     if (text.empty() || !(style.size > 0.0f)) return {};
+    // The colour does not change the size; everything else does.
+    std::string key = text;
+    char spec[96];
+    std::snprintf(spec, sizeof spec, "\x1f%.4f|%.4f|%d\x1f", static_cast<double>(style.size), static_cast<double>(style.wrapWidth),
+                  static_cast<int>(style.align));
+    key.append(spec).append(style.font);
+    if (const auto it = remembered_.find(key); it != remembered_.end()) return it->second;
     const auto block = layoutText(*fonts_, text, style);
-    if (!block) return fallback_.measure(text, style);
-    return {block->width, block->height()};
+    if (!block) return fallback_.measure(text, style);  // not remembered: a font may turn up later
+    if (remembered_.size() >= kMaxRemembered) remembered_.clear();
+    const Size size{block->width, block->height()};
+    remembered_.emplace(std::move(key), size);
+    return size;
 }
 
 }  // namespace engine::sdl

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::sdl {
@@ -25,13 +26,18 @@ std::optional<TextBlock> layoutText(FontCache& fonts, const std::string& text, c
 
 class TtfTextMeasurer : public TextMeasurer {
 public:
+    /// Most measured texts remembered; beyond that the memory starts afresh.
+    static constexpr size_t kMaxRemembered = 1024;
+
     explicit TtfTextMeasurer(std::shared_ptr<FontCache> fonts) : fonts_(std::move(fonts)) {}
-    /// The laid-out size; the headless estimate when no font exists.
+    /// The laid-out size; the headless estimate when no font exists. A text measured before in
+    /// the same font, size, alignment and wrap width is answered from memory.
     Size measure(const std::string& text, const TextStyle& style) override;
 
 private:
     std::shared_ptr<FontCache> fonts_;
     EstimatingTextMeasurer fallback_;
+    std::unordered_map<std::string, Size> remembered_;
 };
 
 }  // namespace engine::sdl

@@ -4,6 +4,7 @@
 #include "engine/sdl/StoreNotice.h"
 
 #include "engine/Engine.h"
+#include "engine/FrameDiff.h"
 #include "engine/Log.h"
 #include "engine/WebLink.h"
 #include "engine/sdl/Desktop.h"
@@ -17,7 +18,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace engine::sdl {
 
@@ -30,6 +33,16 @@ struct WindowHost::Impl {
     std::unique_ptr<FullScreen> full;
     WindowState kept;  // full screen or not, and the window's own size, saved at the end
     DrawList list;
+    DrawList shown;               // the frame on the screen now
+    bool redrawAll = true;        // the next frame is drawn whole (first frame, resize, exposure)
+    bool software = false;        // SDL's software renderer: the window surface keeps the picture
+    SDL_Texture* keptPicture = nullptr;  // OpenGL: the picture kept between frames, copied to the window
+    bool cannotKeep = false;      // OpenGL without a texture to keep it in: whole frames only
+    int shownWidth = 0, shownHeight = 0;  // the window's pixels when the frame on it was drawn
+    Uint64 settleUntil = 0;       // whole frames until then: the window's buffer follows a new size late
+    uint64_t presents = 0;
+    const Scene* baseScene = nullptr;  // the scene at the bottom of the stack when last drawn
+    bool releaseAfterDraw = false;
     InputTranslator input;
     FrameClock clock;
     bool quit = false;
@@ -41,6 +54,7 @@ struct WindowHost::Impl {
     Impl(Engine& e, Runtime& r) : engine(e), runtime(r), input(e) {}
     ~Impl() {
         frame.reset();  // its textures belong to the renderer
+        if (keptPicture != nullptr) SDL_DestroyTexture(keptPicture);
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
     }
@@ -50,8 +64,12 @@ struct WindowHost::Impl {
     void toBackground();
     void toForeground();
     void updateFrameSize();
-    void drawFrame();
-    double displayInterval() const;
+    void buildFrame();
+    void showFrame();
+    bool prepareKept();
+    void noteSceneChange();
+    bool iterate();
+    void waitForNextStep(Uint64 iterationStart);
 };
 
 namespace {
@@ -94,6 +112,9 @@ bool WindowHost::Impl::open() {
     setWindowIcon(window, o.iconPath);
     kept = WindowState{o.fullscreen, w, h};
 
+    // A picture drawn in software goes to the window as it is (shared memory on X11), not through
+    // an OpenGL texture: without a GPU that upload costs more than the drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) != 0) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -110,6 +131,7 @@ bool WindowHost::Impl::open() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     engine::log("window %dx%d, renderer %s", w, h, info.name);
+    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
     full = std::make_unique<FullScreen>(window);
     full->set(o.fullscreen);
@@ -118,6 +140,8 @@ bool WindowHost::Impl::open() {
 }
 
 void WindowHost::Impl::updateFrameSize() {
+    redrawAll = true;
+    settleUntil = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() / 4;
     // Events first: a size the window manager (or the X server) granted arrives as one.
     SDL_PumpEvents();
     int w = 0, h = 0;
@@ -161,6 +185,7 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
+                case SDL_WINDOWEVENT_EXPOSED: updateFrameSize(); break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST: toBackground(); break;
                 case SDL_WINDOWEVENT_RESTORED:
@@ -182,12 +207,10 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
     if (!background) input.handle(e);
 }
 
-void WindowHost::Impl::drawFrame() {
+void WindowHost::Impl::buildFrame() {
     list.clear();
     Director& d = engine.director();
     d.render(list);
-    const View* v = d.view();
-    const Size design = v != nullptr ? v->designSize() : Size{1024, 768};
     if (d.displayStats()) {
         // Frame statistics in the bottom-left corner, when the game asks for them.
         char text[96];
@@ -201,14 +224,120 @@ void WindowHost::Impl::drawFrame() {
         list.addFill({4, 4, box.width + 8, box.height + 8}, {0, 0, 0, 160});
         list.addText(text, style, 255, corners);
     }
-    frame->draw(list, design);
 }
 
-double WindowHost::Impl::displayInterval() const {
-    SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayIndex(window);
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 30) return 1.0 / mode.refresh_rate;
-    return FrameClock::kStep;
+// OpenGL does not keep the window's picture after a present: frames are drawn into a texture of
+// the window's size that keeps it, then copied to the window.
+bool WindowHost::Impl::prepareKept() {
+    if (software) return true;
+    if (cannotKeep) return false;
+    int w = 0, h = 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    int kw = 0, kh = 0;
+    if (keptPicture != nullptr && (SDL_QueryTexture(keptPicture, nullptr, nullptr, &kw, &kh) != 0 || kw != w || kh != h)) {
+        SDL_DestroyTexture(keptPicture);
+        keptPicture = nullptr;
+    }
+    if (keptPicture == nullptr) {
+        keptPicture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (keptPicture == nullptr) {
+            engine::log("no texture to keep the picture in (%s); every frame is drawn whole", SDL_GetError());
+            cannotKeep = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(keptPicture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(keptPicture, SDL_ScaleModeNearest);
+        redrawAll = true;
+    }
+    return SDL_SetRenderTarget(renderer, keptPicture) == 0;
+}
+
+void WindowHost::Impl::noteSceneChange() {
+    // A new scene at the bottom of the stack (not a popup pushed on it): once it has been drawn,
+    // the pictures it does not show are let go. A fade shows both scenes, so it waits for its end.
+    const std::vector<Scene*> stack = engine.director().sceneStack();
+    const Scene* base = stack.empty() ? nullptr : stack.front();
+    if (base != baseScene && !engine.director().isFading()) {
+        baseScene = base;
+        releaseAfterDraw = true;
+    }
+}
+
+// Draws the frame unless it is the one on the screen; then only what changed where the picture
+// is kept, everything otherwise.
+void WindowHost::Impl::showFrame() {
+    buildFrame();
+    noteSceneChange();
+    // A window that changed size (whether or not an event said so) shows nothing of the old frame.
+    int w = 0, h = 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && (w != shownWidth || h != shownHeight)) updateFrameSize();
+    if (settleUntil != 0 && SDL_GetPerformanceCounter() < settleUntil) redrawAll = true;
+    if (!redrawAll && !releaseAfterDraw && sameFrame(list, shown)) return;
+    const View* v = engine.director().view();
+    const Size design = v != nullptr ? v->designSize() : Size{1024, 768};
+    const bool keeps = prepareKept();
+    const bool whole = redrawAll || !keeps;
+    if (whole) {
+        frame->draw(list, design);
+    } else {
+        frame->drawRegions(list, design, changedRects(shown, list));
+    }
+    if (releaseAfterDraw) {
+        frame->releaseUnusedNow();
+        releaseAfterDraw = false;
+    }
+    if (keptPicture != nullptr) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, keptPicture, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer);
+    ++presents;
+    redrawAll = false;
+    shownWidth = w;
+    shownHeight = h;
+    std::swap(shown, list);
+    const Uint64 presented = SDL_GetPerformanceCounter();
+    if (lastPresent != 0) frameSeconds = 0.9 * frameSeconds + 0.1 * seconds(presented - lastPresent);
+    lastPresent = presented;
+}
+
+// One pass of the frame loop: events, the game steps that are due, the frame when it changed.
+bool WindowHost::Impl::iterate() {
+    bool happened = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        handle(e);
+        happened = true;
+    }
+    if (quit) return false;
+    Director& director = engine.director();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    int steps = 0;
+    if (director.isAnimating()) {
+        steps = clock.advance(seconds(now - lastTick));
+        for (int i = 0; i < steps && director.isAnimating() && !quit; ++i) director.step(FrameClock::kStep);
+    } else {
+        clock.reset();
+    }
+    lastTick = now;
+    if (quit) return false;
+    // The picture only changes with a game step or an event.
+    if (steps > 0 || happened || redrawAll) showFrame();
+    return !quit;
+}
+
+// Sleeps until the next game step is due or an event arrives; never spins.
+void WindowHost::Impl::waitForNextStep(Uint64 iterationStart) {
+    if (!engine.director().isAnimating()) {
+        // Stopped (in the background): wake for events only, a few times a second.
+        SDL_WaitEventTimeout(nullptr, 100);
+        return;
+    }
+    const double due = FrameClock::kStep - clock.pending() - seconds(SDL_GetPerformanceCounter() - iterationStart);
+    const int ms = static_cast<int>(std::ceil(due * 1000.0));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
 WindowHost::WindowHost(Engine& engine, Runtime& runtime) : impl_(std::make_unique<Impl>(engine, runtime)) {}
@@ -232,42 +361,29 @@ bool WindowHost::launch(Application& app) {
 int WindowHost::run() {
     Impl& m = *impl_;
     if (m.window == nullptr) return 1;
-    Director& director = m.engine.director();
-    const double interval = m.displayInterval();
     m.lastTick = SDL_GetPerformanceCounter();
-    while (!m.quit) {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
-        SDL_Event e;
-        while (SDL_PollEvent(&e) != 0) m.handle(e);
-        if (m.quit) break;
-
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (director.isAnimating()) {
-            const int steps = m.clock.advance(seconds(now - m.lastTick));
-            for (int i = 0; i < steps && director.isAnimating() && !m.quit; ++i) director.step(FrameClock::kStep);
-        } else {
-            m.clock.reset();
-        }
-        m.lastTick = now;
-
-        m.drawFrame();
-        SDL_RenderPresent(m.renderer);
-        const Uint64 presented = SDL_GetPerformanceCounter();
-        if (m.lastPresent != 0) m.frameSeconds = 0.9 * m.frameSeconds + 0.1 * seconds(presented - m.lastPresent);
-        m.lastPresent = presented;
-
-        if (!director.isAnimating()) {
-            // Stopped (in the background): wake for events only, a few times a second.
-            SDL_WaitEventTimeout(nullptr, 100);
-            continue;
-        }
-        // Without a working vsync (a virtual display) the loop would spin: hold it to the refresh rate.
-        const double spent = seconds(SDL_GetPerformanceCounter() - frameStart);
-        if (spent < interval - 0.002) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+    for (;;) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        if (!m.iterate()) break;
+        m.waitForNextStep(start);
     }
     if (!m.runtime.options().windowStatePath.empty()) saveWindowState(m.runtime.options().windowStatePath, m.kept);
     return 0;
 }
+
+bool WindowHost::runOnce() {
+    Impl& m = *impl_;
+    if (m.window == nullptr) return false;
+    if (m.lastTick == 0) m.lastTick = SDL_GetPerformanceCounter();
+    return m.iterate();
+}
+
+double WindowHost::secondsToNextStep() const {
+    const double due = FrameClock::kStep - impl_->clock.pending() - seconds(SDL_GetPerformanceCounter() - impl_->lastTick);
+    return std::max(0.0, due);
+}
+
+uint64_t WindowHost::presentedFrames() const { return impl_->presents; }
 
 std::string WindowHost::rendererName() const {
     if (impl_->renderer == nullptr) return {};
@@ -299,9 +415,16 @@ bool WindowHost::confirmQuit() {
 void WindowHost::requestQuit() { impl_->quit = true; }
 
 bool WindowHost::saveFrame(const std::string& path) {
-    if (impl_->renderer == nullptr) return false;
-    impl_->drawFrame();
-    SDL_Surface* s = readOutput(impl_->renderer);
+    Impl& m = *impl_;
+    if (m.renderer == nullptr) return false;
+    // The frame as it is now, drawn whole where the picture is kept; the window shows it next.
+    m.buildFrame();
+    const View* v = m.engine.director().view();
+    m.prepareKept();
+    m.frame->draw(m.list, v != nullptr ? v->designSize() : Size{1024, 768});
+    SDL_Surface* s = readOutput(m.renderer);
+    if (m.keptPicture != nullptr) SDL_SetRenderTarget(m.renderer, nullptr);
+    m.redrawAll = true;
     const bool ok = savePng(s, path);
     SDL_FreeSurface(s);
     return ok;

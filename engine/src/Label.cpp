@@ -17,6 +17,7 @@ std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::
 }
 
 void Label::remeasure() {
+    measured_ = true;
     if (Engine::exists()) {
         setContentSize(Engine::get().textMeasurer().measure(text_, style_));
     } else {
@@ -25,7 +26,9 @@ void Label::remeasure() {
     }
 }
 
+// The same text again (a clock showing the same second, a score that did not move) keeps its size.
 void Label::setString(const std::string& text) {
+    if (measured_ && text == text_) return;
     text_ = text;
     remeasure();
 }
@@ -33,11 +36,13 @@ void Label::setString(const std::string& text) {
 void Label::setTextColor(Color3B c) { style_.color = c; }
 
 void Label::setAlignment(TextAlign align) {
+    if (measured_ && style_.align == align) return;
     style_.align = align;
     remeasure();
 }
 
 void Label::setWrapWidth(float width) {
+    if (measured_ && style_.wrapWidth == (width > 0.0f ? width : 0.0f)) return;
     style_.wrapWidth = width > 0.0f ? width : 0.0f;
     remeasure();
 }

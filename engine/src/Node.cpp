@@ -177,6 +177,14 @@ std::vector<Node*> Node::childrenInDrawOrder() const {
 // --- transform ----------------------------------------------------------------------------------
 
 AffineTransform Node::nodeToParentTransform() const {
+    knowPlacement();
+    return toParent_;
+}
+
+// Worked out once after each change of position, anchor, size, scale or turn: collision checks
+// ask for the same boxes many times a frame, and the frame's drawing asks for every transform.
+void Node::knowPlacement() const {
+    if (placementKnown_) return;
     const float ax = anchor_.x * contentSize_.width;
     const float ay = anchor_.y * contentSize_.height;
     float a = scaleX_, b = 0.0f, c = 0.0f, d = scaleY_;
@@ -196,7 +204,9 @@ AffineTransform Node::nodeToParentTransform() const {
         px += ax;
         py += ay;
     }
-    return AffineTransform{a, b, c, d, px - (a * ax + c * ay), py - (b * ax + d * ay)};
+    toParent_ = AffineTransform{a, b, c, d, px - (a * ax + c * ay), py - (b * ax + d * ay)};
+    box_ = toParent_.applyToRect(Rect{0, 0, contentSize_.width, contentSize_.height});
+    placementKnown_ = true;
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
@@ -210,7 +220,8 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const { return nodeToWorldTransform().
 Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
 
 Rect Node::boundingBox() const {
-    return nodeToParentTransform().applyToRect(Rect{0, 0, contentSize_.width, contentSize_.height});
+    knowPlacement();
+    return box_;
 }
 
 Rect Node::worldBoundingBox() const {

@@ -319,3 +319,19 @@ TEST_F(RendererTest, PicturesNoFrameDrawsAreReleased) {
     SDL_Surface* s = draw(canvas);
     EXPECT_TRUE(near(at(s, 100, 100), 255, 0, 0));
 }
+
+TEST_F(RendererTest, AOneColourPictureIsOnePixelStretchedAndLooksTheSame) {
+    desk.writePicture("dim.png", 340, 154, SDL_Color{0, 0, 255, 255});
+    desk.writeSplitPicture("two.png", 40, 20, kRed, kBlue);
+    add("dim.png", {300, 300});
+    add("two.png", {700, 300});
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
+    SDL_Surface* s = draw(canvas);
+    // Every pixel of the stretched picture has its colour, to its edges.
+    for (const Vec2 p : {Vec2{300, 300}, Vec2{131, 224}, Vec2{468, 376}}) EXPECT_TRUE(near(at(s, p.x, p.y), 0, 0, 255)) << p.x;
+    EXPECT_TRUE(near(at(s, 129, 300), 0, 0, 0));
+    EXPECT_TRUE(near(at(s, 690, 300), 255, 0, 0));
+    int w = 0, h = 0;
+    SDL_QueryTexture(canvas.frameRenderer()->textures().get(desk.engine().assets().picture("dim.png").id, 1), nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w * h, 1);
+}

@@ -126,3 +126,37 @@ TEST_F(WindowHostTest, LosingFocusIsTheBackgroundAndClosingTheWindowEndsTheLoop)
     EXPECT_EQ(afterBackground, 0);
     EXPECT_NEAR(director().time(), 0.1, 0.05);
 }
+
+TEST_F(WindowHostTest, AStillPictureIsNotPresentedAgainWhileTheGameKeepsSteppingAndAMovingOneIsEveryStep) {
+    uint64_t stillFrom = 0, stillTo = 0;
+    int steps = 0;
+    Node* mover = nullptr;
+    app.build = [&](Node& scene) {
+        auto dot = Sprite::create("red.png");
+        dot->setScale(0.05f);
+        dot->setPosition(100, 100);
+        mover = dot.get();
+        scene.addChild(dot);
+        scene.scheduleEveryFrame("count", [&](float) { ++steps; });
+        // The first quarter second after the window opened or changed size is drawn whole.
+        scene.scheduleOnce("from", 0.4f, [&] { stillFrom = host.presentedFrames(); });
+        scene.scheduleOnce("to", 0.8f, [&] { stillTo = host.presentedFrames(); });
+        scene.scheduleOnce("move", 0.8f, [&] {
+            scene.scheduleEveryFrame("move", [&](float) { mover->setPositionX(mover->position().x + 1); });
+        });
+        scene.scheduleOnce("end", 1.1f, [&] { host.requestQuit(); });
+    };
+    ASSERT_TRUE(host.launch(app));
+    const Uint64 start = SDL_GetTicks64();
+    EXPECT_EQ(host.run(), 0);
+    const double took = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
+    // Nothing presented for 0.4 s although the game stepped on; the loop slept between steps.
+    EXPECT_GE(stillFrom, 1U);
+    EXPECT_EQ(stillTo, stillFrom);
+    EXPECT_GE(steps, 60);
+    EXPECT_GE(took, 1.0);
+    // Then one frame per step that moved the dot (a busy machine may run two steps for one frame).
+    const uint64_t moving = host.presentedFrames() - stillTo;
+    EXPECT_GE(moving, 8U);
+    EXPECT_LE(moving, 19U);
+}

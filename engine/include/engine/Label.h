@@ -13,7 +13,7 @@ public:
     Label();
     const char* className() const override { return "Label"; }
 
-    /// Replaces the text (UTF-8) and re-measures.
+    /// Replaces the text (UTF-8) and re-measures; the same text again changes nothing.
     void setString(const std::string& text);
     const std::string& string() const { return text_; }
     const std::string* text() const override { return &text_; }
@@ -31,6 +31,7 @@ private:
     void remeasure();
     std::string text_;
     TextStyle style_;
+    bool measured_ = false;
 };
 
 }  // namespace engine

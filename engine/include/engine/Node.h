@@ -63,31 +63,31 @@ public:
     int localZOrder() const { return z_; }
 
     // --- transform ---------------------------------------------------------------------------
-    void setPosition(Vec2 p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Vec2 p) { position_ = p; moved(); }
+    void setPosition(float x, float y) { position_ = {x, y}; moved(); }
     Vec2 position() const { return position_; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
+    void setPositionX(float x) { position_.x = x; moved(); }
+    void setPositionY(float y) { position_.y = y; moved(); }
     /// Anchor in 0..1 of the content size; the point placed at position() and the centre of scale and rotation.
-    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    void setAnchorPoint(Vec2 a) { anchor_ = a; moved(); }
     Vec2 anchorPoint() const { return anchor_; }
     /// When true (layers, scenes, menus) position() places the bottom-left corner while scale and rotation still act about the anchor.
-    void setIgnoreAnchorForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; }
+    void setIgnoreAnchorForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; moved(); }
     bool ignoresAnchorForPosition() const { return ignoreAnchorForPosition_; }
     /// Unscaled size of the node's own content in design units.
-    virtual void setContentSize(Size s) { contentSize_ = s; }
+    virtual void setContentSize(Size s) { contentSize_ = s; moved(); }
     Size contentSize() const { return contentSize_; }
     /// Sets both scale factors.
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s) { scaleX_ = scaleY_ = s; moved(); }
+    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; moved(); }
+    void setScaleX(float s) { scaleX_ = s; moved(); }
+    void setScaleY(float s) { scaleY_ = s; moved(); }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     /// Scale when both axes agree, else the x scale.
     float scale() const { return scaleX_; }
     /// Rotation in degrees, positive clockwise.
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { rotation_ = degrees; moved(); }
     float rotation() const { return rotation_; }
 
     /// Transform from this node's space to its parent's space.
@@ -191,6 +191,9 @@ private:
     friend class Scheduler;
 
     void insertChild(std::shared_ptr<Node> child, int z);
+    // The transform and box below are kept until the node's own placement changes.
+    void moved() { placementKnown_ = false; }
+    void knowPlacement() const;
     void sortChildrenIfNeeded() const;
 
     // What every frame reads comes first, so a node costs the frame loop few cache lines.
@@ -208,6 +211,9 @@ private:
     bool entered_ = false;
     bool paused_ = false;
     mutable bool drawOrderDirty_ = false;
+    mutable bool placementKnown_ = false;
+    mutable AffineTransform toParent_;
+    mutable Rect box_;
     // Children by z, then arrival; rebuilt when the children or their order change.
     mutable std::vector<Node*> drawOrder_;
     Node* parent_ = nullptr;

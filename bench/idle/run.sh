@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The game at rest: processor time over a while (30 s by default) on the main screen, on a still
+# pause popup and in one game, with SDL's OpenGL and software renderers, under a virtual display
+# with Mesa's CPU renderer on a fixed 4 threads; beside Tux Paint's title screen measured the
+# same way where Debian's `tuxpaint` is installed (nothing is installed here: it is skipped when
+# missing) and beside an older build of quorrin when BASELINE names its program. Then the peak
+# memory over a tour of the screens in the window, and each game's headless simulation speed.
+#
+#   bench/idle/run.sh [BUILD_DIR]            (BUILD_DIR: a release build, default build/release)
+#   BASELINE=path/to/old/quorrin REST=30 bench/idle/run.sh
+#   ONLY="main screen" TOUR=0 bench/idle/run.sh    (only the rows whose name holds ONLY; no tour)
+# The table goes to standard output and to BUILD_DIR/bench-idle.md.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build/release}" && pwd)
+rest=${REST:-30}
+baseline=${BASELINE:-}
+out="$build/bench-idle.md"
+
+if ! command -v xvfb-run > /dev/null; then
+  echo "bench-idle needs xvfb-run (scripts/install-deps.sh installs it)" >&2
+  exit 1
+fi
+
+if [ -z "${BENCH_IDLE_INSIDE:-}" ]; then
+  # One virtual display for the whole run, so that every figure is taken side by side.
+  BENCH_IDLE_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+fi
+
+export LP_NUM_THREADS=4
+tick=$(getconf CLK_TCK)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# Ends a program that may ask before it quits (Tux Paint does).
+stop() {
+  kill "$1" 2> /dev/null || true
+  for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$1" 2> /dev/null || break; sleep 0.2; done
+  kill -9 "$1" 2> /dev/null || true
+  wait "$1" 2> /dev/null || true
+}
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+peak_kib() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
+
+# measure NAME RENDERER CMD...: starts CMD, waits until it prints "ready" (or 6 s for programs
+# that do not), then takes its processor time over $rest seconds.
+measure() {
+  local name=$1 renderer=$2
+  shift 2
+  [[ "$name" == *${ONLY:-}* ]] || return 0
+  local log="$tmp/log.$RANDOM"
+  SDL_RENDER_DRIVER=$renderer "$@" > "$log" 2>&1 &
+  local pid=$!
+  local waited=0
+  if [[ "$1" == *idle_bench ]]; then
+    until grep -q '^ready' "$log" 2> /dev/null || [ $waited -ge 600 ] || ! kill -0 $pid 2> /dev/null; do
+      sleep 0.1; waited=$((waited + 1))
+    done
+  else
+    sleep 6
+  fi
+  sleep 1
+  if ! kill -0 $pid 2> /dev/null; then
+    printf '| %-34s | %-8s | %12s |\n' "$name" "$renderer" "did not run" | tee -a "$out"
+    return
+  fi
+  local before after
+  before=$(cpu_ticks $pid)
+  sleep "$rest"
+  after=$(cpu_ticks $pid)
+  stop $pid
+  printf '| %-34s | %-8s | %10.1f %% |\n' "$name" "$renderer" \
+    "$(awk -v d=$((after - before)) -v t="$tick" -v r="$rest" 'BEGIN {print d * 100 / t / r}')" | tee -a "$out"
+}
+
+{
+  echo "## Desktop at rest ($(date -u +%Y-%m-%d), $(nproc) cores, LP_NUM_THREADS=4, ${rest} s each)"
+  echo
+  echo "| what | renderer | CPU of a core |"
+  echo "|---|---|---|"
+} | tee "$out"
+
+idle="$build/bench/idle/idle_bench"
+for renderer in opengl software; do
+  if [ -n "$baseline" ]; then
+    measure "main screen, baseline build" $renderer "$baseline" --mute --data-dir "$tmp/base-$renderer"
+  fi
+  measure "main screen" $renderer "$build/quorrin" --mute --data-dir "$tmp/new-$renderer"
+  measure "pause popup (still)" $renderer "$idle" --script "$root/bench/idle/pause.txt" --stay $((rest + 10))
+  measure "hive defence in play" $renderer "$idle" --script "$root/bench/idle/game.txt" --stay $((rest + 10))
+  if command -v tuxpaint > /dev/null; then
+    measure "Tux Paint title screen" $renderer tuxpaint --nosound --windowed --1024x768 --nolockfile
+  else
+    printf '| %-34s | %-8s | %12s |\n' "Tux Paint title screen" $renderer "not installed" | tee -a "$out"
+  fi
+done
+
+[ "${TOUR:-1}" = 0 ] && exit 0
+# Peak resident memory over a tour of the screens in the window, with each renderer.
+echo | tee -a "$out"
+for renderer in opengl software; do
+  SDL_RENDER_DRIVER=$renderer "$idle" --script "$root/tests/desktop/scripts/redraw_tour.txt" --stay 5 > "$tmp/tour.log" 2>&1 &
+  pid=$!
+  until grep -q '^ready' "$tmp/tour.log" 2> /dev/null || ! kill -0 $pid 2> /dev/null; do sleep 0.2; done
+  peak=$(peak_kib $pid 2> /dev/null || echo 0)
+  stop $pid
+  printf 'Peak resident memory over the tour (tests/desktop/scripts/redraw_tour.txt), %s: %.1f MiB\n\n' \
+    $renderer "$(awk -v k="$peak" 'BEGIN {print k / 1024}')" | tee -a "$out"
+done
+{
+  echo "Headless simulation, each game in play for 300 s of game time:"
+  echo
+  echo '```'
+  "$build/bench/idle/sim_bench" --seconds 300
+  echo '```'
+} | tee -a "$out"
+echo "(written to $out)"
