@@ -134,6 +134,8 @@ int main(int argc, char** argv) {
     std::vector<Timed> events;
     const double end = schedule(commands, events);
     SDL_Window* window = SDL_GL_GetCurrentWindow();
+    // Without a GPU and with no renderer asked for, the window is made again without OpenGL, under a later id.
+    for (Uint32 id = 1; window == nullptr && id < 8; ++id) window = SDL_GetWindowFromID(id);
     const Uint32 windowId = window != nullptr ? SDL_GetWindowID(window) : 1;
     std::atomic<bool> stop{false};
     std::thread driver([&] {

@@ -41,6 +41,14 @@ stop() {
   wait "$1" 2> /dev/null || true
 }
 
+# with_renderer RENDERER CMD...: CMD with SDL_RENDER_DRIVER set, or, for "default", unset (the
+# program's own choice: OpenGL, or software drawing where OpenGL would run on the processor).
+with_renderer() {
+  local renderer=$1
+  shift
+  if [ "$renderer" = default ]; then env -u SDL_RENDER_DRIVER "$@"; else SDL_RENDER_DRIVER=$renderer "$@"; fi
+}
+
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 peak_kib() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
 
@@ -51,7 +59,7 @@ measure() {
   shift 2
   [[ "$name" == *${ONLY:-}* ]] || return 0
   local log="$tmp/log.$RANDOM"
-  SDL_RENDER_DRIVER=$renderer "$@" > "$log" 2>&1 &
+  with_renderer "$renderer" "$@" > "$log" 2>&1 &
   local pid=$!
   local waited=0
   if [[ "$1" == *idle_bench ]]; then
@@ -83,7 +91,7 @@ measure() {
 } | tee "$out"
 
 idle="$build/bench/idle/idle_bench"
-for renderer in opengl software; do
+for renderer in default opengl software; do
   if [ -n "$baseline" ]; then
     measure "main screen, baseline build" $renderer "$baseline" --mute --data-dir "$tmp/base-$renderer"
   fi
@@ -100,8 +108,8 @@ done
 [ "${TOUR:-1}" = 0 ] && exit 0
 # Peak resident memory over a tour of the screens in the window, with each renderer.
 echo | tee -a "$out"
-for renderer in opengl software; do
-  SDL_RENDER_DRIVER=$renderer "$idle" --script "$root/tests/desktop/scripts/redraw_tour.txt" --stay 5 > "$tmp/tour.log" 2>&1 &
+for renderer in default opengl software; do
+  with_renderer "$renderer" "$idle" --script "$root/tests/desktop/scripts/redraw_tour.txt" --stay 5 > "$tmp/tour.log" 2>&1 &
   pid=$!
   until grep -q '^ready' "$tmp/tour.log" 2> /dev/null || ! kill -0 $pid 2> /dev/null; do sleep 0.2; done
   peak=$(peak_kib $pid 2> /dev/null || echo 0)

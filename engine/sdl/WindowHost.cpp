@@ -11,6 +11,7 @@
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/FullScreen.h"
+#include "engine/sdl/GpuCheck.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/WindowIcon.h"
@@ -119,6 +120,20 @@ bool WindowHost::Impl::open() {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer == nullptr) engine::log("no OpenGL renderer (%s); drawing in software", SDL_GetError());
+        if (renderer != nullptr && !rendererChosenByEnvironment() && drawsOnProcessor(renderer)) {
+            // No GPU: the window is made again without OpenGL, so that no GL driver stays loaded.
+            engine::log("OpenGL draws on the processor here; drawing in software");
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+            SDL_DestroyWindow(window);
+            window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base);
+            if (window == nullptr) {
+                engine::log("could not open a window: %s", SDL_GetError());
+                return false;
+            }
+            SDL_SetWindowMinimumSize(window, 320, 240);
+            setWindowIcon(window, o.iconPath);
+        }
     }
     if (renderer == nullptr) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");

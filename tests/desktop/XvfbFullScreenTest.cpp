@@ -100,7 +100,8 @@ struct XvfbFullScreen : ::testing::Test {
             for (size_t i = 0; i < lookAt.size(); ++i) {
                 scene.scheduleOnce("look_" + std::to_string(i), lookAt[i], [&] {
                     SDL_Window* w = SDL_GL_GetCurrentWindow();
-                    if (w == nullptr) w = SDL_GetWindowFromID(1);
+                    // Without a GPU the window is made again without OpenGL, under a later id.
+                    for (Uint32 id = 1; w == nullptr && id < 8; ++id) w = SDL_GetWindowFromID(id);
                     const XRect r = screen.windowRect(w);
                     looks.push_back(Look{r, screen.corners(r), director().view()->frameSize()});
                 });
