@@ -14,6 +14,7 @@
   const status = {
     ready: new Promise((resolve) => { readyResolve = resolve; }),
     firstFrameMs: null,   // page time of the first drawn frame
+    framesDrawn: 0,       // frames the program drew (a still frame is not drawn again)
     storeKept: true,      // false once progress cannot be kept
     syncs: 0,             // copies of the store into IndexedDB finished
     scheduled: false,     // a copy is due once the program's current call has returned
@@ -126,7 +127,8 @@
     status.downloads.push(name);
   }
 
-  function firstFrame() {
+  function frameDrawn() {
+    if (status.framesDrawn++ > 0) return;
     status.firstFrameMs = performance.now();
     $("loading").classList.add("gone");
     setTimeout(() => { $("loading").hidden = true; }, 400);
@@ -144,7 +146,7 @@
       setTimeout(() => { status.scheduled = false; syncStore(); }, 0);
     },
     progressNotKept,
-    firstFrame,
+    frameDrawn,
   };
 
   $("leave-stay").addEventListener("click", closeLeave);

@@ -46,7 +46,8 @@ stop() {
 with_renderer() {
   local renderer=$1
   shift
-  if [ "$renderer" = default ]; then env -u SDL_RENDER_DRIVER "$@"; else SDL_RENDER_DRIVER=$renderer "$@"; fi
+  # exec: run in the background, the program itself is the process measured
+  if [ "$renderer" = default ]; then exec env -u SDL_RENDER_DRIVER "$@"; else SDL_RENDER_DRIVER=$renderer exec "$@"; fi
 }
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

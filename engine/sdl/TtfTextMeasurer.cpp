@@ -37,10 +37,10 @@ Size TtfTextMeasurer::measure(const std::string& text, const TextStyle& style) {
     if (text.empty() || !(style.size > 0.0f)) return {};
     // The colour does not change the size; everything else does.
     std::string key = text;
-    char spec[96];
-    std::snprintf(spec, sizeof spec, "\x1f%.4f|%.4f|%d\x1f", static_cast<double>(style.size), static_cast<double>(style.wrapWidth),
+    char styleKey[96];
+    std::snprintf(styleKey, sizeof styleKey, "\x1f%.4f|%.4f|%d\x1f", static_cast<double>(style.size), static_cast<double>(style.wrapWidth),
                   static_cast<int>(style.align));
-    key.append(spec).append(style.font);
+    key.append(styleKey).append(style.font);
     if (const auto it = remembered_.find(key); it != remembered_.end()) return it->second;
     const auto block = layoutText(*fonts_, text, style);
     if (!block) return fallback_.measure(text, style);  // not remembered: a font may turn up later

@@ -2,6 +2,7 @@
 #include "engine/sdl/WebHost.h"
 
 #include "engine/Engine.h"
+#include "engine/FrameDiff.h"
 #include "engine/Log.h"
 #include "engine/WebLink.h"
 #include "engine/sdl/FrameClock.h"
@@ -31,10 +32,11 @@ struct WebHost::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<FrameRenderer> frame;
     DrawList list;
+    DrawList onCanvas;     // the frame the canvas shows now
+    bool redrawAll = true; // the next frame is drawn whatever it holds (first frame, resize, shown again)
     InputTranslator input;
     FrameClock clock;
     bool background = false;
-    bool shown = false;
     double lastTick = 0;
     std::ostringstream scriptOut;
     std::ostringstream scriptErr;
@@ -52,7 +54,10 @@ struct WebHost::Impl {
     void toBackground();
     void toForeground();
     void updateFrameSize();
+    void buildList();
+    void drawList();
     void drawFrame();
+    bool showFrame();
 };
 
 namespace {
@@ -109,6 +114,7 @@ bool WebHost::Impl::open() {
 }
 
 void WebHost::Impl::updateFrameSize() {
+    redrawAll = true;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     if (View* v = engine.director().view()) v->setFrameSize({static_cast<float>(w), static_cast<float>(h)});
@@ -127,6 +133,7 @@ void WebHost::Impl::toForeground() {
     engine.enterForeground();
     clock.reset();
     lastTick = nowSeconds();
+    redrawAll = true;
 }
 
 void WebHost::Impl::handle(const SDL_Event& e) {
@@ -146,12 +153,31 @@ void WebHost::Impl::handle(const SDL_Event& e) {
     if (!background) input.handle(e);
 }
 
-void WebHost::Impl::drawFrame() {
+void WebHost::Impl::buildList() {
     list.clear();
-    Director& d = engine.director();
-    d.render(list);
-    const View* v = d.view();
+    engine.director().render(list);
+}
+
+void WebHost::Impl::drawList() {
+    const View* v = engine.director().view();
     frame->draw(list, v != nullptr ? v->designSize() : Size{1024, 768});
+}
+
+void WebHost::Impl::drawFrame() {
+    buildList();
+    drawList();
+}
+
+// A still frame is not drawn again: a canvas nobody draws on keeps showing its last picture, so
+// a still screen costs the phone nothing but the step.
+bool WebHost::Impl::showFrame() {
+    buildList();
+    if (!redrawAll && sameFrame(list, onCanvas)) return false;
+    drawList();
+    SDL_RenderPresent(renderer);
+    std::swap(onCanvas, list);
+    redrawAll = false;
+    return true;
 }
 
 WebHost::WebHost(Engine& engine, Runtime& runtime, StateExtras extras, bool scripted)
@@ -188,12 +214,7 @@ void WebHost::frame() {
     }
     m.lastTick = now;
 
-    m.drawFrame();
-    SDL_RenderPresent(m.renderer);
-    if (!m.shown) {
-        m.shown = true;
-        page::firstFrame();
-    }
+    if (m.showFrame()) page::frameDrawn();
 }
 
 std::string WebHost::runScript(const std::string& text) {
@@ -240,6 +261,7 @@ void WebHost::requestQuit() { page::leave(); }
 bool WebHost::saveFrame(const std::string& path) {
     if (impl_->renderer == nullptr) return false;
     impl_->drawFrame();
+    impl_->redrawAll = true;  // the canvas's picture was drawn again outside the frame
     SDL_Surface* s = readOutput(impl_->renderer);
     const bool saved = savePng(s, path);
     SDL_FreeSurface(s);

@@ -55,8 +55,8 @@ EM_JS(double, js_seed, (), {
     return n <= 4294967295 ? n : -1;
 });
 
-EM_JS(void, js_first_frame, (), {
-    if (globalThis.quorrinPage) globalThis.quorrinPage.firstFrame();
+EM_JS(void, js_frame_drawn, (), {
+    if (globalThis.quorrinPage) globalThis.quorrinPage.frameDrawn();
 });
 // clang-format on
 
@@ -80,6 +80,6 @@ unsigned seedOr(unsigned fallback) {
     return seed >= 0 ? static_cast<unsigned>(seed) : fallback;
 }
 
-void firstFrame() { js_first_frame(); }
+void frameDrawn() { js_frame_drawn(); }
 
 }  // namespace engine::sdl::page

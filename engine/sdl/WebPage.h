@@ -26,7 +26,7 @@ void progressNotKept(const std::string& reason);
 bool scripted();
 /// The random seed the address asks for ("seed=N"), or `fallback`.
 unsigned seedOr(unsigned fallback);
-/// Tells the page the first frame is on the screen.
-void firstFrame();
+/// Tells the page a frame was drawn (the first one ends the page's loading picture).
+void frameDrawn();
 
 }  // namespace engine::sdl::page

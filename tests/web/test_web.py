@@ -144,6 +144,19 @@ class ScriptedMode(BrowserCase):
             self.assertIn(game, games)
         self.assertEqual(actual[-1]["scenes"][-1]["popups"], ["LC_DefenceHome"])
 
+    def test_a_still_frame_is_not_drawn_again(self):
+        """Between two scripts the game stands still: its frame is drawn once, then not again until it moves."""
+        page = self.open("?script&seed=1")
+        self.run_script(page, "wait 3.3\nexpect scene Main_Screen")
+        self.frames(page, 3)
+        drawn = "window.quorrin.status.framesDrawn"
+        still = page.evaluate(drawn)
+        self.frames(page, 30)
+        self.assertEqual(page.evaluate(drawn), still)
+        self.run_script(page, "wait 0.5")
+        self.frames(page, 3)
+        self.assertGreater(page.evaluate(drawn), still)
+
     def test_screens_look_like_the_desktop(self):
         """The canvas (WebGL) against the desktop's software picture of the same moment."""
         work = tempfile.mkdtemp(prefix="quorrin-shots-")
