@@ -251,6 +251,13 @@ class Progress(BrowserCase):
         self.reload(third)
         self.assertEqual(self.state(third)["store"]["isTotalHoneyBees"], total)
 
+    def test_without_web_locks_the_page_saves_as_before(self):
+        page = self.open("?script", before_load="Object.defineProperty(Navigator.prototype, 'locks', {value: undefined});")
+        page.evaluate("window.quorrin.stored()", timeout=20)  # the first launch seeds the store
+        self.assertEqual(page.evaluate("[window.quorrin.status.storeLock, window.quorrin.status.storeKept, "
+                                       "document.getElementById('notice').hidden, window.quorrin.status.syncs > 0]"),
+                         ["unsupported", True, True, True])
+
     def test_store_that_cannot_open_leaves_the_game_playable(self):
         page = self.open(before_load="Object.defineProperty(window, 'indexedDB', {value: undefined});")
         self.assertFalse(page.evaluate("window.quorrin.status.storeKept"))
@@ -330,6 +337,8 @@ class Page(BrowserCase):
         page.wait_for("!window.quorrinStale && document.readyState !== 'loading'", timeout=30)
         self.wait_ready(page)
         self.assertEqual(self.state(page)["scenes"][0]["layer"], "Splace_Screen")
+        # The page it replaced let go of the saved progress in time for this one to take it.
+        self.assertEqual(page.evaluate("window.quorrin.status.storeLock"), "held")
 
     def test_hidden_tab_pauses_the_game(self):
         page = self.open()
