@@ -40,7 +40,7 @@ bool answeredYes(std::istream& in) {
 
 // True when a running copy of the game holds the data folder (its one-writer lock).
 bool gameIsRunning(const fs::path& storePath) {
-    const engine::SettingsStore probe(storePath.string(), true);
+    const engine::SettingsStore probe(storePath.string(), engine::SettingsStore::Lock::Take);
     return probe.health() == engine::SettingsStore::Health::AnotherWriter;
 }
 

@@ -30,6 +30,8 @@ int main() {
     engine::EngineConfig config;
     config.assetRoot = "/assets";
     config.storePath = std::string(engine::sdl::kPageDataDir) + "/settings.db";
+    // Another tab or window holds the saved progress: this one shows it and saves nothing.
+    config.storeHeldElsewhere = request.storeHeldElsewhere;
     // As on the desktop: a player sees new random choices every visit, a script always the same.
     config.seed = request.seed.value_or(
         request.scripted ? 1U : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -7,6 +7,9 @@
   const $ = (id) => document.getElementById(id);
   const params = new URLSearchParams(location.search);
   const DATA_DIR = "/data";
+  // The one-writer lock of the saved progress: the tab or window holding it is the only one that
+  // copies the store into IndexedDB; the others show what is saved and keep nothing.
+  const STORE_LOCK = "quorrin-saved-progress";
   // How long the browser may take to hand back the saved progress before the game starts without it.
   const STORE_OPEN_TIMEOUT_MS = 4000;
 
@@ -16,6 +19,7 @@
     firstFrameMs: null,   // page time of the first drawn frame
     framesDrawn: 0,       // frames the program drew (a still frame is not drawn again)
     storeKept: true,      // false once progress cannot be kept
+    storeLock: null,      // "held", "elsewhere" (another tab has it) or "unsupported" (no Web Locks)
     syncs: 0,             // copies of the store into IndexedDB finished
     scheduled: false,     // a copy is due once the program's current call has returned
     syncing: false,
@@ -35,11 +39,48 @@
     n.addEventListener("click", () => { n.hidden = true; }, { once: true });
   }
 
-  function progressNotKept(reason) {
+  function progressNotKept(reason, anotherTab) {
     if (!status.storeKept) return;
     status.storeKept = false;
     console.warn("progress will not be kept: " + reason);
-    showNotice("This browser does not let Quorrin keep your progress: scores will be forgotten when you leave.");
+    showNotice(anotherTab
+      ? "Quorrin is already open in another tab or window: scores made here will be forgotten when you leave."
+      : "This browser does not let Quorrin keep your progress: scores will be forgotten when you leave.");
+  }
+
+  // One writer across the site's tabs and windows, as one data folder has one on the desktop: the
+  // lock is asked for once, without waiting, before the program starts, and the page that gets it
+  // holds it for its whole life (the browser lets go when the page goes, however it goes). The
+  // program is told the answer (storeHeldElsewhere) and opens its store read-only without it.
+  function takeStoreLock(then) {
+    if (!navigator.locks || typeof navigator.locks.request !== "function") {
+      // No Web Locks (an older browser, or a page not served from a secure origin): every tab
+      // writes as before, and the last one to save wins.
+      status.storeLock = "unsupported";
+      then();
+      return;
+    }
+    Module.addRunDependency("store-lock");
+    let answered = false;
+    const answer = (state) => {
+      if (answered) return false;
+      answered = true;
+      status.storeLock = state;
+      then();
+      Module.removeRunDependency("store-lock");
+      return true;
+    };
+    // A browser that never answers: this page keeps nothing rather than risk another's progress.
+    setTimeout(() => answer("elsewhere"), STORE_OPEN_TIMEOUT_MS);
+    navigator.locks.request(STORE_LOCK, { ifAvailable: true }, (lock) => {
+      if (lock === null) { answer("elsewhere"); return undefined; }
+      // Granted after the timeout had already decided: not ours to keep.
+      if (!answer("held")) return undefined;
+      return new Promise(() => {});  // never settles: held until the page goes
+    }).catch((e) => {
+      console.warn("no one-writer lock: " + e);
+      answer("unsupported");
+    });
   }
 
   // The program's data folder lives in IndexedDB; it is read in before the program starts.
@@ -72,7 +113,8 @@
 
   // Copies the data folder into IndexedDB; one copy at a time, the changes of the meantime next.
   function syncStore() {
-    if (!status.storeKept) return;
+    // A page without the lock never writes: its copy would overwrite the writer's progress.
+    if (!status.storeKept || status.storeLock === "elsewhere") return;
     if (status.syncing) { status.pending = true; return; }
     status.syncing = true;
     status.pending = false;
@@ -86,7 +128,7 @@
 
   window.Module = {
     canvas: $("canvas"),
-    preRun: [openStore],
+    preRun: [() => takeStoreLock(openStore)],
     print: (text) => console.log(text),
     printErr: (text) => { console.log(text); if (status.log.length < 200) status.log.push(text); },
     setStatus: (text) => {
@@ -146,6 +188,7 @@
       setTimeout(() => { status.scheduled = false; syncStore(); }, 0);
     },
     progressNotKept,
+    storeHeldElsewhere: () => status.storeLock === "elsewhere",
     frameDrawn,
   };
 

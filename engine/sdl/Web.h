@@ -11,10 +11,12 @@
 namespace engine::sdl {
 
 /// What the page's address asks for: "?script" opens it for a script (no real-time steps),
-/// "seed=N" fixes the random seed.
+/// "seed=N" fixes the random seed; and whether another tab or window of the site holds the saved
+/// progress (the page takes its one-writer lock before the program starts).
 struct PageRequest {
     bool scripted = false;
     std::optional<unsigned> seed;
+    bool storeHeldElsewhere = false;
 };
 PageRequest pageRequest();
 

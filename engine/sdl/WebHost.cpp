@@ -193,6 +193,9 @@ bool WebHost::launch(Application& app) {
         engine::log("the game did not start");
         return false;
     }
+    // The one notice of a run that will not save, as the desktop's message box: the page says it.
+    const SettingsStore& store = impl_->engine.settings();
+    if (!store.problem().empty()) page::progressNotKept(store.problem(), store.health() == SettingsStore::Health::AnotherWriter);
     Director& d = impl_->engine.director();
     if (d.view() == nullptr) d.setView(std::make_shared<View>(impl_->runtime.options().title));
     impl_->lastTick = nowSeconds();

@@ -1,4 +1,4 @@
-// Calls from the program into the page's script, globalThis.quorrinPage (web/quorrin.js).
+// Calls from the program into the page's script, globalThis.quorrinPage (web/page.js).
 #include "engine/sdl/WebPage.h"
 
 #include <emscripten.h>
@@ -39,8 +39,12 @@ EM_JS(void, js_store_written, (), {
     if (globalThis.quorrinPage) globalThis.quorrinPage.storeWritten();
 });
 
-EM_JS(void, js_progress_not_kept, (const char* reason), {
-    if (globalThis.quorrinPage) globalThis.quorrinPage.progressNotKept(UTF8ToString(reason));
+EM_JS(void, js_progress_not_kept, (const char* reason, int anotherTab), {
+    if (globalThis.quorrinPage) globalThis.quorrinPage.progressNotKept(UTF8ToString(reason), anotherTab !== 0);
+});
+
+EM_JS(int, js_store_held_elsewhere, (), {
+    return globalThis.quorrinPage && globalThis.quorrinPage.storeHeldElsewhere() ? 1 : 0;
 });
 
 EM_JS(int, js_scripted, (), {
@@ -72,7 +76,8 @@ bool download(const std::string& path, const std::string& name) { return js_down
 void openTab(const std::string& url) { js_open_tab(url.c_str()); }
 void vibrate(float seconds) { js_vibrate(static_cast<int>(seconds * 1000.0f + 0.5f)); }
 void storeWritten() { js_store_written(); }
-void progressNotKept(const std::string& reason) { js_progress_not_kept(reason.c_str()); }
+void progressNotKept(const std::string& reason, bool anotherTab) { js_progress_not_kept(reason.c_str(), anotherTab ? 1 : 0); }
+bool storeHeldElsewhere() { return js_store_held_elsewhere() != 0; }
 bool scripted() { return js_scripted() != 0; }
 
 unsigned seedOr(unsigned fallback) {

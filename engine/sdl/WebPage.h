@@ -1,6 +1,6 @@
 // The page around the canvas, as the browser build's backend sees it: the calls out to the page's
-// own script (web/quorrin.js), which shows the leave dialog, saves downloads, opens tabs and says
-// when progress cannot be kept. Each call is a no-op when the page lacks the script.
+// own script (web/page.js), which shows the leave dialog, saves downloads, opens tabs, holds
+// the saved progress's one-writer lock and says when progress cannot be kept. Each call is a no-op when the page lacks the script.
 #pragma once
 
 #include <string>
@@ -20,8 +20,12 @@ void openTab(const std::string& url);
 void vibrate(float seconds);
 /// Tells the page the saved progress changed on disk, so that it copies it into IndexedDB.
 void storeWritten();
-/// Says once, in the page, that progress of this visit will not be kept.
-void progressNotKept(const std::string& reason);
+/// Says once, in the page, that progress of this visit will not be kept; `anotherTab` when that is
+/// because another tab or window of the site holds the saved progress.
+void progressNotKept(const std::string& reason, bool anotherTab);
+/// True when the page could not take the saved progress's one-writer lock: another tab or window
+/// of the site has it. False where the browser has no such locks (every tab writes).
+bool storeHeldElsewhere();
 /// True when the page was opened for a script (its address asks for "script").
 bool scripted();
 /// The random seed the address asks for ("seed=N"), or `fallback`.

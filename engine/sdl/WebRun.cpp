@@ -42,6 +42,7 @@ PageRequest pageRequest() {
     constexpr unsigned kNone = 0xFFFFFFFFU;
     const unsigned seed = page::seedOr(kNone);
     if (seed != kNone) r.seed = seed;
+    r.storeHeldElsewhere = page::storeHeldElsewhere();
     return r;
 }
 
@@ -59,7 +60,7 @@ int runInPage(Engine& engine, Runtime& runtime, Application& app, StateExtras ex
 
 }  // namespace engine::sdl
 
-// The entries of the page's script (web/quorrin.js).
+// The entries of the page's script (web/page.js).
 extern "C" {
 
 /// Runs a script and answers with its JSON result; the text stays valid until the next call.

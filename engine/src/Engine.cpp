@@ -17,7 +17,9 @@ Engine::Engine(const EngineConfig& config) : random_(config.seed) {
     assert(current == nullptr && "only one Engine may be current");
     current = this;
     assets_ = std::make_unique<Assets>(config.assetRoot);
-    settings_ = std::make_unique<SettingsStore>(config.storePath.empty() ? SettingsStore::defaultPath(config.programName) : config.storePath);
+    settings_ = std::make_unique<SettingsStore>(
+        config.storePath.empty() ? SettingsStore::defaultPath(config.programName) : config.storePath,
+        config.storeHeldElsewhere ? SettingsStore::Lock::HeldElsewhere : SettingsStore::Lock::Take);
     audio_ = std::make_unique<AudioEngine>(*assets_);
     measurer_ = std::make_unique<EstimatingTextMeasurer>();
     director_ = std::make_unique<Director>();

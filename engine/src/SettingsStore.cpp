@@ -99,17 +99,15 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string path, bool exclusive) : path_(std::move(path)) {
+SettingsStore::SettingsStore(std::string path, Lock lock) : path_(std::move(path)) {
     std::error_code ec;
     if (const fs::path parent = fs::path(path_).parent_path(); !parent.empty()) fs::create_directories(parent, ec);
-    if (exclusive) {
-        lock_ = std::make_unique<StoreLock>(path_ + ".lock");
-        if (lock_->result() == StoreLock::Result::HeldByAnother) {
-            fail(Health::AnotherWriter, "Another copy is already running on the saved progress in " + folderOf(path_) +
-                                            ". This copy shows it but will not save.");
-            openReadOnly();
-            return;
-        }
+    if (lock == Lock::Take) lock_ = std::make_unique<StoreLock>(path_ + ".lock");
+    if (lock == Lock::HeldElsewhere || (lock_ && lock_->result() == StoreLock::Result::HeldByAnother)) {
+        fail(Health::AnotherWriter, "Another copy is already running on the saved progress in " + folderOf(path_) +
+                                        ". This copy shows it but will not save.");
+        openReadOnly();
+        return;
     }
     int rc = openWithRetries();
     if (rc != SQLITE_OK && isDamaged(rc)) {

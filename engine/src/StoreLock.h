@@ -1,6 +1,7 @@
 // The one-writer lock of a data folder: an advisory lock on a small file beside the store, held
 // for as long as the store is open. Platforms without file locks (the browser's file system)
-// build without it and always report the lock as taken.
+// build without it and always report the lock as taken; there the page holds the one-writer lock
+// itself and the store is told when another tab has it (SettingsStore::Lock::HeldElsewhere).
 #pragma once
 
 #include <string>

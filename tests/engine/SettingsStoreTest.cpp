@@ -114,14 +114,14 @@ TEST(SettingsStore, TwoUnlockedWritersOfDifferentKeysLoseNothing) {
     // Without the folder lock (a platform that has none) a flush still writes only its own keys.
     TempDir dir;
     const std::string path = dir.file("settings.db");
-    SettingsStore parent(path, false);
+    SettingsStore parent(path, SettingsStore::Lock::None);
     parent.setInt("parent", 1);  // pending in this process while the children write
     constexpr int kWrites = 25;
     pid_t children[2];
     for (int c = 0; c < 2; ++c) {
         children[c] = fork();
         if (children[c] == 0) {
-            SettingsStore store(path, false);
+            SettingsStore store(path, SettingsStore::Lock::None);
             for (int i = 0; i < kWrites; ++i) {
                 store.setInt("child" + std::to_string(c) + "_" + std::to_string(i), i);
                 store.setInt("child" + std::to_string(c) + "_count", i + 1);
@@ -161,7 +161,7 @@ TEST(SettingsStore, AdditionsFromTwoUnlockedWritersAddUp) {
     for (int c = 0; c < 2; ++c) {
         children[c] = fork();
         if (children[c] == 0) {
-            SettingsStore store(path, false);
+            SettingsStore store(path, SettingsStore::Lock::None);
             int last = 0;
             for (int i = 0; i < kAdds; ++i) {
                 const int next = store.addInt("isTotalHoneyBees", c + 1);
@@ -238,8 +238,39 @@ TEST(SettingsStore, ASecondCopyOnTheFolderShowsTheProgressAndSavesNothing) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(first.addInt("isTotalHoneyBees", 10), 231);
-    EXPECT_EQ(SettingsStore(path, false).getInt("isTotalHoneyBees"), 231);
-    EXPECT_EQ(SettingsStore(path, false).getInt("isLevelBestScore1"), 0);
+    EXPECT_EQ(SettingsStore(path, SettingsStore::Lock::None).getInt("isTotalHoneyBees"), 231);
+    EXPECT_EQ(SettingsStore(path, SettingsStore::Lock::None).getInt("isLevelBestScore1"), 0);
+}
+
+// The browser's page holds the one-writer lock itself and tells the store another tab has it.
+TEST(SettingsStore, AStoreToldAnotherCopyHoldsThePlatformLockReadsAndNeverWrites) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    {
+        SettingsStore seed(path);
+        seed.setInt("isTotalHoneyBees", 221);
+        seed.setBool("PG_FirstTimeLaunch", true);
+        seed.flush();
+    }
+    {
+        LogCapture log;
+        SettingsStore tab(path, SettingsStore::Lock::HeldElsewhere);
+        EXPECT_EQ(tab.health(), SettingsStore::Health::AnotherWriter);
+        EXPECT_NE(tab.problem().find("Another copy"), std::string::npos);
+        EXPECT_EQ(tab.getInt("isTotalHoneyBees"), 221);
+        EXPECT_TRUE(tab.getBool("PG_FirstTimeLaunch"));
+        EXPECT_EQ(tab.addInt("isTotalHoneyBees", 169), 390);
+        tab.setInt("isLevelBestScore6", 12);
+        tab.flush();
+        EXPECT_EQ(log.lines().size(), 1U);
+        // It takes no file lock of its own: the writer on this folder saves on.
+        SettingsStore writer(path);
+        EXPECT_EQ(writer.health(), SettingsStore::Health::Saving);
+        EXPECT_EQ(writer.addInt("isTotalHoneyBees", 10), 231);
+    }
+    const SettingsStore after(path, SettingsStore::Lock::None);
+    EXPECT_EQ(after.getInt("isTotalHoneyBees"), 231);
+    EXPECT_EQ(after.getInt("isLevelBestScore6"), 0);
 }
 
 TEST(SettingsStore, TheFolderIsFreeAgainOnceTheWriterEndsEvenByAKill) {
@@ -296,7 +327,7 @@ TEST(SettingsStore, AFileHeldByAnotherProgramIsWaitedForBrieflyThenReported) {
                   SQLITE_OK);
         store.flush();  // free again: written now, the addition on what is stored then
         EXPECT_EQ(store.getInt("isTotalHoneyBees"), 105);
-        SettingsStore reread(path, false);
+        SettingsStore reread(path, SettingsStore::Lock::None);
         EXPECT_EQ(reread.getInt("isLevelBestScore2"), 3);
         EXPECT_EQ(reread.getInt("isTotalHoneyBees"), 105);
     }

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store.flush();
         const int total = store.addInt("isTotalHoneyBees", 5);
         if (store.health() == engine::SettingsStore::Health::Saving) {
-            engine::SettingsStore again(path, false);
+            engine::SettingsStore again(path, engine::SettingsStore::Lock::None);
             if (again.getInt("isLevelBestScore3") != 8 || again.getInt("isTotalHoneyBees") != total) std::abort();
         }
     }

@@ -197,12 +197,12 @@ TEST_F(ResultPopupBooks, AHoneyTotalNearTheLargestIntStopsThereAndTheStoredTotal
     setRunValue(Popup::DefenceHome, 10);
     open(Popup::DefenceHome);
     EXPECT_EQ(isTotalHoneyBees, kMax);
-    EXPECT_EQ(engine::SettingsStore(store.path(), false).getInt(savekeys::kTotalHoneyBees), kMax);
+    EXPECT_EQ(engine::SettingsStore(store.path(), engine::SettingsStore::Lock::None).getInt(savekeys::kTotalHoneyBees), kMax);
 
     // The next popup adds its score to what is stored, even when another writer (one without the
     // folder lock) changed the total meanwhile; the global takes the stored result.
     {
-        engine::SettingsStore other(store.path(), false);
+        engine::SettingsStore other(store.path(), engine::SettingsStore::Lock::None);
         other.setInt(savekeys::kTotalHoneyBees, 100);
         other.flush();
     }

@@ -123,7 +123,7 @@ private:
         for (int i = 0; i < kSavedBestScores; ++i) ASSERT_EQ(isLevelBestScore[i], store.getInt(savekeys::levelBestScore(i))) << i;
         // These are flushed as they change: the file holds exactly what memory holds.
         if (++checks_ % 10 == 0) {
-            const engine::SettingsStore file(store.path(), false);
+            const engine::SettingsStore file(store.path(), engine::SettingsStore::Lock::None);
             ASSERT_EQ(growingValues(file), now);
             ASSERT_EQ(file.getInt(savekeys::kTotalScoreBeeNeture), isTotalScore_BeeeNeture);
         }

@@ -39,6 +39,8 @@ wait 4.5
 tap 931 703
 wait 2.5
 expect scene Buzzy_Bee"""
+# The same once its instructions have been closed: the first tap is the game's own then.
+BUZZY_AGAIN = BUZZY_START.replace("tap 931 703\n", "")
 BUZZY_PLAY = """(() => {
   const q = window.quorrin;
   for (let i = 0; i < 3000; i++) {
@@ -115,6 +117,13 @@ class BrowserCase(unittest.TestCase):
     def state(self, page):
         return self.run_script(page, "state")[0]
 
+    def play_buzzy(self, page, first_time=True):
+        """Opens buzzy bee and plays it to its result popup; returns the state there."""
+        self.run_script(page, BUZZY_START if first_time else BUZZY_AGAIN)
+        end = page.evaluate(BUZZY_PLAY, timeout=120)
+        self.assertIsNotNone(end, "the bee never fell")
+        return end
+
     def frames(self, page, n=2):
         """Waits for n browser frames."""
         page.evaluate(f"new Promise((r) => {{ let n = {n}; const f = () => (--n > 0 ? requestAnimationFrame(f) : r(1)); "
@@ -189,9 +198,7 @@ class ScriptedMode(BrowserCase):
 class Progress(BrowserCase):
     def test_reload_and_restart_keep_best_score_and_honey(self):
         page = self.open("?script&seed=1")
-        self.run_script(page, BUZZY_START)
-        end = page.evaluate(BUZZY_PLAY, timeout=120)
-        self.assertIsNotNone(end, "the bee never fell")
+        end = self.play_buzzy(page)
         best, honey = end["store"]["isLevelBestScore6"], end["store"]["isTotalHoneyBees"]
         self.assertGreater(best, 0)
         self.assertGreater(honey, 0)
@@ -214,6 +221,55 @@ class Progress(BrowserCase):
         self.addCleanup(again.close)
         page = self.open("?script&seed=1", browser=again)
         self.assertEqual(self.state(page)["store"]["isTotalHoneyBees"], honey)
+
+    def test_one_tab_writes_and_a_second_one_keeps_nothing(self):
+        """Two tabs of one profile: the second shows the progress, says so once and saves nothing;
+        once the first has gone, a new tab takes over the saving."""
+        saved = "[window.quorrin.status.storeLock, window.quorrin.status.storeKept, window.quorrin.status.syncs]"
+        first = self.open("?script&seed=1")
+        self.assertEqual(first.evaluate(saved)[:2], ["held", True])
+        end = self.play_buzzy(first)
+        best, honey = end["store"]["isLevelBestScore6"], end["store"]["isTotalHoneyBees"]
+        self.assertGreater(honey, 0)
+        first.evaluate("window.quorrin.stored()", timeout=20)
+
+        second = self.open("?script&seed=1")
+        self.assertEqual(second.evaluate(saved), ["elsewhere", False, 0])
+        notice = second.evaluate("[document.getElementById('notice').hidden, document.getElementById('notice').textContent]")
+        self.assertFalse(notice[0])
+        self.assertIn("open in another tab", notice[1])
+        shown = self.state(second)
+        self.assertEqual((shown["globals"]["isTotalHoneyBees"], shown["globals"]["isLevelBestScore"][6]), (honey, best))
+        played = self.play_buzzy(second, first_time=False)
+        self.assertGreater(played["globals"]["isTotalHoneyBees"], honey)  # it plays on from its own copy
+        second.evaluate("window.quorrin.stored()", timeout=20)
+        self.assertEqual(second.evaluate(saved), ["elsewhere", False, 0])
+        self.assertEqual(sum("progress will not be kept" in line for line in second.console), 1)
+        self.browser.close_page(second)
+
+        first.send("Page.bringToFront")
+        self.reload(first)
+        self.assertEqual(first.evaluate(saved)[:2], ["held", True])
+        after = self.state(first)
+        self.assertEqual((after["store"]["isTotalHoneyBees"], after["store"]["isLevelBestScore6"]), (honey, best))
+        self.browser.close_page(first)
+
+        third = self.open("?script&seed=1")
+        self.assertEqual(third.evaluate(saved)[:2], ["held", True])
+        again = self.play_buzzy(third, first_time=False)
+        total = again["store"]["isTotalHoneyBees"]
+        self.assertGreater(total, honey)
+        third.evaluate("window.quorrin.stored()", timeout=20)
+        self.assertGreater(third.evaluate(saved)[2], 0)
+        self.reload(third)
+        self.assertEqual(self.state(third)["store"]["isTotalHoneyBees"], total)
+
+    def test_without_web_locks_the_page_saves_as_before(self):
+        page = self.open("?script", before_load="Object.defineProperty(Navigator.prototype, 'locks', {value: undefined});")
+        page.evaluate("window.quorrin.stored()", timeout=20)  # the first launch seeds the store
+        self.assertEqual(page.evaluate("[window.quorrin.status.storeLock, window.quorrin.status.storeKept, "
+                                       "document.getElementById('notice').hidden, window.quorrin.status.syncs > 0]"),
+                         ["unsupported", True, True, True])
 
     def test_store_that_cannot_open_leaves_the_game_playable(self):
         page = self.open(before_load="Object.defineProperty(window, 'indexedDB', {value: undefined});")
@@ -294,6 +350,8 @@ class Page(BrowserCase):
         page.wait_for("!window.quorrinStale && document.readyState !== 'loading'", timeout=30)
         self.wait_ready(page)
         self.assertEqual(self.state(page)["scenes"][0]["layer"], "Splace_Screen")
+        # The page it replaced let go of the saved progress in time for this one to take it.
+        self.assertEqual(page.evaluate("window.quorrin.status.storeLock"), "held")
 
     def test_hidden_tab_pauses_the_game(self):
         page = self.open()

@@ -24,6 +24,9 @@ struct EngineConfig {
     std::string storePath;             ///< settings file; empty = SettingsStore::defaultPath(programName)
     std::string programName;           ///< the program's folder in the user's data folder
     uint32_t seed = 1;                 ///< seed of the random source
+    /// Where the platform keeps the data folder's one-writer lock itself (the browser's page) and
+    /// another copy holds it: the store shows the saved progress and saves nothing.
+    bool storeHeldElsewhere = false;
 };
 
 class Engine {

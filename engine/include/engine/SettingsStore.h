@@ -4,8 +4,9 @@
 // process from then on). addInt() adds to a total inside one transaction on the stored value, so
 // two writers can never lose each other's additions.
 // One data folder has one writer: the store holds a lock beside its file for as long as it is
-// open. A second store on the same file (another copy of the program) reads the saved values but
-// saves nothing, and says so in problem(). A file that is corrupt is moved aside (never
+// open (or, where the platform keeps that lock itself, as the browser's page does, is told who
+// holds it). A second store on the same file (another copy of the program) reads the saved
+// values but saves nothing, and says so in problem(). A file that is corrupt is moved aside (never
 // overwritten) and a fresh store is started; an unreadable value reads as the default and logs
 // one line.
 #pragma once
@@ -34,9 +35,16 @@ public:
         Unusable,       ///< the file could not be opened or written: nothing saved
     };
 
-    /// Opens (or creates) the store at the file path; creates missing parent folders. With
-    /// `exclusive` (the default) it takes the data folder's one-writer lock first.
-    explicit SettingsStore(std::string path, bool exclusive = true);
+    /// How the store stands to its data folder's one-writer lock.
+    enum class Lock {
+        Take,           ///< takes the lock beside the file first; held by another copy, the store only reads
+        None,           ///< no lock (tests and tools that know what else has the file open)
+        HeldElsewhere,  ///< the platform's own lock (the browser page's) is another copy's: the store only reads
+    };
+
+    /// Opens (or creates) the store at the file path; creates missing parent folders. By default
+    /// it takes the data folder's one-writer lock first.
+    explicit SettingsStore(std::string path, Lock lock = Lock::Take);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
