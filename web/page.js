@@ -177,7 +177,7 @@
     readyResolve();
   }
 
-  window.quorrinPage = {
+  window.backendPage = {
     askLeave: openLeave,
     leave,
     download,

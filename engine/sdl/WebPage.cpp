@@ -1,4 +1,4 @@
-// Calls from the program into the page's script, globalThis.quorrinPage (web/page.js).
+// Calls from the program into the page's script, globalThis.backendPage (web/page.js).
 #include "engine/sdl/WebPage.h"
 
 #include <emscripten.h>
@@ -7,18 +7,18 @@ namespace {
 
 // clang-format off
 EM_JS(void, js_ask_leave, (const char* question, const char* leave, const char* stay), {
-    if (globalThis.quorrinPage) globalThis.quorrinPage.askLeave(UTF8ToString(question), UTF8ToString(leave), UTF8ToString(stay));
+    if (globalThis.backendPage) globalThis.backendPage.askLeave(UTF8ToString(question), UTF8ToString(leave), UTF8ToString(stay));
 });
 
 EM_JS(void, js_leave, (), {
-    if (globalThis.quorrinPage) globalThis.quorrinPage.leave();
+    if (globalThis.backendPage) globalThis.backendPage.leave();
 });
 
 EM_JS(int, js_download, (const char* path, const char* name), {
-    if (!globalThis.quorrinPage) return 0;
+    if (!globalThis.backendPage) return 0;
     try {
         const bytes = FS.readFile(UTF8ToString(path));
-        globalThis.quorrinPage.download(bytes, UTF8ToString(name));
+        globalThis.backendPage.download(bytes, UTF8ToString(name));
         return 1;
     } catch (e) {
         console.error("could not offer the download: " + e);
@@ -36,15 +36,15 @@ EM_JS(void, js_vibrate, (int ms), {
 });
 
 EM_JS(void, js_store_written, (), {
-    if (globalThis.quorrinPage) globalThis.quorrinPage.storeWritten();
+    if (globalThis.backendPage) globalThis.backendPage.storeWritten();
 });
 
 EM_JS(void, js_progress_not_kept, (const char* reason, int anotherTab), {
-    if (globalThis.quorrinPage) globalThis.quorrinPage.progressNotKept(UTF8ToString(reason), anotherTab !== 0);
+    if (globalThis.backendPage) globalThis.backendPage.progressNotKept(UTF8ToString(reason), anotherTab !== 0);
 });
 
 EM_JS(int, js_store_held_elsewhere, (), {
-    return globalThis.quorrinPage && globalThis.quorrinPage.storeHeldElsewhere() ? 1 : 0;
+    return globalThis.backendPage && globalThis.backendPage.storeHeldElsewhere() ? 1 : 0;
 });
 
 EM_JS(int, js_scripted, (), {
@@ -60,7 +60,7 @@ EM_JS(double, js_seed, (), {
 });
 
 EM_JS(void, js_frame_drawn, (), {
-    if (globalThis.quorrinPage) globalThis.quorrinPage.frameDrawn();
+    if (globalThis.backendPage) globalThis.backendPage.frameDrawn();
 });
 // clang-format on
 

@@ -91,7 +91,7 @@ bool watchStoreWrites() {
 
     watching = *wrapped;
     watching.iVersion = 1;  // no system-call overrides: they would bypass the wrapped layer's files
-    watching.zName = "quorrin-watched";
+    watching.zName = "flush-watched";
     watching.pNext = nullptr;
     watching.szOsFile = static_cast<int>(sizeof(WatchedFile)) + wrapped->szOsFile;
     watching.xOpen = watchedOpen;
