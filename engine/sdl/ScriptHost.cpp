@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/WebLink.h"
 #include "engine/sdl/FrameClock.h"
+#include "engine/sdl/GameLaunch.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Introspection.h"
 #include "engine/sdl/Screenshot.h"
@@ -74,14 +75,12 @@ ScriptHost::ScriptHost(Engine& engine, Runtime& runtime, StateExtras extras, std
 ScriptHost::~ScriptHost() = default;
 
 bool ScriptHost::launch(Application& app) {
-    if (!impl_->engine.launch(app)) {
+    const DesktopOptions& o = impl_->runtime.options();
+    if (!launchGame(impl_->engine, o, app)) {
         impl_->err << "the game did not start" << std::endl;
         return false;
     }
-    Director& d = impl_->engine.director();
-    if (d.view() == nullptr) d.setView(std::make_shared<View>(impl_->runtime.options().title));
-    const DesktopOptions& o = impl_->runtime.options();
-    d.view()->setFrameSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    impl_->engine.director().view()->setFrameSize({static_cast<float>(o.width), static_cast<float>(o.height)});
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/WebLink.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/GameLaunch.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/ScriptHost.h"
@@ -189,15 +190,13 @@ bool WebHost::launch(Application& app) {
         engine::log("no canvas to draw on");
         return false;
     }
-    if (!impl_->engine.launch(app)) {
+    if (!launchGame(impl_->engine, impl_->runtime.options(), app)) {
         engine::log("the game did not start");
         return false;
     }
     // The one notice of a run that will not save, as the desktop's message box: the page says it.
     const SettingsStore& store = impl_->engine.settings();
     if (!store.problem().empty()) page::progressNotKept(store.problem(), store.health() == SettingsStore::Health::AnotherWriter);
-    Director& d = impl_->engine.director();
-    if (d.view() == nullptr) d.setView(std::make_shared<View>(impl_->runtime.options().title));
     impl_->lastTick = nowSeconds();
     return impl_->open();
 }

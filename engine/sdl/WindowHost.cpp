@@ -11,6 +11,7 @@
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/FullScreen.h"
+#include "engine/sdl/GameLaunch.h"
 #include "engine/sdl/GpuCheck.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
@@ -363,11 +364,10 @@ bool WindowHost::launch(Application& app) {
         engine::log("no display to open a window on");
         return false;
     }
-    if (!impl_->engine.launch(app)) {
+    if (!launchGame(impl_->engine, impl_->runtime.options(), app)) {
         engine::log("the game did not start");
         return false;
     }
-    if (impl_->engine.director().view() == nullptr) impl_->engine.director().setView(std::make_shared<View>(impl_->runtime.options().title));
     if (!impl_->open()) return false;
     showStoreNotice(impl_->engine.settings(), impl_->window);
     return true;
