@@ -12,7 +12,7 @@
 using namespace engine;
 
 namespace {
-// Every screen is laid out on this design area; exact fit stretches it over the whole window.
+// Every screen is laid out on this design area; the fit the program was started with maps it onto the window.
 constexpr Size kDesignResolution{1024.0f, 768.0f};
 // Best scores saved under "isLevelBestScore%d" that start-up seeds and loads.
 constexpr int kSavedBestScores = 16;
@@ -62,7 +62,7 @@ bool GameApp::applicationDidFinishLaunching() {
     isIphon5 = true;
     Scale_XY = 0.75f;
 
-    dir.view()->setDesignResolution(kDesignResolution, ResolutionPolicy::ExactFit);
+    dir.view()->setDesignResolution(kDesignResolution, fit_);
 
     audio().playBackgroundMusic("ThrumbleBG.mp3", true);
     audio().setBackgroundMusicVolume(kMusicVolume);

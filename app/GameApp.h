@@ -1,14 +1,17 @@
 // GameApp: the application object the engine calls at start-up and when the app goes to the
 // background or comes back. Start-up seeds the store on the first launch, loads the saved
-// progress into the game globals, fixes the 1024 x 768 exact-fit design area, starts the music
-// and runs the splash screen.
+// progress into the game globals, fixes the 1024 x 768 design area and how it fills the screen,
+// starts the music and runs the splash screen.
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/View.h"
 
 class GameApp : public engine::Application {
 public:
-    GameApp() = default;
+    /// `fit`: KeepShape (every picture as drawn, the default) or ExactFit (each axis stretched on
+    /// its own to the window, the layout asked for with --fit stretch).
+    explicit GameApp(engine::ResolutionPolicy fit = engine::ResolutionPolicy::KeepShape) : fit_(fit) {}
     /// Asks for RGBA 8/8/8/8 with a 24-bit depth and an 8-bit stencil buffer.
     void initSurfaceAttributes(engine::SurfaceAttributes& attributes) override;
     /// The start-up sequence, ending with the splash as the first scene; always true.
@@ -19,6 +22,7 @@ public:
     void applicationWillEnterForeground() override;
 
 private:
+    engine::ResolutionPolicy fit_;
     static void seedFirstLaunch();
     static void loadSavedProgress();
 };

@@ -7,6 +7,8 @@
 inline constexpr engine::Vec2 kParked{100000000, 100000000};
 /// The font every label asks for (the asset table maps it to the shipped font).
 inline constexpr const char* kGameFont = "bahnschrift.ttf";
+/// The picture a screen taller than wide shows instead of the game (the window's; the page draws its own).
+inline constexpr const char* kTurnPicture = "turn_device.png";
 /// Background music volume while the music is on.
 inline constexpr float kMusicVolume = 0.2f;
 /// The compact popup layout (isIphon5): a popup moves right by this many design units (times

@@ -18,6 +18,13 @@ float designScaleY() {
 
 float designScale() { return (designScaleX() + designScaleY()) / 2.0f; }
 
+bool keepsShape() {
+    const engine::View* view = engine::director().view();
+    return view != nullptr && view->policy() == engine::ResolutionPolicy::KeepShape;
+}
+
+engine::Rect shownArea() { return engine::director().shownArea(); }
+
 engine::Vec2 winCenter() {
     const engine::Size s = winSize();
     return {s.width / 2.0f, s.height / 2.0f};

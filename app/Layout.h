@@ -1,6 +1,7 @@
 // Layout factors of every screen, from the engine's visible window size (w, h), and the sprite
-// placement built on them. Under the exact-fit design resolution the window the screens read is
-// 1024 x 768, so all three factors are 1.
+// placement built on them. The window the screens read is the 1024 x 768 design area under both
+// fits, so all three factors are 1; under the true-shape fit the screen shows more around it
+// (shownArea), which the full-screen pictures and overlays cover.
 #pragma once
 
 #include "engine/Math.h"
@@ -20,6 +21,11 @@ float designScaleY();
 float designScale();
 /// The visible window size the screens read.
 engine::Size winSize();
+/// True under the true-shape fit (one scale for both axes), false under the stretch (exact fit).
+bool keepsShape();
+/// The part of the design space the screen shows: the design area under the stretch, more around
+/// it under the true-shape fit on a screen of another shape.
+engine::Rect shownArea();
 /// The window's middle (w / 2, h / 2).
 engine::Vec2 winCenter();
 /// A design position placed on the window: (x * designScaleX, y * designScaleY).

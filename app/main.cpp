@@ -33,6 +33,7 @@ void describeProgram(engine::sdl::DesktopOptions& options) {
     options.quitAnswer = "Quit";
     options.stayAnswer = "Stay";
     options.fallbackFont = kGameFont;
+    options.turnPicture = kTurnPicture;
 }
 
 // "WxH" with two plain decimal numbers, each 64 to 16384; anything else (a sign, blanks, a number
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
                  "In the window: mouse or touch to play, Escape or Backspace for back, F11 for full screen.",
                  "quorrin"};
     cli.set_version_flag("--version", std::string("quorrin ") + QUORRIN_VERSION);
-    std::string dataDir, assetDir, size = "1024x768", script;
+    std::string dataDir, assetDir, size = "1024x768", script, fit = "shape";
     uint32_t seed = 0;
     bool fullscreen = false, mute = false, headless = false, reset = false, yes = false;
     const std::vector<fs::path> candidates = assetCandidates(engine::sdl::programDirectory());
@@ -96,6 +97,9 @@ int main(int argc, char** argv) {
             int w = 0, h = 0;
             return parseSize(s, w, h) ? std::string() : std::string("expected WxH, each 64 to 16384, e.g. 1280x720");
         }, "WxH"));
+    cli.add_option("--fit", fit, "shape: every picture as drawn, the scenery reaching every edge (default);\n"
+                                 "stretch: the 1024 x 768 layout stretched to the window, each axis on its own")
+        ->check(CLI::IsMember({"shape", "stretch"}));
     cli.add_flag("--mute", mute, "no sound");
     auto* headlessFlag = cli.add_flag("--headless", headless, "no window: run the game driven by --script");
     auto* scriptOption = cli.add_option("--script", script,
@@ -148,7 +152,7 @@ int main(int argc, char** argv) {
     engine::sdl::Runtime runtime(options);
     engine::Engine engine(config);
     runtime.installServices(engine);
-    GameApp app;
+    GameApp app(fit == "stretch" ? engine::ResolutionPolicy::ExactFit : engine::ResolutionPolicy::KeepShape);
 
     // The game's host bridge stands on the services of whichever host runs it.
     std::unique_ptr<DesktopHostInstallation> installed;

@@ -9,12 +9,18 @@
 #include "screens/LoadingScreen.h"
 #include "screens/Main_Screen.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace engine;
 
 namespace {
 constexpr Color3B kHoneyColour{255, 189, 16};
+
+// Under the true-shape fit the row runs from one edge of the screen to the other, so that a
+// button scrolls out of sight at the screen's edge; its buttons keep their places on the design area.
+float rowLeftMargin() { return keepsShape() ? std::max(0.0f, -shownArea().minX()) : 0.0f; }
+float rowExtraWidth() { return keepsShape() ? std::max(0.0f, shownArea().size.width - winSize().width) : 0.0f; }
 }  // namespace
 
 std::shared_ptr<Level_Screen> Level_Screen::create() { return createLayer<Level_Screen>(); }
@@ -49,8 +55,8 @@ bool Level_Screen::init() {
 
     auto scroll = ScrollView::create();
     scroll->setDirection(ScrollView::Direction::Horizontal);
-    scroll->setContentSize(Size{1024, 600});
-    scroll->setPosition(designPoint(0, 150));
+    scroll->setContentSize(Size{1024 + rowExtraWidth(), 600});
+    scroll->setPosition(designPoint(-rowLeftMargin(), 150));
     scroll->setScale(designScale());
     scroll->setBounceEnabled(true);
     scroll->setTouchEnabled(true);
@@ -106,7 +112,8 @@ void Level_Screen::layOutRow() {
     const Size first = buttons_[1]->contentSize();
     const float w1 = first.width;
     const float h1 = first.height;
-    scrollView_->setInnerContainerSize(Size{c * w1, c * 60 + c * h1});
+    const float margin = rowLeftMargin();
+    scrollView_->setInnerContainerSize(Size{c * w1 + rowExtraWidth(), c * 60 + c * h1});
 
     // The whole-unit steps are part of the layout: every coordinate is cut to an integer as it
     // is made, the gap between buttons is 40 on the compact layout and 100 otherwise.
@@ -115,7 +122,7 @@ void Level_Screen::layOutRow() {
     int x = static_cast<int>(120 + w1 / 2);
     rowPositions_.assign(static_cast<size_t>(games), Vec2{});
     for (int k = 1; k <= games; ++k) {
-        rowPositions_[static_cast<size_t>(k - 1)] = Vec2{x * designScaleX(), y * designScaleY()};
+        rowPositions_[static_cast<size_t>(k - 1)] = Vec2{(x + margin) * designScaleX(), y * designScaleY()};
         if (buttons_[k] != nullptr) x = static_cast<int>(x + buttons_[k]->contentSize().width + gap);
     }
     // Each game takes the place in the row its catalog row gives it.

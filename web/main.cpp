@@ -1,6 +1,6 @@
 // quorrin in the browser: the same game as the desktop program, in the page's canvas, with its
 // progress kept in the browser's IndexedDB. The page's address may ask for "?script" (the page's
-// script then drives the game, as `quorrin --headless --script` does) and "seed=N".
+// script then drives the game, as `quorrin --headless --script` does), "seed=N" and "fit=stretch".
 #include "app/DebugState.h"
 #include "app/DesktopHost.h"
 #include "app/GameApp.h"
@@ -41,7 +41,7 @@ int main() {
     auto* runtime = new engine::sdl::Runtime(options);
     auto* engine = new engine::Engine(config);
     runtime->installServices(*engine);
-    auto* app = new GameApp;
+    auto* app = new GameApp(request.stretch ? engine::ResolutionPolicy::ExactFit : engine::ResolutionPolicy::KeepShape);
 
     // Pictures the game shares are offered as downloads, written to a scratch folder first.
     auto* installed = new std::unique_ptr<DesktopHostInstallation>;

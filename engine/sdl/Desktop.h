@@ -35,6 +35,7 @@ struct DesktopOptions {
     std::string quitAnswer = "Quit";  ///< the exit dialog's button that ends the program
     std::string stayAnswer = "Stay";  ///< the exit dialog's button that goes back to the game
     std::string fallbackFont; ///< font name tried when a font is not found (and for frame statistics)
+    std::string turnPicture;  ///< picture a window taller than wide shows, the game paused behind it (empty: a plain ground)
 };
 
 /// What the desktop offers the program's host bridge: the exit dialog, ending the program, saving

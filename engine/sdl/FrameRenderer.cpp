@@ -14,11 +14,13 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Engine& engine, std::shared
     if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-bool FrameRenderer::setScale(Size design) {
+bool FrameRenderer::setScale(Rect shown) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-    const float dw = design.width > 0 ? design.width : 1024.0f;
-    const float dh = design.height > 0 ? design.height : 768.0f;
+    const float dw = shown.size.width > 0 ? shown.size.width : 1024.0f;
+    const float dh = shown.size.height > 0 ? shown.size.height : 768.0f;
+    ox_ = shown.origin.x;
+    oy_ = shown.origin.y;
     sx_ = static_cast<float>(w) / dw;
     sy_ = static_cast<float>(h) / dh;
     outH_ = static_cast<float>(h);
@@ -26,18 +28,18 @@ bool FrameRenderer::setScale(Size design) {
     return true;
 }
 
-void FrameRenderer::draw(const DrawList& list, Size design) {
+void FrameRenderer::draw(const DrawList& list, Rect shown) {
     ++frame_;
     stats_ = {};
-    if (!setScale(design)) return;
+    if (!setScale(shown)) return;
     drawWithin(list, nullptr);
 }
 
-std::vector<SDL_Rect> FrameRenderer::drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions) {
+std::vector<SDL_Rect> FrameRenderer::drawRegions(const DrawList& list, Rect shown, const std::vector<Rect>& regions) {
     ++frame_;
     stats_ = {};
     std::vector<SDL_Rect> drawn;
-    if (!setScale(design)) return drawn;
+    if (!setScale(shown)) return drawn;
     const SDL_Rect output{0, 0, outW_, static_cast<int>(outH_)};
     std::vector<SDL_Rect> copies;
     if (software_) {
@@ -157,7 +159,8 @@ void FrameRenderer::drawWithin(const DrawList& list, const SDL_Rect* area) {
             case DrawCommand::Kind::FillRect: {
                 if (c.color.a == 0 || copies_ != nullptr) break;
                 flush();
-                const SDL_FRect r{c.rect.minX() * sx_, outH_ - c.rect.maxY() * sy_, c.rect.size.width * sx_, c.rect.size.height * sy_};
+                const SDL_FRect r{(c.rect.minX() - ox_) * sx_, outH_ - (c.rect.maxY() - oy_) * sy_, c.rect.size.width * sx_,
+                                  c.rect.size.height * sy_};
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
                 SDL_RenderFillRectF(renderer_, &r);
@@ -189,7 +192,7 @@ void FrameRenderer::addVertices(const Vertex* v, uint32_t count) {
         }
         for (uint32_t k = t; k < t + n; ++k) {
             const Vertex& s = v[k];
-            batch_.push_back(SDL_Vertex{SDL_FPoint{s.position.x * sx_, outH_ - s.position.y * sy_},
+            batch_.push_back(SDL_Vertex{SDL_FPoint{(s.position.x - ox_) * sx_, outH_ - (s.position.y - oy_) * sy_},
                                         SDL_Color{s.color.r, s.color.g, s.color.b, s.color.a},
                                         SDL_FPoint{s.uv.x, s.uv.y}});
         }
@@ -254,10 +257,10 @@ void FrameRenderer::drawText(const DrawList& list, const DrawCommand& c) {
 }
 
 SDL_Rect FrameRenderer::toPixels(const Rect& r) const {
-    const int x0 = static_cast<int>(std::floor(r.minX() * sx_));
-    const int x1 = static_cast<int>(std::ceil(r.maxX() * sx_));
-    const int y0 = static_cast<int>(std::floor(outH_ - r.maxY() * sy_));
-    const int y1 = static_cast<int>(std::ceil(outH_ - r.minY() * sy_));
+    const int x0 = static_cast<int>(std::floor((r.minX() - ox_) * sx_));
+    const int x1 = static_cast<int>(std::ceil((r.maxX() - ox_) * sx_));
+    const int y0 = static_cast<int>(std::floor(outH_ - (r.maxY() - oy_) * sy_));
+    const int y1 = static_cast<int>(std::ceil(outH_ - (r.minY() - oy_) * sy_));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 

@@ -1,6 +1,6 @@
 // FrameRenderer: draws the engine's DrawList with an SDL renderer (OpenGL in the window, software
-// for headless screenshots). The design area is stretched over the whole output, each axis on
-// its own (exact fit); consecutive triangles with the same picture and blending go to the GPU in
+// for headless screenshots). The part of the design space the view shows is mapped over the
+// whole output; consecutive triangles with the same picture and blending go to the GPU in
 // one SDL_RenderGeometry call.
 #pragma once
 
@@ -30,13 +30,19 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    /// Clears the output to black and draws the list; `design` is the design area it maps onto the output.
-    void draw(const DrawList& list, Size design);
+    /// Clears the output to black and draws the list; `shown` is the part of the design space
+    /// that covers the whole output (View::shownArea).
+    void draw(const DrawList& list, Rect shown);
+    /// The same with the design area at the origin stretched over the output.
+    void draw(const DrawList& list, Size design) { draw(list, Rect{0, 0, design.width, design.height}); }
     /// Draws only the parts of the list inside `regions` (design units) over the picture already
     /// on the output: each part is cleared to black and drawn clipped, exactly as a whole frame
     /// would draw it. The output must still hold the frame drawn before (a render target, or the
     /// software renderer's surface). Returns the pixel rectangles redrawn.
-    std::vector<SDL_Rect> drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions);
+    std::vector<SDL_Rect> drawRegions(const DrawList& list, Rect shown, const std::vector<Rect>& regions);
+    std::vector<SDL_Rect> drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions) {
+        return drawRegions(list, Rect{0, 0, design.width, design.height}, regions);
+    }
 
     /// Cutting quads down to the visible part of their pictures (on by default; off for comparisons).
     void setTrimming(bool on) { trimming_ = on; }
@@ -64,7 +70,7 @@ public:
 private:
     // Draws the list inside `area` (pixels), or over the whole output when it is nullptr.
     void drawWithin(const DrawList& list, const SDL_Rect* area);
-    bool setScale(Size design);
+    bool setScale(Rect shown);
     // Grows `area` until no picture copy of the software renderer is cut by its edge: SDL scales
     // a cut copy from a rounded part of the picture, which would not match the whole frame.
     void growOverCutCopies(const std::vector<SDL_Rect>& copies, SDL_Rect& area) const;
@@ -92,6 +98,7 @@ private:
     const SDL_Rect* area_ = nullptr;         // the part being redrawn, or nullptr for the whole output
     std::vector<SDL_Rect>* copies_ = nullptr;  // when set, the software copies are listed, not drawn
     float sx_ = 1, sy_ = 1, outH_ = 768;
+    float ox_ = 0, oy_ = 0;  // the design point at the output's bottom-left corner
     int outW_ = 1024;
     uint64_t frame_ = 0;
     Stats stats_;

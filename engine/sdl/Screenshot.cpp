@@ -27,15 +27,15 @@ OffscreenCanvas::~OffscreenCanvas() {
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
 }
 
-void OffscreenCanvas::draw(const DrawList& list, Size design) {
+void OffscreenCanvas::draw(const DrawList& list, Rect shown) {
     if (!ok()) return;
-    frame_->draw(list, design);
+    frame_->draw(list, shown);
     SDL_RenderFlush(renderer_);
 }
 
-void OffscreenCanvas::drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions) {
+void OffscreenCanvas::drawRegions(const DrawList& list, Rect shown, const std::vector<Rect>& regions) {
     if (!ok()) return;
-    frame_->drawRegions(list, design, regions);
+    frame_->drawRegions(list, shown, regions);
     SDL_RenderFlush(renderer_);
 }
 

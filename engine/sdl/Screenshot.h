@@ -28,10 +28,14 @@ public:
 
     /// False when the canvas could not be made (logged).
     bool ok() const { return renderer_ != nullptr; }
-    /// Draws the list onto the canvas (finished when this returns).
-    void draw(const DrawList& list, Size design);
+    /// Draws the list onto the canvas, `shown` covering it (finished when this returns).
+    void draw(const DrawList& list, Rect shown);
+    void draw(const DrawList& list, Size design) { draw(list, Rect{0, 0, design.width, design.height}); }
     /// Redraws only `regions` (design units) over the picture drawn before (finished when this returns).
-    void drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions);
+    void drawRegions(const DrawList& list, Rect shown, const std::vector<Rect>& regions);
+    void drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions) {
+        drawRegions(list, Rect{0, 0, design.width, design.height}, regions);
+    }
     /// The pixels drawn last.
     SDL_Surface* surface() const { return surface_; }
     FrameRenderer* frameRenderer() const { return frame_.get(); }

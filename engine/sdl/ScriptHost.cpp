@@ -64,8 +64,7 @@ struct ScriptHost::Impl {
         if (!canvas->ok()) return false;
         list.clear();
         engine.director().render(list);
-        const View* v = engine.director().view();
-        canvas->draw(list, v != nullptr ? v->designSize() : Size{1024, 768});
+        canvas->draw(list, engine.director().shownArea());
         return savePng(canvas->surface(), path);
     }
 };

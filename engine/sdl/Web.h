@@ -17,6 +17,7 @@ struct PageRequest {
     bool scripted = false;
     std::optional<unsigned> seed;
     bool storeHeldElsewhere = false;
+    bool stretch = false;  ///< "fit=stretch": the layout stretched to the page, each axis on its own
 };
 PageRequest pageRequest();
 

@@ -9,9 +9,11 @@
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/GameLaunch.h"
 #include "engine/sdl/InputTranslator.h"
+#include "engine/sdl/PauseReasons.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/ScriptHost.h"
 #include "engine/sdl/Web.h"
+#include "engine/sdl/WebFit.h"
 #include "engine/sdl/WebPage.h"
 
 #include <SDL.h>
@@ -37,7 +39,8 @@ struct WebHost::Impl {
     bool redrawAll = true; // the next frame is drawn whatever it holds (first frame, resize, shown again)
     InputTranslator input;
     FrameClock clock;
-    bool background = false;
+    bool background = false;  // the game is in the background (a hidden tab, or an upright screen)
+    PauseReasons paused;
     double lastTick = 0;
     std::ostringstream scriptOut;
     std::ostringstream scriptErr;
@@ -54,6 +57,7 @@ struct WebHost::Impl {
     void handle(const SDL_Event& e);
     void toBackground();
     void toForeground();
+    void pauseFor(PauseReasons::Reason reason, bool on);
     void updateFrameSize();
     void buildList();
     void drawList();
@@ -118,23 +122,34 @@ void WebHost::Impl::updateFrameSize() {
     redrawAll = true;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    if (View* v = engine.director().view()) v->setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+    View* v = engine.director().view();
+    if (v == nullptr) return;
+    v->setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+    v->setSafeInsets(page::safeInsets());
+    // An upright screen: the page shows its turn picture over the canvas, the game pauses behind it.
+    pauseFor(PauseReasons::Upright, v->upright());
 }
 
-void WebHost::Impl::toBackground() {
-    if (background) return;
-    background = true;
-    input.cancelTouch();
-    engine.enterBackground();
-}
+void WebHost::Impl::toBackground() { pauseFor(PauseReasons::Hidden, true); }
 
-void WebHost::Impl::toForeground() {
-    if (!background) return;
-    background = false;
-    engine.enterForeground();
-    clock.reset();
-    lastTick = nowSeconds();
-    redrawAll = true;
+void WebHost::Impl::toForeground() { pauseFor(PauseReasons::Hidden, false); }
+
+void WebHost::Impl::pauseFor(PauseReasons::Reason reason, bool on) {
+    switch (paused.set(reason, on)) {
+        case PauseReasons::Change::ToBackground:
+            background = true;
+            input.cancelTouch();
+            engine.enterBackground();
+            break;
+        case PauseReasons::Change::ToForeground:
+            background = false;
+            engine.enterForeground();
+            clock.reset();
+            lastTick = nowSeconds();
+            redrawAll = true;
+            break;
+        case PauseReasons::Change::None: break;
+    }
 }
 
 void WebHost::Impl::handle(const SDL_Event& e) {
@@ -160,8 +175,7 @@ void WebHost::Impl::buildList() {
 }
 
 void WebHost::Impl::drawList() {
-    const View* v = engine.director().view();
-    frame->draw(list, v != nullptr ? v->designSize() : Size{1024, 768});
+    frame->draw(list, engine.director().shownArea());
 }
 
 void WebHost::Impl::drawFrame() {

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/sdl/Web.h"
 #include "engine/sdl/WebHost.h"
+#include "engine/sdl/WebFit.h"
 #include "engine/sdl/WebPage.h"
 
 #include <emscripten.h>
@@ -43,6 +44,7 @@ PageRequest pageRequest() {
     const unsigned seed = page::seedOr(kNone);
     if (seed != kNone) r.seed = seed;
     r.storeHeldElsewhere = page::storeHeldElsewhere();
+    r.stretch = page::fitStretch();
     return r;
 }
 

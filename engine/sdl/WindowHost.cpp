@@ -14,7 +14,9 @@
 #include "engine/sdl/GameLaunch.h"
 #include "engine/sdl/GpuCheck.h"
 #include "engine/sdl/InputTranslator.h"
+#include "engine/sdl/PauseReasons.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/TurnPicture.h"
 #include "engine/sdl/WindowIcon.h"
 
 #include <SDL.h>
@@ -48,7 +50,8 @@ struct WindowHost::Impl {
     InputTranslator input;
     FrameClock clock;
     bool quit = false;
-    bool background = false;
+    bool background = false;      // the game is in the background (hidden, or the window upright)
+    PauseReasons paused;
     Uint64 lastTick = 0;
     Uint64 lastPresent = 0;
     double frameSeconds = FrameClock::kStep;  // smoothed time between presented frames
@@ -65,6 +68,7 @@ struct WindowHost::Impl {
     void handle(const SDL_Event& e);
     void toBackground();
     void toForeground();
+    void pauseFor(PauseReasons::Reason reason, bool on);
     void updateFrameSize();
     void buildFrame();
     void showFrame();
@@ -162,7 +166,10 @@ void WindowHost::Impl::updateFrameSize() {
     SDL_PumpEvents();
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    if (View* v = engine.director().view()) v->setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+    View* v = engine.director().view();
+    if (v != nullptr) v->setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+    // A window taller than wide shows the turn picture, the game paused behind it.
+    pauseFor(PauseReasons::Upright, v != nullptr && v->upright());
     const Uint32 flags = SDL_GetWindowFlags(window);
     if (!full->isOn() && (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0 && w >= 64 && h >= 64) {
         kept.width = w;
@@ -171,20 +178,28 @@ void WindowHost::Impl::updateFrameSize() {
     kept.fullscreen = full->isOn();
 }
 
-void WindowHost::Impl::toBackground() {
-    if (background) return;
-    background = true;
-    input.cancelTouch();
-    engine.enterBackground();
-}
+void WindowHost::Impl::toBackground() { pauseFor(PauseReasons::Hidden, true); }
 
 void WindowHost::Impl::toForeground() {
-    if (!background) return;
     if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) return;
-    background = false;
-    engine.enterForeground();
-    clock.reset();
-    lastTick = SDL_GetPerformanceCounter();
+    pauseFor(PauseReasons::Hidden, false);
+}
+
+void WindowHost::Impl::pauseFor(PauseReasons::Reason reason, bool on) {
+    switch (paused.set(reason, on)) {
+        case PauseReasons::Change::ToBackground:
+            background = true;
+            input.cancelTouch();
+            engine.enterBackground();
+            break;
+        case PauseReasons::Change::ToForeground:
+            background = false;
+            engine.enterForeground();
+            clock.reset();
+            lastTick = SDL_GetPerformanceCounter();
+            break;
+        case PauseReasons::Change::None: break;
+    }
 }
 
 void WindowHost::Impl::handle(const SDL_Event& e) {
@@ -226,6 +241,10 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
 void WindowHost::Impl::buildFrame() {
     list.clear();
     Director& d = engine.director();
+    if (paused.has(PauseReasons::Upright)) {
+        drawTurnPicture(list, engine, runtime.options().turnPicture);
+        return;
+    }
     d.render(list);
     if (d.displayStats()) {
         // Frame statistics in the bottom-left corner, when the game asks for them.
@@ -291,8 +310,7 @@ void WindowHost::Impl::showFrame() {
     if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && (w != shownWidth || h != shownHeight)) updateFrameSize();
     if (settleUntil != 0 && SDL_GetPerformanceCounter() < settleUntil) redrawAll = true;
     if (!redrawAll && !releaseAfterDraw && sameFrame(list, shown)) return;
-    const View* v = engine.director().view();
-    const Size design = v != nullptr ? v->designSize() : Size{1024, 768};
+    const Rect design = engine.director().shownArea();
     const bool keeps = prepareKept();
     const bool whole = redrawAll || !keeps;
     if (whole) {
@@ -434,9 +452,8 @@ bool WindowHost::saveFrame(const std::string& path) {
     if (m.renderer == nullptr) return false;
     // The frame as it is now, drawn whole where the picture is kept; the window shows it next.
     m.buildFrame();
-    const View* v = m.engine.director().view();
     m.prepareKept();
-    m.frame->draw(m.list, v != nullptr ? v->designSize() : Size{1024, 768});
+    m.frame->draw(m.list, m.engine.director().shownArea());
     SDL_Surface* s = readOutput(m.renderer);
     if (m.keptPicture != nullptr) SDL_SetRenderTarget(m.renderer, nullptr);
     m.redrawAll = true;

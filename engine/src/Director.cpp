@@ -212,11 +212,14 @@ void Director::render(DrawList& list) {
         if (Scene* scene = runningScene()) scene->visit(list, identity);
         black = (1.0 - t) * 2.0;
     }
-    const Size size = visibleSize();
-    list.addFill(Rect{0, 0, size.width, size.height}, Color4B{0, 0, 0, static_cast<uint8_t>(std::lround(black * 255.0))});
+    list.addFill(shownArea(), Color4B{0, 0, 0, static_cast<uint8_t>(std::lround(black * 255.0))});
 }
 
 Size Director::visibleSize() const { return view_ ? view_->visibleSize() : kDefaultWindow; }
+
+Rect Director::shownArea() const {
+    return view_ ? view_->shownArea() : Rect{0, 0, kDefaultWindow.width, kDefaultWindow.height};
+}
 
 // --- input --------------------------------------------------------------------------------------
 

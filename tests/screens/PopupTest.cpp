@@ -104,6 +104,7 @@ TEST_F(Popups, InstructionsShowEachGamesTextOverItsBackground) {
 }
 
 TEST_F(Popups, InstructionTextAndButtonsSitAsLaidOut) {
+    h.fit = engine::ResolutionPolicy::ExactFit;
     runGame(4);
     auto* popup = push<Instruction_Screren>();
     const engine::Label* text = popup->textLabel();
@@ -119,6 +120,7 @@ TEST_F(Popups, InstructionTextAndButtonsSitAsLaidOut) {
 }
 
 TEST_F(Popups, CompactLayoutNarrowsBothPopupsAboutTheirCentre) {
+    h.fit = engine::ResolutionPolicy::ExactFit;
     runGame(1);
     for (bool pause : {true, false}) {
         SCOPED_TRACE(pause ? "pause" : "instructions");

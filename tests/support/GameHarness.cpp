@@ -11,7 +11,7 @@
 bool GameHarness::launch() {
     resetGlobals();
     loggingHost().resetCounts();  // a launch is a new process: nothing asked of the host yet
-    app_ = std::make_unique<GameApp>();
+    app_ = std::make_unique<GameApp>(fit);
     return engine::Engine::get().launch(*app_);
 }
 

@@ -36,11 +36,11 @@ drag 900 450 100 450 20 0.4
 wait 1
 tap 630 450
 wait 4.5
-tap 931 703
+tap 818 703
 wait 2.5
 expect scene Buzzy_Bee"""
 # The same once its instructions have been closed: the first tap is the game's own then.
-BUZZY_AGAIN = BUZZY_START.replace("tap 931 703\n", "")
+BUZZY_AGAIN = BUZZY_START.replace("tap 818 703\n", "")
 BUZZY_PLAY = """(() => {
   const q = window.quorrin;
   for (let i = 0; i < 3000; i++) {
@@ -172,7 +172,7 @@ class ScriptedMode(BrowserCase):
         self.addCleanup(shutil.rmtree, work, True)
         moments = {
             "main_screen": read_script("../../desktop/scripts/main_screen.txt"),
-            "hive_repair": "wait 3.3\ntap 506 194\nwait 2.5\ntap 290 450\nwait 4.5\ntap 931 703\nwait 2.5\n"
+            "hive_repair": "wait 3.3\ntap 506 194\nwait 2.5\ntap 290 450\nwait 4.5\ntap 818 703\nwait 2.5\n"
                            "expect scene Repair_Hive\n",
         }
         page = self.open("?script&seed=1")

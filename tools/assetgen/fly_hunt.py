@@ -26,6 +26,7 @@ from .scenery import cloud, hill, meadow, sky, sun
 from .style import (blob, circle, colour, drop, ellipse, flat, glow, polygon, rounded_rect, smile_face, star,
                     stroke)
 from .widgets import board, plate
+from .widen import mirrored_sides, padded_sides, screen_width
 
 H = 768
 GLASS = (214, 240, 252)
@@ -386,7 +387,7 @@ def pictures():
     fw, fh = g.FH_FLY
     bw, bh = g.FH_BEE
     pics = [
-        Picture("ZQ_FH_BG.png", 1024, 768, _garden, "garden: sky, hills, a tree with a branch for the hive, a stump "
+        Picture("ZQ_FH_BG.png", screen_width(), 768, mirrored_sides(_garden), "garden: sky, hills, a tree with a branch for the hive, a stump "
                 "for the jar", "Fly_Hunt", "full screen; the stump's top (y 103) carries the jar's bottom"),
         button("ZQ_FH_HiveBack.png", hw, hh, _hive_back, "hanging straw hive with its entrance on the right and an "
                "opening underneath", "Fly_Hunt (241, 593), under the drop",
@@ -432,7 +433,7 @@ def pictures():
     for page in (1, 2):
         (cx, cy), (pw, ph), (nx, ny) = g.FH_HELP_PANELS[page]
         pics += [
-            Picture("FH_HP_Black_%d.png" % page, 1024, 768, _dim(spots[page], trails[page]), "dark veil with a clear spot on %s"
+            Picture("FH_HP_Black_%d.png" % page, screen_width(), 768, padded_sides(_dim(spots[page], trails[page])), "dark veil with a clear spot on %s"
                     % about[page], "Fly_Hunt (help page %d, full screen)" % page, "full screen at the centre"),
             Picture("FH_HP_Popup_%d.png" % page, pw, ph, (_help_1, _help_2)[page - 1],
                     ("help page 1 (no words): a finger drags a bee to the hive; four bees make a drop" if page == 1 else

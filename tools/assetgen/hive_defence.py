@@ -23,6 +23,7 @@ from .picture import Picture, button
 from .scenery import cloud, hill, skep, sky, sun
 from .style import blob, circle, colour, drop, ellipse, flat, glow, heart, hexagon, polygon, rounded_rect, star, stroke
 from .widgets import plate
+from .widen import mirrored_sides, screen_width
 
 H = 768
 STAGES = 7
@@ -259,14 +260,14 @@ def pictures():
     sw, sh = g.DH_SPIDER
     bw, bh = g.DH_BIG_SPIDER
     pics = [
-        Picture("ZQ_DH_BG.png", 1024, 768, _garden, "garden: sky, sun, clouds, hills and a leafy bough along the "
+        Picture("ZQ_DH_BG.png", screen_width(), 768, mirrored_sides(_garden), "garden: sky, sun, clouds, hills and a leafy bough along the "
                 "top", "Defence_Home", "full screen; light round (512, 289) where the black 'Level Up' rises"),
     ]
     looks = {1: "whole", 2: "one crack", 3: "cracks", 4: "cracks and two cells knocked out",
              5: "more cracks, holes and two bites out of the rim", 6: "badly cracked, many holes, bitten rim",
              7: "broken: holes everywhere and the rim bitten away"}
     for k in range(1, STAGES + 1):
-        pics.append(Picture("ZQ_DH_HoneyCrack_%d.png" % k, 1024, 768, _hive(k),
+        pics.append(Picture("ZQ_DH_HoneyCrack_%d.png" % k, screen_width(), 768, mirrored_sides(_hive(k)),
                             "the hive, %s (stage %d of 7)" % (looks[k], k), "Defence_Home (the hive, damage %d)" % (k - 1),
                             "full screen at the centre: a honeycomb mound along the bottom whose rim (y 172..205) the "
                             "spiders reach at y 198; clear above, where the big spider's bar frame shows"))

@@ -19,6 +19,7 @@ from .scenery import cloud, hill, meadow, sky, sun
 from .style import (blob, circle, colour, drop, ellipse, flat, glow, hexagon, hexagon_points, rounded_rect,
                     stroke, vertical_gradient)
 from .widgets import plate
+from .widen import mirrored_sides, screen_width
 
 WAX_CELL = (252, 214, 110)     # intact comb
 HONEY_CELL = HONEY             # filled (repaired) comb
@@ -186,9 +187,9 @@ def _drip(n):
 def pictures():
     """Every picture of hive repair."""
     pics = [
-        Picture("ZQ_RH_BG.png", 1024, 768, _garden, "garden behind the hive: sky, hills, small flowers",
+        Picture("ZQ_RH_BG.png", screen_width(), 768, mirrored_sides(_garden), "garden behind the hive: sky, hills, small flowers",
                 "Repair_Hive", "full screen"),
-        Picture("ZQ_RV_hive.png", 1024, 768, _hive_backing, "dark comb backing with an empty socket under every "
+        Picture("ZQ_RV_hive.png", screen_width(), 768, mirrored_sides(_hive_backing), "dark comb backing with an empty socket under every "
                 "wall cell", "Repair_Hive", "full screen at (512, 384): drawn in the wall's own coordinates so "
                 "each socket lies under its cell"),
         Picture("ZQ_RH_HonyDie_2.png", CELL_W, CELL_H, _cell_pic(WAX_CELL, True), "intact wax comb cell",
@@ -210,7 +211,7 @@ def pictures():
                             "cells like the wall's, centred at %s from the picture centre before the "
                             "block's turn; they sit on the game's probe offsets" % centres))
     pics += [
-        Picture("ZQ_RH_panel.png", 1024, 260, _conveyor, "wooden conveyor with a dark belt and rollers",
+        Picture("ZQ_RH_panel.png", screen_width(), 260, mirrored_sides(_conveyor), "wooden conveyor with a dark belt and rollers",
                 "Repair_Hive", "full width at (512, 130); its belt holds the blocks at y 149 (up to 177 tall "
                 "when turned)"),
         button("ZQ_RH_TimerPanal.png", 106, 44, _clock_panel, "dark clock plate", "Repair_Hive",

@@ -17,6 +17,7 @@ from .fit import fit
 from .palette import AMBER, HONEY, HONEY_PALE, INK, RED, RED_DARK, WHITE, WOOD, lighter
 from .picture import Picture, button
 from .style import blob, circle, ellipse, flat, hexagon, polygon, rounded_rect, stroke
+from .widen import mirrored_sides, screen_width
 
 H = 768
 
@@ -114,7 +115,7 @@ def pictures():
     tw, th = g.SC_TRAP
     mw, mh = g.SC_MARKER
     return [
-        Picture("ZQ_SC_Fence.png", 1024, 768, _fence, "low picket fences along the top and the bottom of the field",
+        Picture("ZQ_SC_Fence.png", screen_width(), 768, mirrored_sides(_fence), "low picket fences along the top and the bottom of the field",
                 "Snake_Collect (over the field, under the bee)",
                 "full screen; the fences keep to y 24..80 and 688..706, off the field (85..685) and under the "
                 "panels (709 up)"),

@@ -15,9 +15,13 @@ POPUP_NARROW = 0.75
 POPUP_SHIFT = 113
 POPUP_BACKGROUND_WIDEN = 1.4
 # So a background centred at 512 shows centred at 625, 1.05 wide: it reaches x 0 from 1191 pixels
-# wide on; game 6's front layer (not widened) from 1667. Both with a few units to spare:
-POPUP_BACKGROUND_WIDTH = 1200
-POPUP_FRONT_WIDTH = 1680
+# wide on; game 6's front layer (not widened) from 1667.
+# The true-shape fit shows the 1024 x 768 design area at one scale for both axes and, on a wider
+# screen, the scenery around it: up to 21:9, 1792 units wide at 768 high. Every picture that fills
+# the screen is drawn that wide (the popups too, which show their background at its own shape).
+WIDE_SCREEN_WIDTH = 1792
+POPUP_BACKGROUND_WIDTH = WIDE_SCREEN_WIDTH
+POPUP_FRONT_WIDTH = WIDE_SCREEN_WIDTH
 
 # ---------------------------------------------------------------- nectar hunt (game 2)
 

@@ -15,6 +15,7 @@ from .scenery import cloud, hill, honey_pot, honeycomb_cells, meadow, skep, sky,
 from .style import (blob, circle, colour, drop, flat, glow, hexagon, lettering, rounded_rect, shadow,
                     stroke, vertical_gradient)
 from .widgets import plate, round_button
+from .widen import mirrored_sides, padded_sides, screen_width
 
 TITLE_WORD = "Quorrin"
 
@@ -238,16 +239,32 @@ def _loading_frame(n):
     return draw
 
 
+def _turn_device(ctx, w, h):
+    """A phone held upright with an arrow turning it on its side, a bee beside it, and the words:
+    what a window taller than wide shows instead of the game (as the page's own turn picture)."""
+    ink = (0x6b / 255.0, 0x3a / 255.0, 0.0)
+    cx, cy = w * 0.52, h * 0.40
+    pw, ph = 130.0, 240.0
+    blob(ctx, lambda c: rounded_rect(c, cx - pw / 2, cy - ph / 2, pw, ph, 22), HONEY_LIGHT, line=10, gloss=0.2)
+    blob(ctx, lambda c: circle(c, cx, cy + ph / 2 - 26, 10), INK, line=0, gloss=0)
+    rx = cx + pw / 2 + 40
+    stroke(ctx, lambda c: c.arc(rx, cy, 100, -math.pi / 2.6, math.pi / 2.6), ink, width=14)
+    ex, ey = rx + 100 * math.cos(math.pi / 2.6), cy + 100 * math.sin(math.pi / 2.6)
+    stroke(ctx, lambda c: (c.move_to(ex - 30, ey - 6), c.line_to(ex, ey), c.line_to(ex + 8, ey - 30)), ink, width=14)
+    side_bee(ctx, cx - pw / 2 - 110, cy - 40, 120, facing=1)
+    lettering(ctx, "Please turn your device", w / 2, h * 0.86, 58, fill=HONEY, max_width=w * 0.94)
+
+
 def pictures():
     """Every picture of the screens around the games."""
     pics = [
-        Picture("SpaceScreenLandscape.png", 1024, 768, _splash, "splash: golden honey backdrop, bee in a honeycomb "
+        Picture("SpaceScreenLandscape.png", screen_width(), 768, padded_sides(_splash), "splash: golden honey backdrop, bee in a honeycomb "
                 "and the word Quorrin", "Splace_Screen",
                 "full screen; drawn twice by the splash (second copy at 0.8 width), so the backdrop only varies "
                 "vertically and the logo is drawn 1.25 wide"),
         Picture("SpaceScreenPortrait.png", 768, 1024, _splash, "splash for a portrait window (same design)",
                 "Splace_Screen", "full screen of a portrait window; same 0.8-copy rule as the landscape splash"),
-        Picture("ZQ_MS_Sky.png", 1024, 768, _main_sky, "blue sky with a smiling sun in the top-left corner",
+        Picture("ZQ_MS_Sky.png", screen_width(), 768, padded_sides(_main_sky), "blue sky with a smiling sun in the top-left corner",
                 "Main_Screen", "full screen, behind everything"),
         Picture("ZQ_MS_cloud_1.png", 270, 130, _cloud_pic(270, 130), "fluffy white cloud (large)", "Main_Screen",
                 "drifts at y 356 between sky and garden; about a quarter of the screen wide"),
@@ -255,7 +272,7 @@ def pictures():
                 "drifts at y 718 along the top edge; small so it stays behind the buttons"),
         Picture("ZQ_MS_cloud_3.png", 310, 146, _cloud_pic(310, 146), "fluffy white cloud (widest)", "Main_Screen",
                 "drifts at y 453 behind the title"),
-        Picture("ZQ_MS_BG.png", 1024, 768, _main_garden, "garden in front of the sky: hills, tree, hive on a stand, "
+        Picture("ZQ_MS_BG.png", screen_width(), 768, mirrored_sides(_main_garden), "garden in front of the sky: hills, tree, hive on a stand, "
                 "flowers; open sky at the top", "Main_Screen",
                 "full screen; transparent sky so the clouds drift behind the hills"),
         button("ZQ_MS_play.png", 240, 180, _play, "big round honey play button", "Main_Screen",
@@ -279,7 +296,7 @@ def pictures():
                "button scale: 120 x 120 on screen; fits the Q of the title"),
         button("ZQ_MS_bee_2.png", 160, 120, _menu_bee(1), "main-screen bee, wings down (frame 2)", "Main_Screen",
                "same size as ZQ_MS_bee_1.png (frame animation)"),
-        Picture("ZQ_LS_BG.png", 1024, 1536, _level_bg, "sky with clouds over a flowery meadow",
+        Picture("ZQ_LS_BG.png", screen_width(), 1536, mirrored_sides(_level_bg), "sky with clouds over a flowery meadow",
                 "Level_Screen",
                 "centred at (512, 768), the top edge: 1536 tall so its lower half fills the screen"),
         button("ZQ_CM_HoneyPanal.png", 172, 42, _honey_panel, "honey total: dark plate for the number, honey pot",
@@ -289,8 +306,11 @@ def pictures():
         button("ZQ_CM_HoneyBee.png", 172, 42, _lives_panel, "bee lives: dark plate for the number, a bee",
                "Bee_Farming (65, 693)", "same plate as the honey panel (label at 76, 23), 42 tall to fit between "
                "the honey panel (735) and the upgrade button (626)"),
-        Picture("Loading_BG.png", 1024, 768, _loading_bg, "pale honeycomb backdrop with a glow and grass",
+        Picture("Loading_BG.png", screen_width(), 768, mirrored_sides(_loading_bg), "pale honeycomb backdrop with a glow and grass",
                 "LoadingScreen", "full screen"),
+        Picture("turn_device.png", 720, 560, _turn_device, "an upright phone with an arrow turning it on its side, a bee, "
+                "and the words Please turn your device", "the window when taller than wide",
+                "shown in 0.8 of the window on a honey ground, keeping its shape"),
     ]
     for n in (1, 2, 3):
         pics.append(Picture("Loading_%d.png" % n, 640, 300, _loading_frame(n),

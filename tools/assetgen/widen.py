@@ -1,4 +1,7 @@
-"""Backgrounds that the popups show wider than the screen.
+"""Backgrounds drawn wider than the 1024-unit design area.
+
+The true-shape fit shows the scenery beyond the design area on screens wider than 4:3 (up to
+21:9, WIDE_SCREEN_WIDTH), so every picture that fills the screen is drawn that wide.
 
 The instruction, pause and hive upgrade popups narrow their whole layer to 0.75 about the screen's
 centre and move it right by 113, and widen their background again by 1.4 (1.05 in all); game 6's
@@ -9,7 +12,7 @@ at full width, and continue it past both sides by mirroring the band next to eac
 
 import cairo
 
-from .play_geometry import POPUP_BACKGROUND_WIDTH, POPUP_FRONT_WIDTH
+from .play_geometry import POPUP_BACKGROUND_WIDTH, POPUP_FRONT_WIDTH, WIDE_SCREEN_WIDTH
 
 SCREEN_W = 1024
 
@@ -36,6 +39,28 @@ def mirrored_sides(draw):
             ctx.paint()
             ctx.restore()
     return paint
+
+
+def padded_sides(draw):
+    """A drawer of any width w >= 1024: draw's 1024-wide picture in the middle, its edge columns
+    drawn on outwards (for skies and veils whose side bands must not repeat a sun or a clear spot)."""
+    def paint(ctx, w, h):
+        inner = cairo.ImageSurface(cairo.FORMAT_ARGB32, SCREEN_W, int(h))
+        draw(cairo.Context(inner), float(SCREEN_W), float(h))
+        inner.flush()
+        pattern = cairo.SurfacePattern(inner)
+        pattern.set_extend(cairo.EXTEND_PAD)
+        pattern.set_matrix(cairo.Matrix(x0=-(w - SCREEN_W) / 2))
+        ctx.save()
+        ctx.set_source(pattern)
+        ctx.rectangle(0, 0, w, h)
+        ctx.fill()
+        ctx.restore()
+    return paint
+
+
+def screen_width():
+    return WIDE_SCREEN_WIDTH
 
 
 def background_width():

@@ -7,6 +7,7 @@ sprite coordinates with the origin at the bottom left.
 import os
 import unittest
 
+from assetgen import play_geometry as g
 from assetgen.pngread import png_pixels, png_size
 
 IMAGES = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "images")
@@ -139,7 +140,7 @@ class Pictures(unittest.TestCase):
 
     def test_sizes_the_layouts_need(self):
         self.assertEqual(size("CloseSelected.png"), (60, 60))
-        self.assertEqual(size("ZQ_LS_BG.png"), (1024, 1536))          # centred on the top edge
+        self.assertEqual(size("ZQ_LS_BG.png"), (g.WIDE_SCREEN_WIDTH, 1536))  # centred on the top edge
         self.assertGreaterEqual(size("blackBg.png")[0] * 0.75 / 2, 512 + 113)   # inside 0.75 popups
         timers = {1: (52, 58), 2: (55, 58), 3: (65, 74), 4: (51, 49), 5: (48, 49), 6: (53, 56), 7: (67, 72)}
         for i, (tx, ty) in timers.items():

@@ -113,6 +113,13 @@ def at(name, x, y):
     return rows[h - 1 - int(y)][int(x)]
 
 
+def at_screen(name, x, y):
+    """RGBA of a picture centred on the screen at the screen's (x, y): the screen-wide pictures are
+    drawn WIDE_SCREEN_WIDTH wide, the design area in their middle."""
+    w, h, rows = pixels(name)
+    return rows[h - 1 - int(y)][int(x + (w - 1024) // 2)]
+
+
 class HiveDefence(unittest.TestCase):
     def test_spiders_fit_their_lanes_and_threads_reach_the_top(self):
         lanes = sorted(g.DH_LANES)
@@ -128,14 +135,14 @@ class HiveDefence(unittest.TestCase):
         damage = []
         for stage in range(1, 8):
             name = "ZQ_DH_HoneyCrack_%d.png" % stage
-            self.assertEqual(size(name), (1024, 768))
+            self.assertEqual(size(name), (g.WIDE_SCREEN_WIDTH, 768))
             # the frame is drawn beneath the hive: the hive is clear all over it
             for x in range(int(bx - fw * g.NARROW / 2), int(bx + fw * g.NARROW / 2), 3):
                 for y in range(int(by - fh / 2), int(by + fh / 2), 7):
-                    self.assertEqual(at(name, x, y)[3], 0, (stage, x, y))
+                    self.assertEqual(at_screen(name, x, y)[3], 0, (stage, x, y))
             if stage == 1:
                 for x in g.DH_LANES:
-                    self.assertEqual(at(name, x, g.DH_SPIDER_LAND_Y - 20)[3], 255, "no hive under lane %d" % x)
+                    self.assertEqual(at_screen(name, x, g.DH_SPIDER_LAND_Y - 20)[3], 255, "no hive under lane %d" % x)
             w, h, rows = pixels(name)
             damage.append(sum(1 for row in rows[h - 260::2] for p in row[::2]
                               if p[3] == 255 and luminance(p) < 90 or p[3] == 0))
@@ -215,7 +222,7 @@ class FlyHunt(unittest.TestCase):
             pw, ph = size("FH_HP_Popup_%d.png" % page)
             self.assertTrue(cx - pw / 2 <= nx - nw / 2 and nx + nw / 2 <= cx + pw / 2, page)
             self.assertTrue(cy - ph / 2 <= ny - nh / 2 and ny + nh / 2 <= cy + ph / 2, page)
-            self.assertEqual(size("FH_HP_Black_%d.png" % page), (1024, 768))
+            self.assertEqual(size("FH_HP_Black_%d.png" % page), (g.WIDE_SCREEN_WIDTH, 768))
         # page 1 lies below the hive's entrance (it is about 32 tall), page 2 above the jar's mouth
         (cx, cy), (pw, ph), _ = g.FH_HELP_PANELS[1]
         self.assertGreaterEqual(g.FH_HIVE_MOUTH[1] - (cy + ph / 2), 12)
