@@ -44,9 +44,10 @@ MenuItem* addDimOverlay(Node& layer) {
         const Rect shown = shownArea();
         const Size picture = dim->contentSize();
         constexpr float kSpare = 1.02f;
+        // One scale for both axes, as every picture on this fit.
         if (picture.width > 0 && picture.height > 0) {
-            dim->setScale(std::max(designScaleX(), kSpare * shown.size.width / (picture.width * kCompactNarrowing)),
-                          std::max(designScaleY(), kSpare * shown.size.height / picture.height));
+            dim->setScale(std::max({designScale(), kSpare * shown.size.width / (picture.width * kCompactNarrowing),
+                                    kSpare * shown.size.height / picture.height}));
         }
         menu->setPosition(shown.midX(), shown.midY());
     }

@@ -45,6 +45,12 @@ Json nodeJson(const Node& n) {
     j["opacity"] = n.opacity();
     j["rotation"] = tidy(n.rotation());
     j["z"] = n.localZOrder();
+    // On the screen: window pixels per picture pixel along each axis (the node's drawn scale
+    // times the view's pixels per design unit), so a stretched picture shows as unequal numbers.
+    const AffineTransform world = n.nodeToWorldTransform();
+    const View* view = Engine::exists() ? Engine::get().director().view() : nullptr;
+    const Vec2 perUnit = view != nullptr ? view->pixelsPerUnit() : Vec2{1, 1};
+    j["scale"] = Json::array({tidy(std::hypot(world.a, world.b) * perUnit.x), tidy(std::hypot(world.c, world.d) * perUnit.y)});
     const Rect box = n.worldBoundingBox();
     j["box"] = Json::array({tidy(box.origin.x), tidy(box.origin.y), tidy(box.size.width), tidy(box.size.height)});
     const auto* bar = dynamic_cast<const ProgressBar*>(&n);

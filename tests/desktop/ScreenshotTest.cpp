@@ -1,6 +1,7 @@
 // The main screen drawn headless by the real program: a real picture (not blank) that matches the
 // stored reference within a tolerance. When the art changes on purpose, regenerate the reference:
 //   QUORRIN_UPDATE_REFERENCE=1 build/debug/tests/desktop/desktop_tests --gtest_filter='Screenshot*'
+#include "PictureCompare.h"
 #include "Process.h"
 
 #include <SDL.h>
@@ -14,6 +15,8 @@
 #include <set>
 #include <sstream>
 
+using desktop_test::channelDistance;
+using desktop_test::Picture;
 using desktop_test::runProgram;
 using desktop_test::TempDir;
 
@@ -23,30 +26,6 @@ const std::string kReference = std::string(QUORRIN_DESKTOP_TEST_DIR) + "/referen
 // A pixel differs when a channel is off by more than this; a few may (antialiased edges).
 constexpr int kChannelTolerance = 24;
 constexpr double kAllowedDifferingFraction = 0.01;
-
-struct Picture {
-    SDL_Surface* surface = nullptr;
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    Uint32 at(int x, int y) const {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch)[x] & 0xFFFFFFU;
-    }
-};
-
-int channelDistance(Uint32 a, Uint32 b) {
-    int worst = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFFU) - static_cast<int>((b >> shift) & 0xFFU)));
-    }
-    return worst;
-}
 
 }  // namespace
 

@@ -160,3 +160,49 @@ TEST_F(WindowHostTest, AStillPictureIsNotPresentedAgainWhileTheGameKeepsStepping
     EXPECT_GE(moving, 8U);
     EXPECT_LE(moving, 19U);
 }
+
+TEST_F(WindowHostTest, AnUprightWindowShowsTheTurnPictureWithTheGamePausedAndTurnedBackItGoesOn) {
+    desk.writePicture("turn.png", 200, 100, SDL_Color{0, 0, 200, 255});
+    sdl::DesktopOptions options = windowOptions();
+    options.turnPicture = "turn.png";
+    sdl::Runtime runtime(options);
+    sdl::WindowHost upright{desk.engine(), runtime};
+    ASSERT_TRUE(upright.launch(app));
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    for (Uint32 id = 2; window == nullptr && id < 16; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    // Each pass of the loop handles what arrived; a pass is not a time, so a busy machine waits longer for nothing.
+    auto passUntil = [&](const std::function<bool()>& done) {
+        for (int pass = 0; pass < 2000 && !done(); ++pass) {
+            ASSERT_TRUE(upright.runOnce());
+            SDL_Delay(1);
+        }
+        ASSERT_TRUE(done());
+    };
+    passUntil([&] { return director().time() > 0.1; });
+
+    SDL_SetWindowSize(window, 600, 900);
+    passUntil([&] { return app.events.size() == 1; });
+    EXPECT_EQ(app.events, std::vector<std::string>{"background"});
+    const double pausedAt = director().time();
+    desktop_test::TempDir dir;
+    const std::string shot = dir.file("turn.png");
+    ASSERT_TRUE(upright.saveFrame(shot));
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 600);
+    EXPECT_EQ(s->h, 900);
+    // The picture in the middle keeps its own shape (2:1, 0.8 of the width) on the honey ground.
+    EXPECT_EQ(pixelAt(s, 300, 450).b, 200);
+    EXPECT_EQ(pixelAt(s, 300, 450 - 110).b, 200);
+    EXPECT_NE(pixelAt(s, 300, 450 - 130).b, 200);
+    EXPECT_EQ(pixelAt(s, 10, 10).r, 255);
+    SDL_FreeSurface(s);
+    for (int pass = 0; pass < 20; ++pass) upright.runOnce();
+    EXPECT_EQ(director().time(), pausedAt);
+
+    SDL_SetWindowSize(window, 1024, 768);
+    passUntil([&] { return app.events.size() == 2; });
+    EXPECT_EQ(app.events, (std::vector<std::string>{"background", "foreground"}));
+    passUntil([&] { return director().time() > pausedAt; });
+}
