@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Label.h"
+#include "engine/TouchTarget.h"
 
 #include <algorithm>
 
@@ -76,6 +77,68 @@ void keepTextShape(Node& node) {
     }
 }
 
+bool screenWide(const Node& node) { return node.contentSize().width >= winSize().width; }
+
+// The popup's own pictures, labels and buttons, without the screen-wide pictures and the dimming.
+Rect contentBox(const Node& layer) {
+    Rect box;
+    bool any = false;
+    auto add = [&](const Node& n) {
+        const Rect b = n.worldBoundingBox();
+        if (!any) {
+            box = b;
+            any = true;
+            return;
+        }
+        const float x0 = std::min(box.minX(), b.minX()), y0 = std::min(box.minY(), b.minY());
+        box = {x0, y0, std::max(box.maxX(), b.maxX()) - x0, std::max(box.maxY(), b.maxY()) - y0};
+    };
+    for (const auto& child : layer.children()) {
+        if (dynamic_cast<const Menu*>(child.get()) != nullptr) {
+            for (const auto& item : child->children())
+                if (!screenWide(*item)) add(*item);
+        } else if (!screenWide(*child)) {
+            add(*child);
+        }
+    }
+    return box;
+}
+
+// On a small screen the popup is drawn bigger, as far as the screen holds it, so that its
+// neighbouring buttons stand at least the least answering size apart; the screen-wide pictures
+// and the dimming stay as they are.
+void growForSmallScreens(Node& layer) {
+    float pitch = 0;
+    for (const auto& child : layer.children()) {
+        if (dynamic_cast<const Menu*>(child.get()) == nullptr) continue;
+        const auto& items = child->children();
+        for (size_t i = 0; i < items.size(); ++i) {
+            for (size_t j = i + 1; j < items.size(); ++j) {
+                const Rect a = items[i]->worldBoundingBox(), b = items[j]->worldBoundingBox();
+                const float d = Vec2{a.midX(), a.midY()}.distance(Vec2{b.midX(), b.midY()});
+                if (pitch == 0 || d < pitch) pitch = d;
+            }
+        }
+    }
+    const Size least = minimumTouchArea();
+    if (pitch <= 0 || pitch >= std::max(least.width, least.height)) return;
+    const Rect content = contentBox(layer);
+    const Rect shown = shownArea();
+    float grow = std::max(least.width, least.height) / pitch;
+    if (content.size.width > 0 && content.size.height > 0)
+        grow = std::min({grow, shown.size.width / content.size.width, shown.size.height / content.size.height});
+    if (grow <= 1) return;
+    layer.setScale(layer.scaleX() * grow, layer.scaleY() * grow);
+    for (const auto& child : layer.children()) {
+        if (dynamic_cast<const Menu*>(child.get()) != nullptr) {
+            for (const auto& item : child->children())
+                if (screenWide(*item)) item->setScale(item->scaleX() / grow, item->scaleY() / grow);
+        } else if (screenWide(*child)) {
+            child->setScale(child->scaleX() / grow, child->scaleY() / grow);
+        }
+    }
+}
+
 }  // namespace
 
 void narrowToCompact(Node& layer) {
@@ -83,6 +146,7 @@ void narrowToCompact(Node& layer) {
         // The popup stays in the middle of the screen; its pictures are drawn 4/3 wide for this narrowing.
         layer.setScaleX(layer.scaleX() * kCompactNarrowing);
         keepTextShape(layer);
+        growForSmallScreens(layer);
         return;
     }
     layer.setPositionX(layer.position().x + kCompactShift * designScaleY());

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/Layout.h"
+#include "app/TouchTargets.h"
 #include "app/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -44,7 +45,7 @@ Sprite* GameLayer::addPauseButton(int z) {
 }
 
 bool GameLayer::isOnPauseButton(Vec2 p) const {
-    return pauseButton_ != nullptr && pauseButton_->boundingBox().containsPoint(p);
+    return answeringButton({pauseButton_}, p) == 0;
 }
 
 void GameLayer::pressPause() {

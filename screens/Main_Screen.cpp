@@ -4,6 +4,7 @@
 #include "app/GameConstants.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
+#include "app/TouchTargets.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "platform/ObjClass.h"
@@ -57,17 +58,19 @@ bool Main_Screen::init() {
     addChild(play);
     playButton_ = play.get();
 
+    // On a small screen the two switches stand further apart, so that a finger finds each.
+    const float apart = spreadApart(986 - 915);
     auto sound = Sprite::create(isVocal == 0 ? "ZQ_MS_sound_off.png" : "ZQ_MS_sound_on.png");
     sound->setPosition(designPoint(1500, 724));
     sound->setScale(buttonScaleX(), designScaleY());
-    sound->runAction(sequence({delayTime(1.5f), easeBackOut(moveTo(1.0f, designPoint(986, 727)))}));
+    sound->runAction(sequence({delayTime(1.5f), easeBackOut(moveTo(1.0f, designPoint(986 + apart, 727)))}));
     addChild(sound);
     soundButton_ = sound.get();
 
     auto music = Sprite::create(isMusic == 0 ? "ZQ_MS_Music_off.png" : "ZQ_MS_Music_on.png");
     music->setPosition(designPoint(1500, 724));
     music->setScale(buttonScaleX(), designScaleY());
-    music->runAction(sequence({delayTime(2.0f), easeBackOut(moveTo(1.0f, designPoint(915, 727)))}));
+    music->runAction(sequence({delayTime(2.0f), easeBackOut(moveTo(1.0f, designPoint(915 - apart, 727)))}));
     addChild(music);
     musicButton_ = music.get();
 
@@ -124,12 +127,11 @@ void Main_Screen::Touch_Disable() { setDispatcherEnabled(false); }
 void Main_Screen::onTouchEnded(const Touch& touch) {
     ScreenLayer::onTouchEnded(touch);
     const Vec2 point = touchPoint();
-    if (playButton_->boundingBox().containsPoint(point)) {
-        playPressed();
-    } else if (musicButton_->boundingBox().containsPoint(point)) {
-        musicPressed();
-    } else if (soundButton_->boundingBox().containsPoint(point)) {
-        soundPressed();
+    switch (answeringButton({playButton_, musicButton_, soundButton_}, point)) {
+        case 0: playPressed(); break;
+        case 1: musicPressed(); break;
+        case 2: soundPressed(); break;
+        default: break;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/EventListener.h"
 #include "engine/ScrollView.h"
+#include "engine/TouchTarget.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -14,12 +17,24 @@ ScrollView* scrollViewAbove(const Node* node) {
     return nullptr;
 }
 
-// Hit test on the bounding box taken to world space, edges included; inside a scroll view only
-// the part the view shows counts.
-bool hits(const Node& button, Vec2 world) {
+Rect worldBox(const Node& button) {
     const Node* parent = button.parent();
-    const Rect box = parent ? parent->nodeToWorldTransform().applyToRect(button.boundingBox()) : button.boundingBox();
-    if (!box.containsPoint(world)) return false;
+    return parent ? parent->nodeToWorldTransform().applyToRect(button.boundingBox()) : button.boundingBox();
+}
+
+// Hit test on the bounding box taken to world space, edges included, grown to the least answering
+// size where the button is smaller, the nearer of two neighbouring buttons answering where their
+// areas meet; inside a scroll view only the part the view shows counts.
+bool hits(const Node& button, Vec2 world) {
+    std::vector<Rect> boxes{worldBox(button)};
+    if (const Node* parent = button.parent()) {
+        for (const auto& sibling : parent->children()) {
+            const auto* other = dynamic_cast<const Button*>(sibling.get());
+            if (other == nullptr || other == &button || !other->isVisibleInTree() || !other->isEnabled()) continue;
+            boxes.push_back(worldBox(*other));
+        }
+    }
+    if (touchTarget(boxes, world) != 0) return false;
     const ScrollView* view = scrollViewAbove(&button);
     return view == nullptr || view->worldBoundingBox().containsPoint(world);
 }

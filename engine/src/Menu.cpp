@@ -2,17 +2,19 @@
 
 #include "engine/Engine.h"
 #include "engine/EventListener.h"
+#include "engine/TouchTarget.h"
+
+#include <vector>
 
 namespace engine {
 
 namespace {
 Size windowSize() { return Engine::exists() ? director().visibleSize() : Size{1024, 768}; }
 
-// Hit test on the item's bounding box taken to world space; edges count as inside.
-bool hits(const MenuItem& item, Vec2 world) {
+// The item's bounding box taken to world space; edges count as inside.
+Rect worldBox(const MenuItem& item) {
     const Node* parent = item.parent();
-    const Rect box = parent ? parent->nodeToWorldTransform().applyToRect(item.boundingBox()) : item.boundingBox();
-    return box.containsPoint(world);
+    return parent ? parent->nodeToWorldTransform().applyToRect(item.boundingBox()) : item.boundingBox();
 }
 }  // namespace
 
@@ -43,14 +45,14 @@ Menu::Menu() {
         return true;
     };
     listener_->onMoved = [this](const Touch& touch) {
-        if (auto item = pressed_.lock()) item->setSelected(hits(*item, touch.location));
+        if (auto item = pressed_.lock()) item->setSelected(answers(*item, touch.location));
     };
     listener_->onEnded = [this](const Touch& touch) {
         auto item = pressed_.lock();
         pressed_.reset();
         if (!item) return;
         item->setSelected(false);
-        if (item->isEnabled() && hits(*item, touch.location)) item->activate();
+        if (item->isEnabled() && answers(*item, touch.location)) item->activate();
     };
     listener_->onCancelled = [this](const Touch&) {
         if (auto item = pressed_.lock()) item->setSelected(false);
@@ -69,12 +71,21 @@ void Menu::onEnter() {
 
 MenuItem* Menu::itemAt(Vec2 world) const {
     const std::vector<Node*> order = childrenInDrawOrder();
+    std::vector<MenuItem*> items;
+    std::vector<Rect> boxes;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {  // the item drawn on top first
         auto* item = dynamic_cast<MenuItem*>(*it);
         if (item == nullptr || !item->isVisible() || !item->isEnabled()) continue;
-        if (hits(*item, world)) return item;
+        items.push_back(item);
+        boxes.push_back(worldBox(*item));
     }
-    return nullptr;
+    const int hit = touchTarget(boxes, world);
+    return hit >= 0 ? items[static_cast<size_t>(hit)] : nullptr;
+}
+
+bool Menu::answers(const MenuItem& item, Vec2 world) const {
+    // The point is the item's while the item still holds it, or it is the one answering there.
+    return worldBox(item).containsPoint(world) || itemAt(world) == &item;
 }
 
 }  // namespace engine

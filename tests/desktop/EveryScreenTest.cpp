@@ -1,6 +1,6 @@
 // Every screen of the every-screen tour (scripts/every_screen.txt) drawn by the real program at the
-// shapes people play on, 4:3, 16:9 and a phone's 19.5:9, at about 320 pixels wide: each moment is
-// compared with its reference picture in reference/every_screen/<shape>/, and every picture and
+// shapes people play on, 4:3, 16:9 and a phone's 19.5:9, in a window 768 points high, and made
+// 320 pixels wide (so the references stay small): each moment is compared with its reference picture in reference/every_screen/<shape>/, and every picture and
 // label keeps on the screen the ratio of its width to its height scale that it has at 4:3 (the
 // shape rule read from the scene tree: nothing is stretched on a wider screen).
 //
@@ -37,11 +37,27 @@ constexpr double kAllowedDifferingFraction = 0.02;
 constexpr double kRatioTolerance = 1e-3;
 
 struct Shape {
-    const char* name;
-    int width, height;
+    const char* name;   ///< 4:3, 16:9 and a phone's 19.5:9
+    int width, height;  ///< the window, in points
+    int smallHeight;    ///< the compared picture's height at kSmallWidth
 };
-const Shape kFourThree{"4x3", 320, 240};
-const Shape kShapes[] = {kFourThree, {"16x9", 320, 180}, {"19_5x9", 320, 148}};
+constexpr int kSmallWidth = 320;
+const Shape kFourThree{"4x3", 1024, 768, 240};
+const Shape kShapes[] = {kFourThree, {"16x9", 1366, 768, 180}, {"19_5x9", 1664, 768, 148}};
+
+// The picture made kSmallWidth wide (linear filtering), written over itself; false when it cannot be.
+bool makeSmall(const std::string& path, int height) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (raw == nullptr) return false;
+    SDL_Surface* full = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, kSmallWidth, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    const bool ok = full != nullptr && small != nullptr && SDL_SoftStretchLinear(full, nullptr, small, nullptr) == 0 &&
+                    IMG_SavePNG(small, path.c_str()) == 0;
+    SDL_FreeSurface(full);
+    SDL_FreeSurface(small);
+    return ok;
+}
 
 // One moment of the tour: after each `expect scene` and at each `tree` (the result popups).
 struct Tour {
@@ -82,7 +98,10 @@ TourRun runTour(const Shape& shape, TempDir& dir) {
                                dir.file("tour.txt")});
     EXPECT_EQ(r.status, 0) << r.err;
     TourRun run;
-    for (const std::string& m : tour.moments) run.pictures.push_back((fs::path(shots) / m).string());
+    for (const std::string& m : tour.moments) {
+        run.pictures.push_back((fs::path(shots) / m).string());
+        EXPECT_TRUE(makeSmall(run.pictures.back(), shape.smallHeight)) << run.pictures.back();
+    }
     std::istringstream lines(r.out);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("{\"nodes\"", 0) == 0) run.trees.push_back(nlohmann::json::parse(line));
@@ -139,8 +158,8 @@ TEST_P(EveryScreen, EachMomentMatchesItsReferenceAndNothingIsStretched) {
         ASSERT_NE(want.surface, nullptr) << "no reference " << reference.string()
                                          << "; make them with QUORRIN_UPDATE_REFERENCE=1 (see the top of this file)";
         ASSERT_NE(got.surface, nullptr) << "no picture was written for " << p;
-        ASSERT_EQ(got.surface->w, shape.width);
-        ASSERT_EQ(got.surface->h, shape.height);
+        ASSERT_EQ(got.surface->w, kSmallWidth);
+        ASSERT_EQ(got.surface->h, shape.smallHeight);
         const double fraction = desktop_test::differingFraction(got, want, kChannelTolerance);
         if (fraction > kAllowedDifferingFraction) {
             fs::create_directories(kept);

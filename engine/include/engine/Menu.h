@@ -1,5 +1,6 @@
 // Menu: a full-window layer holding menu items. It swallows the touches that land on one of its
-// visible, enabled items (hit test by the item's bounding box, edges included).
+// visible, enabled items (hit test by the item's bounding box, edges included, grown to the least
+// answering size of TouchTarget.h where the item is smaller, the nearer item answering where two meet).
 #pragma once
 
 #include "engine/MenuItem.h"
@@ -20,9 +21,12 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const;
     void onEnter() override;
+    /// The visible, enabled item that answers a touch at the world point, or nullptr.
+    MenuItem* itemAt(Vec2 world) const;
 
 private:
-    MenuItem* itemAt(Vec2 world) const;
+    // True when a touch at the world point belongs to the item (its own box or its answering area).
+    bool answers(const MenuItem& item, Vec2 world) const;
     TouchListener* listener_ = nullptr;
     std::weak_ptr<MenuItem> pressed_;
 };
