@@ -399,6 +399,52 @@ class Page(BrowserCase):
         page.set_viewport(844, 390, mobile=True, scale=3)
         page.wait_for("!(" + shown + ")", timeout=5)
 
+    def test_an_upright_tablet_shows_the_turn_picture_and_the_game_waits_behind_it(self):
+        page = self.open("?script&seed=1")
+        shown = "getComputedStyle(document.getElementById('turn')).display !== 'none'"
+        self.run_script(page, "wait 3.3\nexpect scene Main_Screen")
+        page.set_viewport(820, 1180, mobile=True, scale=2)
+        page.wait_for(shown, timeout=5)
+        page.wait_for("!window.quorrin.run('state').out[0].includes('\"animating\":true')", timeout=10)
+        paused = self.state(page)
+        self.run_script(page, "wait 2")  # a paused game does not step, even for a script
+        self.assertEqual(self.state(page)["time"], paused["time"])
+        page.set_viewport(1180, 820, mobile=True, scale=2)
+        page.wait_for("!(" + shown + ")", timeout=5)
+        page.wait_for("window.quorrin.run('state').out[0].includes('\"animating\":true')", timeout=10)
+        self.run_script(page, "wait 0.5")
+        self.assertGreater(self.state(page)["time"], paused["time"])
+
+    def test_on_a_phone_the_pause_button_answers_beyond_its_drawing(self):
+        """844 x 390 CSS pixels at DPR 3: a tap 22 pixels right of and above the middle of the game's
+        pause button (outside its drawing, inside its 48 x 48 pixels) pauses the game."""
+        page = self.open("?script&seed=1", width=844, height=390)
+        page.set_viewport(844, 390, mobile=True, scale=3)
+        page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})
+        self.run_script(page, "wait 3.3\ntap 506 194\nwait 2.5\ntap 290 450\nwait 4.5\ntap 818 703\nwait 2.5\n"
+                              "expect scene Repair_Hive")
+        tree = self.run_script(page, "tree")[0]
+        pause = next(n for n in tree["nodes"] if n["picture"] == "ZQ_SC_Pause.png")
+        x, y, w, h = pause["box"]
+        per = 390 / 768                          # CSS pixels per design unit, one scale for both axes
+        left = (1024 - 844 / per) / 2            # the design x at the page's left edge
+        cx, cy = (x + w / 2 - left) * per, 390 - (y + h / 2) * per
+        self.assertLess(w * per / 2, 22, "the picture reaches the tapped point")
+        page.tap(cx + 22, cy - 22)
+        self.run_script(page, "frames 2\nexpect scene PauseScreen_SnakeHive")
+
+    def test_fit_stretch_gives_the_stretched_layout(self):
+        scales = {}
+        for query in ("?script&seed=1", "?script&seed=1&fit=stretch"):
+            page = self.open(query, width=1280, height=720)
+            self.run_script(page, "wait 3.3\nexpect scene Main_Screen")
+            tree = self.run_script(page, "tree")[0]
+            garden = next(n for n in tree["nodes"] if n["picture"] == "ZQ_MS_BG.png")
+            scales[query] = garden["scale"]
+        true_shape, stretched = scales.values()
+        self.assertAlmostEqual(true_shape[0] / true_shape[1], 1.0, places=3)
+        self.assertAlmostEqual(stretched[0] / stretched[1], (1280 / 1024) / (720 / 768), places=3)
+
     def test_a_finger_tap_is_one_touch_and_no_mouse_press(self):
         page = self.open("?script")
         page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})
