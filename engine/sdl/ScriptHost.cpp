@@ -10,6 +10,7 @@
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Introspection.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/TurnPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,12 @@ struct ScriptHost::Impl {
         }
         if (!canvas->ok()) return false;
         list.clear();
-        engine.director().render(list);
+        const View* view = engine.director().view();
+        if (view != nullptr && view->upright()) {
+            drawTurnPicture(list, engine, runtime.options().turnPicture);
+        } else {
+            engine.director().render(list);
+        }
         canvas->draw(list, engine.director().shownArea());
         return savePng(canvas->surface(), path);
     }
@@ -79,7 +85,10 @@ bool ScriptHost::launch(Application& app) {
         impl_->err << "the game did not start" << std::endl;
         return false;
     }
-    impl_->engine.director().view()->setFrameSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    View* view = impl_->engine.director().view();
+    view->setFrameSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    // As in the window: taller than wide, the game waits behind the turn picture.
+    if (view->upright()) impl_->engine.enterBackground();
     return true;
 }
 
