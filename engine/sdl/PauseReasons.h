@@ -4,7 +4,14 @@
 // so turning a hidden window, or hiding an upright one, never wakes the game early.
 #pragma once
 
+namespace engine {
+class Engine;
+}  // namespace engine
+
 namespace engine::sdl {
+
+class FrameClock;
+class InputTranslator;
 
 class PauseReasons {
 public:
@@ -26,5 +33,9 @@ public:
 private:
     unsigned reasons_ = 0;
 };
+
+/// Carries a change out on the engine: to the background (a touch in progress cancelled) or back
+/// (the clock starting afresh, so that the time away is not caught up). False for no change.
+bool applyPauseChange(PauseReasons::Change change, Engine& engine, InputTranslator& input, FrameClock& clock);
 
 }  // namespace engine::sdl

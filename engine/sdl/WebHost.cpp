@@ -135,21 +135,10 @@ void WebHost::Impl::toBackground() { pauseFor(PauseReasons::Hidden, true); }
 void WebHost::Impl::toForeground() { pauseFor(PauseReasons::Hidden, false); }
 
 void WebHost::Impl::pauseFor(PauseReasons::Reason reason, bool on) {
-    switch (paused.set(reason, on)) {
-        case PauseReasons::Change::ToBackground:
-            background = true;
-            input.cancelTouch();
-            engine.enterBackground();
-            break;
-        case PauseReasons::Change::ToForeground:
-            background = false;
-            engine.enterForeground();
-            clock.reset();
-            lastTick = nowSeconds();
-            redrawAll = true;
-            break;
-        case PauseReasons::Change::None: break;
-    }
+    if (!applyPauseChange(paused.set(reason, on), engine, input, clock)) return;
+    background = paused.any();
+    lastTick = nowSeconds();
+    redrawAll = true;  // shown again: drawn whatever the canvas held
 }
 
 void WebHost::Impl::handle(const SDL_Event& e) {

@@ -191,20 +191,9 @@ void WindowHost::Impl::toForeground() {
 }
 
 void WindowHost::Impl::pauseFor(PauseReasons::Reason reason, bool on) {
-    switch (paused.set(reason, on)) {
-        case PauseReasons::Change::ToBackground:
-            background = true;
-            input.cancelTouch();
-            engine.enterBackground();
-            break;
-        case PauseReasons::Change::ToForeground:
-            background = false;
-            engine.enterForeground();
-            clock.reset();
-            lastTick = SDL_GetPerformanceCounter();
-            break;
-        case PauseReasons::Change::None: break;
-    }
+    if (!applyPauseChange(paused.set(reason, on), engine, input, clock)) return;
+    background = paused.any();
+    lastTick = SDL_GetPerformanceCounter();
 }
 
 void WindowHost::Impl::handle(const SDL_Event& e) {
