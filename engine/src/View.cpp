@@ -41,9 +41,11 @@ Rect View::shownArea() const {
     const float safeW = frame.width - left - right;
     const float safeH = frame.height - top - bottom;
     const float scale = std::min(safeW / design_.width, safeH / design_.height);
-    // The design area sits in the middle of the safe area.
-    const float coreLeft = left + (safeW - design_.width * scale) / 2;
-    const float coreBottom = bottom + (safeH - design_.height * scale) / 2;
+    // The design area sits in the middle of the window, moved only as far as it takes to be clear
+    // of the insets.
+    auto place = [](float centred, float low, float high) { return std::max(low, std::min(centred, high)); };
+    const float coreLeft = place((frame.width - design_.width * scale) / 2, left, frame.width - right - design_.width * scale);
+    const float coreBottom = place((frame.height - design_.height * scale) / 2, bottom, frame.height - top - design_.height * scale);
     return {-coreLeft / scale, -coreBottom / scale, frame.width / scale, frame.height / scale};
 }
 

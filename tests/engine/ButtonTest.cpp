@@ -44,3 +44,24 @@ TEST(ButtonTest, ReportsItsTouchAndShowsThePressedPictureWhileHeld) {
         EXPECT_EQ(below, 1);
     }
 }
+
+TEST(ButtonTest, ASmallButtonAnswersBeyondItsDrawingAndTheNearerOfTwoNeighboursAnswers) {
+    Harness h;  // no view: a design unit is a window point
+    auto scene = Scene::create();
+    h.director().runWithScene(scene);
+    std::vector<int> pressed;
+    for (int i = 0; i < 2; ++i) {
+        auto b = Button::create("none.png", "none.png");  // a 64 x 64 placeholder
+        b->setScale(0.5f);                               // drawn 32 x 32
+        b->setPosition(500 + 40.0f * i, 300);            // 40 apart: their 48-point areas meet
+        b->addTouchEventListener([&pressed, i](Button*, ButtonEvent e) {
+            if (e == ButtonEvent::Ended) pressed.push_back(i);
+        });
+        scene->addChild(b);
+    }
+    h.tap(500 - 22, 300 + 22);  // outside the first one's drawing, inside its 48 x 48
+    h.tap(519, 300);            // nearer the first
+    h.tap(521, 300);            // nearer the second
+    h.tap(540 + 30, 300);       // beyond both
+    EXPECT_EQ(pressed, (std::vector<int>{0, 0, 1}));
+}
