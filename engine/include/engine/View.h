@@ -1,8 +1,8 @@
 // View: the render surface as the game sees it: a title, a window size in pixels and the design
 // resolution. Under the exact-fit policy each axis is stretched on its own, without borders; under
 // keep-shape one scale serves both axes, the design area fits inside the window's safe area (in
-// the middle of the window where that is clear of the insets) and
-// the window shows more of the scene around it (the game draws its scenery wider), never bars.
+// the middle of the window where that is clear of the insets) and the window shows more of the
+// scene around it (the game draws its scenery wider), never bars.
 #pragma once
 
 #include "engine/Math.h"
