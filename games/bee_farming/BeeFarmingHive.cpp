@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "app/SaveKeys.h"
+#include "app/TouchTargets.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -85,7 +86,7 @@ void Bee_Farming::FirstTimeCall() {
 }
 
 void Bee_Farming::pressButtons(Vec2 p) {
-    if (upgradeButton_->isVisible() && upgradeButton_->boundingBox().containsPoint(p)) {
+    if (answeringButton({upgradeButton_}, p) == 0) {
         Tap_Sound();
         pressFeedback(upgradeButton_, kButtonPressSeconds, designScaleX() * Scale_XY, designScaleY());
         pushScene(Upgrade_HoneyNest::createScene());

@@ -3,6 +3,7 @@
 #include "games/fly_hunt/Fly_Hunt.h"
 
 #include "app/Layout.h"
+#include "app/TouchTargets.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 
@@ -14,7 +15,7 @@ bool Fly_Hunt::onTouchBegan(const Touch& touch) {
     const Vec2 p = touchPoint();
     if (helpDim_->isVisible()) {
         // While the help is up only its next button listens.
-        if (helpNext_->boundingBox().containsPoint(p)) pressHelpNext();
+        if (answeringButton({helpNext_}, p) == 0) pressHelpNext();
         return true;
     }
     scanAt(p);

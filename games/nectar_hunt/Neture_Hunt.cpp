@@ -6,6 +6,7 @@
 #include "app/Animations.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
+#include "app/TouchTargets.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -225,7 +226,7 @@ bool Neture_Hunt::onTouchBegan(const Touch& touch) {
     recordTouch(touch);
     const Vec2 p = touchPoint();
     if (overlayBack_->isVisible()) {
-        if (nextButton_->boundingBox().containsPoint(p)) pressNext();
+        if (answeringButton({nextButton_}, p) == 0) pressNext();
         return true;
     }
     lastDirPoint_ = {0, p.y};
