@@ -3,13 +3,13 @@
 
 #include "engine/Engine.h"
 #include "engine/EventListener.h"
+#include "engine/host/FrameClock.h"
+#include "engine/host/Introspection.h"
+#include "engine/host/Launch.h"
 #include "engine/Log.h"
-#include "engine/WebLink.h"
-#include "engine/sdl/FrameClock.h"
-#include "engine/sdl/GameLaunch.h"
 #include "engine/sdl/InputTranslator.h"
-#include "engine/sdl/Introspection.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/WebLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +76,7 @@ ScriptHost::~ScriptHost() = default;
 
 bool ScriptHost::launch(Application& app) {
     const DesktopOptions& o = impl_->runtime.options();
-    if (!launchGame(impl_->engine, o, app)) {
+    if (!launchGame(impl_->engine, o.title, app)) {
         impl_->err << "the game did not start" << std::endl;
         return false;
     }

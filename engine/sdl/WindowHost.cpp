@@ -5,17 +5,17 @@
 
 #include "engine/Engine.h"
 #include "engine/FrameDiff.h"
+#include "engine/host/FrameClock.h"
+#include "engine/host/Launch.h"
 #include "engine/Log.h"
-#include "engine/WebLink.h"
 #include "engine/sdl/Desktop.h"
-#include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/FullScreen.h"
-#include "engine/sdl/GameLaunch.h"
 #include "engine/sdl/GpuCheck.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/WindowIcon.h"
+#include "engine/WebLink.h"
 
 #include <SDL.h>
 
@@ -364,7 +364,7 @@ bool WindowHost::launch(Application& app) {
         engine::log("no display to open a window on");
         return false;
     }
-    if (!launchGame(impl_->engine, impl_->runtime.options(), app)) {
+    if (!launchGame(impl_->engine, impl_->runtime.options().title, app)) {
         engine::log("the game did not start");
         return false;
     }

@@ -1,9 +1,9 @@
 #include "engine/Director.h"
 
 #include "ActionManager.h"
+#include "engine/Log.h"
 #include "Scheduler.h"
 #include "Seconds.h"
-#include "engine/Log.h"
 
 #include <algorithm>
 #include <cmath>

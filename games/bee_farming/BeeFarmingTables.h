@@ -4,7 +4,7 @@
 // unused so that flowers run 1..7 and bees 1..10, as the game counts them.
 #pragma once
 
-#include "app/GameConstants.h"  // kParked, kGameFont
+#include "common/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 namespace bee_farming {

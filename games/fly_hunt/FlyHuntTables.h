@@ -4,7 +4,7 @@
 // comment says a position lies inside a parent sprite.
 #pragma once
 
-#include "app/GameConstants.h"  // kParked, kGameFont
+#include "common/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 namespace fly_hunt {

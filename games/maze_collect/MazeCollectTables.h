@@ -3,7 +3,7 @@
 // (1024 x 768, origin bottom-left); rows count from the top, columns from the left.
 #pragma once
 
-#include "app/GameConstants.h"  // kParked, kGameFont
+#include "common/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 #include <span>
@@ -82,7 +82,7 @@ inline constexpr float kBottomEdge = 97;
 /// A touch becomes a swipe once it has moved further than this from where it began.
 inline constexpr float kSwipeArmDistance = 20;
 /// Scheduler key of the per-frame flight.
-inline constexpr const char* kUpdateKey = "FlyrBee_Update";
+inline constexpr const char* kUpdateKey = "moveBee";
 /// Start states kept in the head's tag.
 inline constexpr int kWaiting = 1;
 inline constexpr int kRunning = 2;

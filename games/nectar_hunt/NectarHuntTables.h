@@ -7,7 +7,7 @@
 // height apart. At the start page 2 fills the screen, page 1 lies below it and page 3 above.
 #pragma once
 
-#include "app/GameConstants.h"  // kParked, kGameFont
+#include "common/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 namespace nectar_hunt {

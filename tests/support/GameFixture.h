@@ -5,7 +5,7 @@
 // a text or a popup button anywhere under a node).
 #pragma once
 
-#include "app/Globals.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/MenuItem.h"
 #include "engine/Node.h"
@@ -17,12 +17,12 @@
 #include <memory>
 #include <string>
 
-/// The globals as after start-up (compact layout, Scale_XY 0.75) with game n chosen (isSelectedLevel).
+/// The globals as after start-up (compact layout, spriteScaleX 0.75) with game n chosen (currentGame).
 inline void startUpGlobals(int n) {
-    resetGlobals();
-    isIphon5 = true;
-    Scale_XY = 0.75f;
-    isSelectedLevel = n;
+    resetSession();
+    session().compactLayout = true;
+    session().spriteScaleX = 0.75f;
+    session().currentGame = n;
 }
 
 /// True when the text shows somewhere in the node's subtree (the node included).

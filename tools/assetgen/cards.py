@@ -169,7 +169,7 @@ def pictures():
     for n in range(1, 8):
         pics.append(button("ZQ_LS_Level_%d.png" % n, CARD_W, CARD_H, _card(n),
                            "game card %d: %s picture and name, dark pill for the best score" % (n, GAME_NAMES[n]),
-                           "Level_Screen",
+                           "SelectionScreen",
                            "340 x 300 (255 x 300 on screen): holds the white best-score label at (290, 25); the "
                            "row spacing is computed from this width"))
     return pics

@@ -1,0 +1,40 @@
+#include "results/FlyHuntResult.h"
+
+#include "common/Session.h"
+#include "results/ResultTargets.h"
+
+namespace {
+
+constexpr ResultMove kReplyMove{"replayPressed", nullptr, false, [] { return gameSceneOrSelection(5); }};
+
+const ResultTable& table() {
+    static const ResultTable kTable{
+        [] { return 5 * session().jarsFilled; },
+        [] { return "LC_PopUp_BG.png"; },
+        {512, 405},
+        {
+            {ResultValue::Jars, 45, {577, 489}},
+            {ResultValue::Score, 45, {559, 407}},
+            {ResultValue::Best, 35, {576, 337}},
+        },
+        {255, 189, 16},
+        nullptr,
+        {
+            {"LC_NBF_menu.png", {438, 253}, 0.1f, kLevelMove},
+            {"LC_NBF_replay.png", {584, 253}, 0.2f, kReplyMove},
+        },
+    };
+    return kTable;
+}
+
+}  // namespace
+
+std::shared_ptr<FlyHuntResult> FlyHuntResult::create() { return createLayer<FlyHuntResult>(); }
+
+std::shared_ptr<engine::Scene> FlyHuntResult::createScene() { return createSceneWith<FlyHuntResult>(); }
+
+bool FlyHuntResult::init() { return buildResult(table()); }
+
+void FlyHuntResult::menuPressed(engine::MenuItem* sender) { press(sender, kLevelMove); }
+
+void FlyHuntResult::replayPressed(engine::MenuItem* sender) { press(sender, kReplyMove); }

@@ -1,0 +1,41 @@
+#include "results/HiveDefenceResult.h"
+
+#include "common/Session.h"
+#include "results/ResultTargets.h"
+
+namespace {
+
+constexpr ResultMove kReplyMove{"replayPressed", nullptr, false, [] { return gameSceneOrSelection(4); }};
+
+const ResultTable& table() {
+    // Game 4 only ends with a broken hive, and still shows its one well-done picture.
+    static const ResultTable kTable{
+        [] { return session().honeyLife; },
+        [] { return "LC_DN_WellDone.png"; },
+        {512, 413},
+        {
+            {ResultValue::Score, 40, {550, 510}},
+            {ResultValue::Score, 45, {560, 430}},
+            {ResultValue::Best, 30, {541, 362}},
+        },
+        {255, 189, 16},
+        [] { return "snd_LevelComplate.mp3"; },
+        {
+            {"LC_NBF_menu.png", {438, 268}, 0.1f, kLevelMove},
+            {"LC_NBF_replay.png", {584, 268}, 0.2f, kReplyMove},
+        },
+    };
+    return kTable;
+}
+
+}  // namespace
+
+std::shared_ptr<HiveDefenceResult> HiveDefenceResult::create() { return createLayer<HiveDefenceResult>(); }
+
+std::shared_ptr<engine::Scene> HiveDefenceResult::createScene() { return createSceneWith<HiveDefenceResult>(); }
+
+bool HiveDefenceResult::init() { return buildResult(table()); }
+
+void HiveDefenceResult::menuPressed(engine::MenuItem* sender) { press(sender, kLevelMove); }
+
+void HiveDefenceResult::replayPressed(engine::MenuItem* sender) { press(sender, kReplyMove); }

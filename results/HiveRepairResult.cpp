@@ -1,0 +1,54 @@
+#include "results/HiveRepairResult.h"
+
+#include "common/Session.h"
+#include "results/ResultTargets.h"
+
+namespace {
+
+/// Hive shapes are numbered 0 to 4.
+constexpr int kLastShape = 4;
+
+std::shared_ptr<engine::Scene> hiveRepair() { return gameSceneOrSelection(3); }
+
+void nextShape() {
+    // A shape outside 0..4 starts over at the first one as well.
+    session().hiveShape = (session().hiveShape >= 0 && session().hiveShape < kLastShape) ? session().hiveShape + 1 : 0;
+}
+
+constexpr ResultMove kReplyMove{"replayPressed", nullptr, false, &hiveRepair};
+constexpr ResultMove kNextMove{"nextPressed", &nextShape, false, &hiveRepair};
+
+const ResultTable& table() {
+    static const ResultTable kTable{
+        [] { return session().honeyLife; },
+        [] { return "LC_RV_well_done.png"; },
+        {516, 420},
+        {
+            {ResultValue::Score, 45, {553, 424}},
+            {ResultValue::Best, 30, {572, 353}},
+            {ResultValue::Time, 25, {516, 504}},
+        },
+        {255, 189, 16},
+        [] { return "snd_LevelComplate.mp3"; },
+        {
+            {"LC_NBF_menu.png", {370, 272}, 0.1f, kLevelMove},
+            {"LC_NBF_replay.png", {524, 272}, 0.2f, kReplyMove},
+            {"ZQ_btn_next.png", {678, 272}, 0.3f, kNextMove},
+        },
+    };
+    return kTable;
+}
+
+}  // namespace
+
+std::shared_ptr<HiveRepairResult> HiveRepairResult::create() { return createLayer<HiveRepairResult>(); }
+
+std::shared_ptr<engine::Scene> HiveRepairResult::createScene() { return createSceneWith<HiveRepairResult>(); }
+
+bool HiveRepairResult::init() { return buildResult(table()); }
+
+void HiveRepairResult::menuPressed(engine::MenuItem* sender) { press(sender, kLevelMove); }
+
+void HiveRepairResult::replayPressed(engine::MenuItem* sender) { press(sender, kReplyMove); }
+
+void HiveRepairResult::nextPressed(engine::MenuItem* sender) { press(sender, kNextMove); }
