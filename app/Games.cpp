@@ -1,8 +1,8 @@
-// The one table of the games: adding a game is a new folder under games/ and one row here.
+// The one table of the games: adding a game is a new folder under games/ and one row here. Each
+// row names its fields; a field left out keeps its default (GameCatalog.h).
 #include "app/Games.h"
 
 #include "common/GameCatalog.h"
-#include "common/Session.h"
 #include "games/bee_farming/BeeFarming.h"
 #include "games/buzzy_bee/BuzzyBee.h"
 #include "games/fly_hunt/FlyHunt.h"
@@ -13,56 +13,48 @@
 
 namespace {
 
-constexpr int kMazeFirstTarget = 10;
-
-// Starting the maze game from the menu always begins at the first target, whatever a level-up
-// left behind; a replay from the pause popup bypasses this and keeps it.
-void mazeFromMenu() { session().mazeTarget = kMazeFirstTarget; }
-
-// A replay of the maze from its game-over popup starts over at the first play area; the raised
-// target stays.
-void mazeStartsOver() {
-    session().mazeNectar = 0;
-    session().mazeBees = 0;
-    session().mazePlayArea = 0;
-}
-
 // Left to right, the selection row shows games 3, 4, 7, 6, 5, 2, 1. The instruction paragraphs are
 // as the children read them (the apostrophes are typographic, U+2019).
 std::vector<GameEntry> rows() {
-    std::vector<GameEntry> games;
-    games.push_back({1, "bee farming", &BeeFarming::createScene, "ZQ_LS_Level_1.png", 6, "ZQ_BF_Bg.png", nullptr,
-        "You have to direct the bee to flowers by drawing the path. And redirect bees back to their hive to make "
-        "honey. The more you collect nectar the more you score bee points. Make sure your bees don\u2019t dive. Be "
-        "quick.",
-        nullptr, SharedResult::HoneyScore, nullptr, nullptr});
-    games.push_back({2, "nectar hunt", &NectarHunt::createScene, "ZQ_LS_Level_2.png", 5, "ZQ_NH_BG_1.png", nullptr,
-        "Go for hunting nectars in a beautiful big garden. Just move your finders on screen to move the bee in any "
-        "direction. Try to collect as much as possible and be a highest scorer.",
-        nullptr, SharedResult::HoneyScore, nullptr, nullptr});
-    games.push_back({3, "hive repair", &HiveRepair::createScene, "ZQ_LS_Level_3.png", 0, "ZQ_BF_Bg.png", nullptr,
-        "Oh, the hive seems to be broken. Fix them by fitting the correct hive blocks. The faster you fix the hive, "
-        "the more you score bee points.",
-        nullptr, SharedResult::None, nullptr, nullptr});
-    games.push_back({4, "hive defence", &HiveDefence::createScene, "ZQ_LS_Level_4.png", 1, "ZQ_BF_Bg.png", nullptr,
-        "The spiders are attacking the bee hive. Move queen bee left and right and attack the spiders to kill them. "
-        "Don\u2019t let the spiders land on your hive.",
-        nullptr, SharedResult::None, nullptr, nullptr});
-    games.push_back({5, "fly hunt", &FlyHunt::createScene, "ZQ_LS_Level_5.png", 4, "ZQ_BF_Bg.png", nullptr,
-        "Drag and drop all the honey bees flying around to your hive. This makes honey and fills the bottle. The more "
-        "you fill the bottle the more you score. Make sure to smash the flies and don\u2019t let them enter the "
-        "bottle to ruin the honey.",
-        nullptr, SharedResult::None, nullptr, nullptr});
-    games.push_back({6, "buzzy bee", &BuzzyBee::createScene, "ZQ_LS_Level_6.png", 3, "QV_BB_BG.png", "QV_BB_Front_BG.png",
-        "Challenging game it is. Keep tapping the bee to keep it flying and pass through the wood logs. Collect the "
-        "nectar on the way. How long can you pass?",
-        nullptr, SharedResult::HoneyLife, nullptr, nullptr});
-    games.push_back({7, "maze collect", &MazeCollect::createScene, "ZQ_LS_Level_7.png", 2, "ZQ_SC_BG.png", nullptr,
-        "A new kind of maze game. Move bee right, left, up and down to collect the nectars. Collect the bee hive to "
-        "increase your chance of being hit by the block which reduces your life. Avoid hitting the maze walls as "
-        "well.",
-        &mazeFromMenu, SharedResult::HoneyLife, &mazeStartsOver, "newStar1.mp3"});
-    return games;
+    return {
+        {.number = 1, .name = "bee farming", .createScene = &BeeFarming::createScene,
+         .selectionButton = "ZQ_LS_Level_1.png", .selectionSlot = 6, .pausedBackground = "ZQ_BF_Bg.png",
+         .instructions = "You have to direct the bee to flowers by drawing the path. And redirect bees back to their "
+                         "hive to make honey. The more you collect nectar the more you score bee points. Make sure "
+                         "your bees don\u2019t dive. Be quick.",
+         .replayedBy = SharedResult::HoneyScore},
+        {.number = 2, .name = "nectar hunt", .createScene = &NectarHunt::createScene,
+         .selectionButton = "ZQ_LS_Level_2.png", .selectionSlot = 5, .pausedBackground = "ZQ_NH_BG_1.png",
+         .instructions = "Go for hunting nectars in a beautiful big garden. Just move your finders on screen to move "
+                         "the bee in any direction. Try to collect as much as possible and be a highest scorer.",
+         .replayedBy = SharedResult::HoneyScore},
+        {.number = 3, .name = "hive repair", .createScene = &HiveRepair::createScene,
+         .selectionButton = "ZQ_LS_Level_3.png", .selectionSlot = 0, .pausedBackground = "ZQ_BF_Bg.png",
+         .instructions = "Oh, the hive seems to be broken. Fix them by fitting the correct hive blocks. The faster "
+                         "you fix the hive, the more you score bee points."},
+        {.number = 4, .name = "hive defence", .createScene = &HiveDefence::createScene,
+         .selectionButton = "ZQ_LS_Level_4.png", .selectionSlot = 1, .pausedBackground = "ZQ_BF_Bg.png",
+         .instructions = "The spiders are attacking the bee hive. Move queen bee left and right and attack the "
+                         "spiders to kill them. Don\u2019t let the spiders land on your hive."},
+        {.number = 5, .name = "fly hunt", .createScene = &FlyHunt::createScene,
+         .selectionButton = "ZQ_LS_Level_5.png", .selectionSlot = 4, .pausedBackground = "ZQ_BF_Bg.png",
+         .instructions = "Drag and drop all the honey bees flying around to your hive. This makes honey and fills "
+                         "the bottle. The more you fill the bottle the more you score. Make sure to smash the flies "
+                         "and don\u2019t let them enter the bottle to ruin the honey."},
+        {.number = 6, .name = "buzzy bee", .createScene = &BuzzyBee::createScene,
+         .selectionButton = "ZQ_LS_Level_6.png", .selectionSlot = 3, .pausedBackground = "QV_BB_BG.png",
+         .pausedFront = "QV_BB_Front_BG.png",
+         .instructions = "Challenging game it is. Keep tapping the bee to keep it flying and pass through the wood "
+                         "logs. Collect the nectar on the way. How long can you pass?",
+         .replayedBy = SharedResult::HoneyLife},
+        {.number = 7, .name = "maze collect", .createScene = &MazeCollect::createScene,
+         .selectionButton = "ZQ_LS_Level_7.png", .selectionSlot = 2, .pausedBackground = "ZQ_SC_BG.png",
+         .instructions = "A new kind of maze game. Move bee right, left, up and down to collect the nectars. Collect "
+                         "the bee hive to increase your chance of being hit by the block which reduces your life. "
+                         "Avoid hitting the maze walls as well.",
+         .beforeMenuStart = &MazeCollect::startFromMenu, .replayedBy = SharedResult::HoneyLife,
+         .beforeResultReplay = &MazeCollect::startOver, .resultSound = "newStar1.mp3"},
+    };
 }
 
 }  // namespace

@@ -52,6 +52,13 @@ struct Session {
     /// printed.
     TutorialHand* tutorialHand = nullptr;
 
+    /// Starts the maze afresh at its first play area: no bees, no nectar. The target stays.
+    void startMazeOver() {
+        mazeNectar = 0;
+        mazeBees = 0;
+        mazePlayArea = 0;
+    }
+
     /// Calls `visit(name, value)` for every value of the session, in the order `state` prints them.
     template <class Visit>
     void forEachValue(Visit&& visit) const {

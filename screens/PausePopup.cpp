@@ -68,9 +68,8 @@ void PausePopup::menuPressed() {
 }
 
 void PausePopup::replayPressed() {
-    session().mazeNectar = 0;
-    session().mazeBees = 0;
-    session().mazePlayArea = 0;
+    // A replay starts the maze over whichever game is paused: its counters never outlive a replay.
+    session().startMazeOver();
     disableTouch();
     playTapSound();
     popupPress(replay_);

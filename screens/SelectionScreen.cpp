@@ -25,9 +25,7 @@ float SelectionScreen::buttonScaleX() { return designScaleX() * session().sprite
 
 bool SelectionScreen::init() {
     // Every visit here starts the maze game afresh at its first maze.
-    session().mazeNectar = 0;
-    session().mazeBees = 0;
-    session().mazePlayArea = 0;
+    session().startMazeOver();
 
     auto panel = Sprite::create("ZQ_CM_HoneyPanal.png");
     panel->setPosition(designPoint(956, 736));

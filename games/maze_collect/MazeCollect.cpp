@@ -33,6 +33,10 @@ std::shared_ptr<MazeCollect> MazeCollect::create() { return createLayer<MazeColl
 
 std::shared_ptr<Scene> MazeCollect::createScene() { return sceneOf(create()); }
 
+void MazeCollect::startFromMenu() { session().mazeTarget = kFirstTarget; }
+
+void MazeCollect::startOver() { session().startMazeOver(); }
+
 bool MazeCollect::init() {
     // After the seventh area the maze starts over while the target keeps rising.
     if (session().mazePlayArea > kPlayAreaCount - 1) session().mazePlayArea = 0;

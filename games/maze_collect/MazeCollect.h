@@ -36,6 +36,13 @@ public:
     static std::shared_ptr<MazeCollect> create();
     /// A new scene holding one maze collect layer.
     static std::shared_ptr<engine::Scene> createScene();
+    /// Catalog hook, run by the loading screen when the game is chosen from the menu: a game from
+    /// the menu always begins at the first target, whatever a level-up left behind (a replay from
+    /// the pause popup keeps it).
+    static void startFromMenu();
+    /// Catalog hook, run by the game-over popup's replay: the maze starts over at its first play
+    /// area; the raised target stays.
+    static void startOver();
     MazeCollect() = default;
     /// Builds the field for play area mazePlayArea (above 6 it wraps to 0) and places the
     /// nectar and the comb; the bee waits for the first touch.

@@ -11,6 +11,8 @@
 namespace maze_collect {
 
 // --- grid -------------------------------------------------------------------------------------
+/// Nectar to collect in the first play area of a game chosen from the menu.
+inline constexpr int kFirstTarget = 10;
 inline constexpr int kRows = 10;
 inline constexpr int kColumns = 17;
 /// Centre of cell (r, c) is (kFirstCellX + kCellPitch x c, kFirstCellY - kCellPitch x r).
