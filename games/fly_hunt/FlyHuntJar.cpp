@@ -9,7 +9,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "results/FlyHuntResult.h"
+#include "games/fly_hunt/FlyHuntResult.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "results/HiveDefenceResult.h"
+#include "games/hive_defence/HiveDefenceResult.h"
 
 #include <cstdio>
 

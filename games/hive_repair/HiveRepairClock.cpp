@@ -3,7 +3,7 @@
 
 #include "common/Session.h"
 #include "engine/Label.h"
-#include "results/HiveRepairResult.h"
+#include "games/hive_repair/HiveRepairResult.h"
 
 using namespace hive_repair;
 

@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "games/maze_collect/MazeLevelUp.h"
 #include "results/HoneyLifeResult.h"
-#include "results/MazeLevelUp.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "games/fly_hunt/FlyHunt.h"
-#include "results/FlyHuntResult.h"
+#include "games/fly_hunt/FlyHuntResult.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/MenuItem.h"
 #include "games/fly_hunt/FlyHunt.h"
-#include "results/FlyHuntResult.h"
+#include "games/fly_hunt/FlyHuntResult.h"
 #include "screens/InstructionPopup.h"
 #include "support/GameFixture.h"
 #include "support/GameHarness.h"

@@ -7,7 +7,7 @@
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "results/HiveDefenceResult.h"
+#include "games/hive_defence/HiveDefenceResult.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
-#include "results/HiveRepairResult.h"
+#include "games/hive_repair/HiveRepairResult.h"
 
 #include <gtest/gtest.h>
 

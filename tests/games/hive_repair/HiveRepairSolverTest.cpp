@@ -5,7 +5,7 @@
 #include "HiveRepairFixture.h"
 
 #include "common/Session.h"
-#include "results/HiveRepairResult.h"
+#include "games/hive_repair/HiveRepairResult.h"
 
 #include <gtest/gtest.h>
 

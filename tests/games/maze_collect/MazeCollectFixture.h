@@ -17,7 +17,7 @@
 #include "games/maze_collect/MazeCollect.h"
 #include "games/maze_collect/MazeCollectTables.h"
 #include "results/HoneyLifeResult.h"
-#include "results/MazeLevelUp.h"
+#include "games/maze_collect/MazeLevelUp.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,12 @@
-#include "results/FlyHuntResult.h"
+#include "games/fly_hunt/FlyHuntResult.h"
 
 #include "common/Session.h"
+#include "games/fly_hunt/FlyHunt.h"
 #include "results/ResultTargets.h"
 
 namespace {
 
-constexpr ResultMove kReplyMove{"replayPressed", nullptr, false, [] { return gameSceneOrSelection(5); }};
+constexpr ResultMove kReplyMove{"replayPressed", nullptr, false, &FlyHunt::createScene};
 
 const ResultTable& table() {
     static const ResultTable kTable{

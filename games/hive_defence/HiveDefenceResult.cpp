@@ -1,11 +1,12 @@
-#include "results/HiveDefenceResult.h"
+#include "games/hive_defence/HiveDefenceResult.h"
 
 #include "common/Session.h"
+#include "games/hive_defence/HiveDefence.h"
 #include "results/ResultTargets.h"
 
 namespace {
 
-constexpr ResultMove kReplyMove{"replayPressed", nullptr, false, [] { return gameSceneOrSelection(4); }};
+constexpr ResultMove kReplyMove{"replayPressed", nullptr, false, &HiveDefence::createScene};
 
 const ResultTable& table() {
     // Game 4 only ends with a broken hive, and still shows its one well-done picture.

@@ -1,6 +1,7 @@
-#include "results/HiveRepairResult.h"
+#include "games/hive_repair/HiveRepairResult.h"
 
 #include "common/Session.h"
+#include "games/hive_repair/HiveRepair.h"
 #include "results/ResultTargets.h"
 
 namespace {
@@ -8,15 +9,13 @@ namespace {
 /// Hive shapes are numbered 0 to 4.
 constexpr int kLastShape = 4;
 
-std::shared_ptr<engine::Scene> hiveRepair() { return gameSceneOrSelection(3); }
-
 void nextShape() {
     // A shape outside 0..4 starts over at the first one as well.
     session().hiveShape = (session().hiveShape >= 0 && session().hiveShape < kLastShape) ? session().hiveShape + 1 : 0;
 }
 
-constexpr ResultMove kReplyMove{"replayPressed", nullptr, false, &hiveRepair};
-constexpr ResultMove kNextMove{"nextPressed", &nextShape, false, &hiveRepair};
+constexpr ResultMove kReplyMove{"replayPressed", nullptr, false, &HiveRepair::createScene};
+constexpr ResultMove kNextMove{"nextPressed", &nextShape, false, &HiveRepair::createScene};
 
 const ResultTable& table() {
     static const ResultTable kTable{

@@ -1,7 +1,8 @@
-#include "results/MazeLevelUp.h"
+#include "games/maze_collect/MazeLevelUp.h"
 
 #include "common/Session.h"
 #include "engine/Actions.h"
+#include "games/maze_collect/MazeCollect.h"
 #include "results/ResultTargets.h"
 
 namespace {
@@ -14,7 +15,7 @@ void nextPlayArea() {
     session().mazeTarget += kTargetStep;
 }
 
-constexpr ResultMove kContinueMove{"continuePressed", &nextPlayArea, true, [] { return gameSceneOrSelection(7); }};
+constexpr ResultMove kContinueMove{"continuePressed", &nextPlayArea, true, &MazeCollect::createScene};
 
 const std::vector<ResultButton>& buttons() {
     static const std::vector<ResultButton> kButtons{{"LU_SC_continue.png", {506, 208}, -1.0f, kContinueMove}};
