@@ -17,10 +17,7 @@ std::string HostCalls::versionName() {
 }
 
 void HostCalls::openWebLink(const std::string& url) {
-    if (!engine::isWebLink(url)) {
-        engine::logTagged("HostCalls", "refused to open a link that is not an http or https address");
-        return;
-    }
+    if (!engine::acceptWebLink(url)) return;
     // The platform's open-URL service sits with the host; a host without it ignores the request.
     platformHost().callStaticVoidWithString("openURL", "(Ljava/lang/String;)V", url);
 }

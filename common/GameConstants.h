@@ -5,6 +5,8 @@
 
 /// Where an object out of play waits: far outside the window, where nothing touches or sees it.
 inline constexpr engine::Vec2 kParked{100000000, 100000000};
+/// The honey yellow of the game's numbers and texts.
+inline constexpr engine::Color3B kHoneyColour{255, 189, 16};
 /// The font every label asks for (the asset table maps it to the shipped font).
 inline constexpr const char* kGameFont = "bahnschrift.ttf";
 /// Background music volume while the music is on.

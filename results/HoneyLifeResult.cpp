@@ -1,5 +1,6 @@
 #include "results/HoneyLifeResult.h"
 
+#include "common/GameConstants.h"
 #include "common/Session.h"
 #include "engine/Log.h"
 #include "results/ResultTargets.h"
@@ -37,7 +38,7 @@ const ResultTable& table() {
             {ResultValue::Score, 45, {564, 453}},
             {ResultValue::Best, 30, {550, 531}},
         },
-        {255, 189, 16},
+        kHoneyColour,
         &resultSound,
         {
             {"LC_NBF_menu.png", {438, 344}, 0.1f, kLevelMove},

@@ -1,5 +1,6 @@
 #include "results/HoneyScoreResult.h"
 
+#include "common/GameConstants.h"
 #include "common/Session.h"
 #include "results/ResultTargets.h"
 

@@ -13,7 +13,7 @@
 using namespace engine;
 
 namespace {
-constexpr Color3B kTextColour{255, 189, 16};
+constexpr Color3B kTextColour = kHoneyColour;
 }  // namespace
 
 std::shared_ptr<Scene> InstructionPopup::createScene() { return createSceneWith<InstructionPopup>(); }

@@ -14,7 +14,6 @@
 using namespace engine;
 
 namespace {
-constexpr Color3B kHoneyColour{255, 189, 16};
 }  // namespace
 
 std::shared_ptr<SelectionScreen> SelectionScreen::create() { return createLayer<SelectionScreen>(); }

@@ -65,7 +65,7 @@ struct ScriptHost::Impl {
         list.clear();
         engine.director().render(list);
         const View* v = engine.director().view();
-        canvas->draw(list, v != nullptr ? v->designSize() : Size{1024, 768});
+        canvas->draw(list, v != nullptr ? v->designSize() : kDefaultDesignSize);
         return savePng(canvas->surface(), path);
     }
 };
@@ -207,10 +207,7 @@ void ScriptHost::setStepObserver(std::function<void()> observer) { impl_->observ
 bool ScriptHost::saveFrame(const std::string& path) { return impl_->screenshot(path); }
 
 bool ScriptHost::openUrl(const std::string& url) {
-    if (!engine::isWebLink(url)) {
-        engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
-        return false;
-    }
+    if (!engine::acceptWebLink(url)) return false;
     // Nobody is at the screen in the scripted mode: the link is only reported.
     engine::log("would open %s", url.c_str());
     return true;

@@ -293,7 +293,7 @@ void WindowHost::Impl::showFrame() {
     if (settleUntil != 0 && SDL_GetPerformanceCounter() < settleUntil) redrawAll = true;
     if (!redrawAll && !releaseAfterDraw && sameFrame(list, shown)) return;
     const View* v = engine.director().view();
-    const Size design = v != nullptr ? v->designSize() : Size{1024, 768};
+    const Size design = v != nullptr ? v->designSize() : kDefaultDesignSize;
     const bool keeps = prepareKept();
     const bool whole = redrawAll || !keeps;
     if (whole) {
@@ -431,7 +431,7 @@ bool WindowHost::saveFrame(const std::string& path) {
     m.buildFrame();
     const View* v = m.engine.director().view();
     m.prepareKept();
-    m.frame->draw(m.list, v != nullptr ? v->designSize() : Size{1024, 768});
+    m.frame->draw(m.list, v != nullptr ? v->designSize() : kDefaultDesignSize);
     SDL_Surface* s = readOutput(m.renderer);
     if (m.keptPicture != nullptr) SDL_SetRenderTarget(m.renderer, nullptr);
     m.redrawAll = true;
@@ -441,10 +441,7 @@ bool WindowHost::saveFrame(const std::string& path) {
 }
 
 bool WindowHost::openUrl(const std::string& url) {
-    if (!engine::isWebLink(url)) {
-        engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
-        return false;
-    }
+    if (!engine::acceptWebLink(url)) return false;
     if (SDL_OpenURL(url.c_str()) != 0) {
         engine::log("could not open %s: %s", url.c_str(), SDL_GetError());
         return false;

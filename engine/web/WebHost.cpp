@@ -86,10 +86,10 @@ bool WebHost::Impl::open() {
     if (const View* v = engine.director().view()) title = v->title();
     // The page sizes the canvas (the whole browser window); SDL follows it when it is resizable.
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1024, 768, flags);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, static_cast<int>(kDefaultDesignSize.width), static_cast<int>(kDefaultDesignSize.height), flags);
     if (window == nullptr) {
         SDL_GL_ResetAttributes();
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1024, 768, flags);
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, static_cast<int>(kDefaultDesignSize.width), static_cast<int>(kDefaultDesignSize.height), flags);
     }
     if (window == nullptr) {
         engine::log("could not open the canvas: %s", SDL_GetError());
@@ -161,7 +161,7 @@ void WebHost::Impl::buildList() {
 
 void WebHost::Impl::drawList() {
     const View* v = engine.director().view();
-    frame->draw(list, v != nullptr ? v->designSize() : Size{1024, 768});
+    frame->draw(list, v != nullptr ? v->designSize() : kDefaultDesignSize);
 }
 
 void WebHost::Impl::drawFrame() {
@@ -276,10 +276,7 @@ bool WebHost::saveFrame(const std::string& path) {
 }
 
 bool WebHost::openUrl(const std::string& url) {
-    if (!engine::isWebLink(url)) {
-        engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
-        return false;
-    }
+    if (!engine::acceptWebLink(url)) return false;
     page::openTab(url);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "games/bee_farming/HiveUpgradePopup.h"
 
+#include "common/GameConstants.h"
 #include "common/Layout.h"
 #include "common/PopupLayout.h"
 #include "common/SaveKeys.h"
@@ -18,7 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr Color3B kPointsColor{230, 158, 34};
-constexpr Color3B kPriceColor{255, 189, 16};
+constexpr Color3B kPriceColor = kHoneyColour;
 constexpr Color3B kMessageColor{255, 255, 255};
 
 std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color3B color) {

@@ -91,7 +91,7 @@ inline constexpr engine::Vec2 kPointsPanelPos{65, 735};
 /// The points label inside the panel (the panel's own space, unscaled).
 inline constexpr engine::Vec2 kPointsLabelPos{76, 23};
 inline constexpr float kPointsFontSize = 30;
-inline constexpr engine::Color3B kTextColour{255, 189, 16};
+inline constexpr engine::Color3B kTextColour = kHoneyColour;
 inline constexpr float kInstructionDelay = 0.5f;
 
 /// z-orders on the game layer.

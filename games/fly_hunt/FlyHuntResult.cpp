@@ -1,5 +1,6 @@
 #include "games/fly_hunt/FlyHuntResult.h"
 
+#include "common/GameConstants.h"
 #include "common/Session.h"
 #include "games/fly_hunt/FlyHunt.h"
 #include "results/ResultTargets.h"
@@ -18,7 +19,7 @@ const ResultTable& table() {
             {ResultValue::Score, 45, {559, 407}},
             {ResultValue::Best, 35, {576, 337}},
         },
-        {255, 189, 16},
+        kHoneyColour,
         nullptr,
         {
             {"LC_NBF_menu.png", {438, 253}, 0.1f, kLevelMove},

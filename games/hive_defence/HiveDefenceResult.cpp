@@ -1,5 +1,6 @@
 #include "games/hive_defence/HiveDefenceResult.h"
 
+#include "common/GameConstants.h"
 #include "common/Session.h"
 #include "games/hive_defence/HiveDefence.h"
 #include "results/ResultTargets.h"
@@ -19,7 +20,7 @@ const ResultTable& table() {
             {ResultValue::Score, 45, {560, 430}},
             {ResultValue::Best, 30, {541, 362}},
         },
-        {255, 189, 16},
+        kHoneyColour,
         [] { return "snd_LevelComplate.mp3"; },
         {
             {"LC_NBF_menu.png", {438, 268}, 0.1f, kLevelMove},

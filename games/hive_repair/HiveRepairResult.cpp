@@ -1,5 +1,6 @@
 #include "games/hive_repair/HiveRepairResult.h"
 
+#include "common/GameConstants.h"
 #include "common/Session.h"
 #include "games/hive_repair/HiveRepair.h"
 #include "results/ResultTargets.h"
@@ -27,7 +28,7 @@ const ResultTable& table() {
             {ResultValue::Best, 30, {572, 353}},
             {ResultValue::Time, 25, {516, 504}},
         },
-        {255, 189, 16},
+        kHoneyColour,
         [] { return "snd_LevelComplate.mp3"; },
         {
             {"LC_NBF_menu.png", {370, 272}, 0.1f, kLevelMove},

@@ -103,7 +103,7 @@ inline constexpr engine::Vec2 kBeePanelPos{569, 730};
 /// The counters inside the two panels (the panel's own space, unscaled).
 inline constexpr engine::Vec2 kPanelLabelPos{76, 23};
 inline constexpr float kLabelFontSize = 30;
-inline constexpr engine::Color3B kPanelColour{255, 189, 16};
+inline constexpr engine::Color3B kPanelColour = kHoneyColour;
 /// The "-5" and "+6" labels.
 inline constexpr engine::Color3B kFieldLabelColour{11, 48, 15};
 inline constexpr engine::Color3B kBeeLabelColour{0, 0, 0};

@@ -152,7 +152,7 @@ inline constexpr engine::Vec2 kNextButtonPos{614, 252};
 /// The counters inside the honey panel and the lives icon (unscaled, the parent's space).
 inline constexpr engine::Vec2 kCounterLabelPos{76, 23};
 inline constexpr float kHudFontSize = 30.0f;
-inline constexpr engine::Color3B kTextColor{255, 189, 16};
+inline constexpr engine::Color3B kTextColor = kHoneyColour;
 inline constexpr int kOverlayOpacity = 180;
 
 /// z-orders above the garden (0).
