@@ -52,10 +52,4 @@ const ResultTable& table() {
 
 std::shared_ptr<HoneyLifeResult> HoneyLifeResult::create() { return createLayer<HoneyLifeResult>(); }
 
-std::shared_ptr<engine::Scene> HoneyLifeResult::createScene() { return sceneOf(create()); }
-
 bool HoneyLifeResult::init() { return buildResult(table()); }
-
-void HoneyLifeResult::menuPressed(engine::MenuItem* sender) { press(sender, kLevelMove); }
-
-void HoneyLifeResult::replayPressed(engine::MenuItem* sender) { press(sender, kReplyMove); }

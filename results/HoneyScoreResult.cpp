@@ -38,10 +38,4 @@ const ResultTable& table() {
 
 std::shared_ptr<HoneyScoreResult> HoneyScoreResult::create() { return createLayer<HoneyScoreResult>(); }
 
-std::shared_ptr<engine::Scene> HoneyScoreResult::createScene() { return sceneOf(create()); }
-
 bool HoneyScoreResult::init() { return buildResult(table()); }
-
-void HoneyScoreResult::menuPressed(engine::MenuItem* sender) { press(sender, kLevelMove); }
-
-void HoneyScoreResult::replayPressed(engine::MenuItem* sender) { press(sender, kReplyMove); }

@@ -387,13 +387,6 @@ int WindowHost::run() {
     return 0;
 }
 
-bool WindowHost::runOnce() {
-    Impl& m = *impl_;
-    if (m.window == nullptr) return false;
-    if (m.lastTick == 0) m.lastTick = SDL_GetPerformanceCounter();
-    return m.iterate();
-}
-
 double WindowHost::secondsToNextStep() const {
     const double due = FrameClock::kStep - impl_->clock.pending() - seconds(SDL_GetPerformanceCounter() - impl_->lastTick);
     return std::max(0.0, due);

@@ -60,14 +60,12 @@ public:
     /// The run state: the body's tag (0 waiting, 1 flying, 2 fallen).
     int runState() const;
     engine::Sprite* background() const { return background_; }
-    engine::Sprite* frontBackground() const { return frontBackground_; }
     /// The drawn bee (a child of the body, flapping).
     engine::Sprite* bee() const { return bee_; }
     /// The invisible body: its box is the bee's hit box, its position the bee's.
     engine::Sprite* beeBody() const { return beeBody_; }
     /// Cloud 0..2 (nullptr outside), as every indexed view below.
     engine::Sprite* cloud(int i) const { return i >= 0 && i < kClouds ? clouds_[i] : nullptr; }
-    engine::Sprite* pointsPanel() const { return pointsPanel_; }
     engine::Label* pointsLabel() const { return pointsLabel_; }
     /// Top and bottom log of pair 0..10.
     engine::Sprite* topLog(int i) const { return validPair(i) ? topLogs_[i] : nullptr; }

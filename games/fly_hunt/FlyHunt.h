@@ -99,20 +99,16 @@ public:
     int draggedSlot() const { return draggedSlot_; }
     /// The garden.
     engine::Sprite* background() const { return background_; }
-    /// The two halves of the hive and the honey drop between them.
-    engine::Sprite* hiveBack() const { return hiveBack_; }
+    /// The honey drop between the two halves of the hive.
     engine::Sprite* honeyDrop() const { return honeyDrop_; }
-    engine::Sprite* hiveFront() const { return hiveFront_; }
     /// The invisible hive entrance zone; its tag counts deliveries since the last drop.
     engine::Sprite* hiveZone() const { return hiveZone_; }
-    /// The bottle panel at the top left, its jar count and the sparkle a new jar starts there.
-    engine::Sprite* bottlePanel() const { return bottlePanel_; }
+    /// The bottle panel's jar count (top left) and the sparkle a new jar starts there.
     engine::Label* jarLabel() const { return jarLabel_; }
     engine::ParticleSystem* sparkle() const { return sparkle_; }
-    /// The jar (its see-through front), the honey level in it in percent, and its back.
+    /// The jar (its see-through front) and the honey level in it in percent.
     engine::Sprite* jar() const { return jar_; }
     engine::ProgressBar* honeyBar() const { return honeyBar_; }
-    engine::Sprite* jarBack() const { return jarBack_; }
     /// Stuck fly n (1..4) on the jar, nullptr outside.
     engine::Sprite* stuckFly(int n) const {
         return n >= 1 && n <= fly_hunt::kStuckFlyCount ? stuckFlies_[n] : nullptr;

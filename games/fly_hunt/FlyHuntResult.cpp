@@ -33,10 +33,4 @@ const ResultTable& table() {
 
 std::shared_ptr<FlyHuntResult> FlyHuntResult::create() { return createLayer<FlyHuntResult>(); }
 
-std::shared_ptr<engine::Scene> FlyHuntResult::createScene() { return createSceneWith<FlyHuntResult>(); }
-
 bool FlyHuntResult::init() { return buildResult(table()); }
-
-void FlyHuntResult::menuPressed(engine::MenuItem* sender) { press(sender, kLevelMove); }
-
-void FlyHuntResult::replayPressed(engine::MenuItem* sender) { press(sender, kReplyMove); }

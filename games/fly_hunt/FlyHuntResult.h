@@ -8,14 +8,7 @@ class FlyHuntResult : public ResultPopup {
 public:
     /// A new popup layer for the game to add to its own layer at z-order 100; nullptr when the build fails.
     static std::shared_ptr<FlyHuntResult> create();
-    /// A scene holding one popup layer (no screen uses it).
-    static std::shared_ptr<engine::Scene> createScene();
     /// Builds the popup; reads jarsFilled and currentGame, so the game sets them first.
     bool init();
     const char* className() const override { return "FlyHuntResult"; }
-
-    /// Menu button: the game selection screen.
-    void menuPressed(engine::MenuItem* sender);
-    /// Replay button: a new fly hunt.
-    void replayPressed(engine::MenuItem* sender);
 };

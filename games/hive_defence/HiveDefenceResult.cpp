@@ -34,10 +34,4 @@ const ResultTable& table() {
 
 std::shared_ptr<HiveDefenceResult> HiveDefenceResult::create() { return createLayer<HiveDefenceResult>(); }
 
-std::shared_ptr<engine::Scene> HiveDefenceResult::createScene() { return createSceneWith<HiveDefenceResult>(); }
-
 bool HiveDefenceResult::init() { return buildResult(table()); }
-
-void HiveDefenceResult::menuPressed(engine::MenuItem* sender) { press(sender, kLevelMove); }
-
-void HiveDefenceResult::replayPressed(engine::MenuItem* sender) { press(sender, kReplyMove); }

@@ -43,12 +43,4 @@ const ResultTable& table() {
 
 std::shared_ptr<HiveRepairResult> HiveRepairResult::create() { return createLayer<HiveRepairResult>(); }
 
-std::shared_ptr<engine::Scene> HiveRepairResult::createScene() { return createSceneWith<HiveRepairResult>(); }
-
 bool HiveRepairResult::init() { return buildResult(table()); }
-
-void HiveRepairResult::menuPressed(engine::MenuItem* sender) { press(sender, kLevelMove); }
-
-void HiveRepairResult::replayPressed(engine::MenuItem* sender) { press(sender, kReplyMove); }
-
-void HiveRepairResult::nextPressed(engine::MenuItem* sender) { press(sender, kNextMove); }

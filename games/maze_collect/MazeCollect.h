@@ -78,8 +78,6 @@ public:
     bool frozen() const { return frozen_; }
     /// True while the current touch has moved far enough to be a swipe.
     bool swipeArmed() const { return swipeArmed_; }
-    /// Where the current touch began (layer coordinates).
-    engine::Vec2 swipeStart() const { return swipeStart_; }
     /// The moving collision box; its name is the direction and its tag the start state.
     engine::Sprite* head() const { return head_; }
     /// The drawn bee inside the head.

@@ -26,8 +26,6 @@ const std::vector<ResultButton>& buttons() {
 
 std::shared_ptr<MazeLevelUp> MazeLevelUp::create() { return createLayer<MazeLevelUp>(); }
 
-std::shared_ptr<engine::Scene> MazeLevelUp::createScene() { return createSceneWith<MazeLevelUp>(); }
-
 bool MazeLevelUp::init() {
     addDimLayer();
     engine::Node* rays = addPicture("LU_SC_rays.png", {509, 463});
@@ -38,5 +36,3 @@ bool MazeLevelUp::init() {
     finishPopup();
     return true;
 }
-
-void MazeLevelUp::continuePressed(engine::MenuItem* sender) { press(sender, kContinueMove); }

@@ -9,14 +9,10 @@ class MazeLevelUp : public ResultPopup {
 public:
     /// A new popup layer for the game to add to its own layer at z-order 100; nullptr when the build fails.
     static std::shared_ptr<MazeLevelUp> create();
-    /// A scene holding one popup layer (no screen uses it).
-    static std::shared_ptr<engine::Scene> createScene();
     /// Builds the popup.
     bool init();
     const char* className() const override { return "MazeLevelUp"; }
 
-    /// Continue button: mazePlayArea + 1 and mazeTarget + 5 first, then maze collect.
-    void continuePressed(engine::MenuItem* sender);
 
     /// The rays turn this many degrees...
     static constexpr float kRaysTurnDegrees = 720.0f;

@@ -76,8 +76,6 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
 
     // --- read-only views of the game's state (tests and introspection) -------------------
-    /// Units the garden moves per frame while scrolling.
-    int scrollStep() const { return scrollStep_; }
     /// Units the bird rises per frame on a rising flight (3, 5 or 8).
     int birdClimb() const { return birdClimb_; }
     /// Lives left, never below 0.
@@ -100,14 +98,12 @@ public:
     engine::Sprite* beeSprite() const { return beeSprite_; }
     engine::Sprite* birdSprite() const { return birdSprite_; }
     engine::Sprite* countdownSprite() const { return countdownSprite_; }
-    engine::Sprite* timerBack() const { return timerBack_; }
     engine::ProgressBar* timerBar() const { return timerBar_; }
     engine::ParticleSystem* hitSpark() const { return hitSpark_; }
     engine::Sprite* overlayBack() const { return overlayBack_; }
     engine::Sprite* overlayPicture() const { return overlayPicture_; }
     engine::Sprite* nextButton() const { return nextButton_; }
     engine::Sprite* honeyPanel() const { return honeyPanel_; }
-    engine::Sprite* livesIcon() const { return livesIcon_; }
     engine::Label* honeyLabel() const { return honeyLabel_; }
     engine::Label* livesLabel() const { return livesLabel_; }
 

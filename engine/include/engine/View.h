@@ -33,7 +33,6 @@ public:
     Size designSize() const { return design_; }
     /// The part of the design area the window shows: the whole design size under exact fit.
     Size visibleSize() const { return design_; }
-    Vec2 visibleOrigin() const { return {}; }
     /// Window pixel (origin top-left, y down) to design units (origin bottom-left, y up).
     Vec2 toDesign(Vec2 pixel) const;
     /// Design units to window pixel.
