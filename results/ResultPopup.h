@@ -19,7 +19,7 @@ class Scene;
 
 /// What a button does: an optional change of the game state, then the scene that replaces the running one.
 struct ResultMove {
-    /// Name of the operation ("ReplyAction"), for the log.
+    /// Name of the operation ("replayPressed"), for the log.
     const char* operation;
     /// Changes the game globals before the target is built; nullptr = no change.
     void (*stateChange)();

@@ -1,4 +1,4 @@
-// GameFixture: the set-up the games' tests share. startUpGlobals() puts the globals where start-up
+// GameFixture: the set-up the games' tests share. startUpSession() puts the globals where start-up
 // leaves them with one game chosen, as the loading screen finds them; GameTest<Game> runs a new
 // scene of that game on a fresh headless harness and offers the small look-ups every game's
 // tests make (frames until something holds, sounds played, vibrations, popups on the game layer,
@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
-/// The globals as after start-up (compact layout, spriteScaleX 0.75) with game n chosen (currentGame).
-inline void startUpGlobals(int n) {
+/// The session as after start-up (compact layout, spriteScaleX 0.75) with game n chosen (currentGame).
+inline void startUpSession(int n) {
     resetSession();
     session().compactLayout = true;
     session().spriteScaleX = 0.75f;
@@ -34,7 +34,7 @@ inline bool holdsText(const engine::Node& node, const std::string& text) {
     return false;
 }
 
-/// The first menu item under root (depth-first) whose name is the operation ("ReplyAction"), or nullptr.
+/// The first menu item under root (depth-first) whose name is the operation ("replayPressed"), or nullptr.
 inline engine::MenuItem* findMenuItem(const engine::Node* root, const std::string& operation) {
     for (const auto& child : root->children()) {
         if (auto* item = dynamic_cast<engine::MenuItem*>(child.get()); item && item->name() == operation) return item;

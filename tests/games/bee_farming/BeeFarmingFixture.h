@@ -22,7 +22,7 @@ protected:
     /// Runs a new game. By default the instructions and the tutorial count as seen, so no popup
     /// or hand gets in the way.
     void startGame(bool tutorialDone = true, bool instructionsSeen = true) {
-        startUpGlobals(1);
+        startUpSession(1);
         engine::settings().setBool(savekeys::levelFirstTime(1), instructionsSeen);
         engine::settings().setBool(savekeys::kBeeFarmFirst, tutorialDone);
         runGame();

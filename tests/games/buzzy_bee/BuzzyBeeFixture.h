@@ -31,7 +31,7 @@ protected:
 
     /// Runs a new game and steps through its first second, so taps count from here on.
     void startGame(bool instructionsSeen = true) {
-        startUpGlobals(6);
+        startUpSession(6);
         engine::settings().setBool(savekeys::levelFirstTime(6), instructionsSeen);
         ASSERT_NO_FATAL_FAILURE(runGame());
         builtAtFrame = h.director().frameCount();

@@ -44,7 +44,7 @@ protected:
 
     /// Runs a new game; by default its instructions count as seen, so play starts at once.
     void startGame(bool instructionsSeen = true) {
-        startUpGlobals(5);
+        startUpSession(5);
         engine::settings().setBool(savekeys::levelFirstTime(5), instructionsSeen);
         flies = {};
         fliesSeen = 0;

@@ -44,7 +44,7 @@ bool overlapInX(const Rect& a, const Rect& b) { return a.minX() <= b.maxX() && b
 }  // namespace
 
 void DefenceTest::startGame(bool instructionsSeen) {
-    startUpGlobals(4);
+    startUpSession(4);
     engine::settings().setBool(savekeys::levelFirstTime(4), instructionsSeen);
     // A replacing game takes over at the end of the frame runGame steps and starts its clock from the next.
     runGame();

@@ -122,7 +122,7 @@ uint32_t seedDealingEveryCombo() {
 }
 
 HiveRun::HiveRun(int shape, uint32_t seed, bool instructionsSeen) {
-    startUpGlobals(3);
+    startUpSession(3);
     session().hiveShape = shape;
     if (instructionsSeen) engine::settings().setBool(savekeys::levelFirstTime(3), true);
     engine::random().setSeed(seed);

@@ -46,7 +46,7 @@ class MazeCollectTest : public GameTest<MazeCollect> {
 protected:
     /// Runs a new game from `s`, pins the art sizes, clears nectar and comb and steps through the first second.
     void startGame(MazeStart s = {}) {
-        startUpGlobals(7);
+        startUpSession(7);
         session().mazePlayArea = s.area;
         session().mazeTarget = s.target;
         session().mazeNectar = s.honey;

@@ -35,7 +35,7 @@ protected:
 
     /// Runs a new game; by default the instructions count as seen, so the countdown starts at once.
     void startGame(bool instructionsSeen = true) {
-        startUpGlobals(2);
+        startUpSession(2);
         if (instructionsSeen) engine::settings().setBool(savekeys::levelFirstTime(2), true);
         runGame();
     }
