@@ -1,7 +1,7 @@
 #include "engine/sdl/PauseReasons.h"
 
 #include "engine/Engine.h"
-#include "engine/sdl/FrameClock.h"
+#include "engine/host/FrameClock.h"
 #include "engine/sdl/InputTranslator.h"
 
 namespace engine::sdl {

@@ -6,11 +6,11 @@
 
 namespace engine {
 class Engine;
+class FrameClock;
 }  // namespace engine
 
 namespace engine::sdl {
 
-class FrameClock;
 class InputTranslator;
 
 class PauseReasons {

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-Size windowSize() { return Engine::exists() ? director().visibleSize() : Size{1024, 768}; }
+Size windowSize() { return Engine::exists() ? director().visibleSize() : kDefaultDesignSize; }
 
 // The item's bounding box taken to world space; edges count as inside.
 Rect worldBox(const MenuItem& item) {

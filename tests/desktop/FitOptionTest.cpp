@@ -42,7 +42,7 @@ double gardenRatio(const Json& tree) {
     return 0;
 }
 
-const char* kMainScreen = "wait 3.3\nexpect scene Main_Screen\ntree\n";
+const char* kMainScreen = "wait 3.3\nexpect scene MainScreen\ntree\n";
 
 }  // namespace
 
@@ -71,7 +71,7 @@ TEST(FitOption, AnUprightWindowShowsTheTurnPictureAndTheGameWaits) {
     ASSERT_EQ(states.size(), 2u);
     EXPECT_FALSE(states[1]["animating"].get<bool>());
     EXPECT_EQ(states[0]["time"], states[1]["time"]);
-    EXPECT_EQ(states[1]["scenes"][0]["layer"], "Splace_Screen");  // the splash waits too
+    EXPECT_EQ(states[1]["scenes"][0]["layer"], "SplashScreen");  // the splash waits too
     const desktop_test::Picture shot(dir.file("turn.png"));
     ASSERT_NE(shot.surface, nullptr);
     ASSERT_EQ(shot.surface->w, 600);

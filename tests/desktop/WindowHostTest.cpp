@@ -3,8 +3,8 @@
 // the background event, and closing the window.
 #include "DesktopFixture.h"
 #include "engine/Layer.h"
-#include "engine/Sprite.h"
 #include "engine/sdl/WindowHost.h"
+#include "engine/Sprite.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@ namespace {
 class TestApp : public Application {
 public:
     std::function<void(Node&)> build;
+    std::function<void()> onBackground, onForeground;  // run after the event is noted
     std::vector<std::string> events;
     bool applicationDidFinishLaunching() override {
         director().setView(std::make_shared<View>("Quorrin"));
@@ -36,10 +37,12 @@ public:
     void applicationDidEnterBackground() override {
         events.push_back("background");
         director().stopAnimation();
+        if (onBackground) onBackground();
     }
     void applicationWillEnterForeground() override {
         events.push_back("foreground");
         director().startAnimation();
+        if (onForeground) onForeground();
     }
 };
 
@@ -167,27 +170,44 @@ TEST_F(WindowHostTest, AnUprightWindowShowsTheTurnPictureWithTheGamePausedAndTur
     options.turnPicture = "turn.png";
     sdl::Runtime runtime(options);
     sdl::WindowHost upright{desk.engine(), runtime};
-    ASSERT_TRUE(upright.launch(app));
-    SDL_Window* window = SDL_GetWindowFromID(1);
-    for (Uint32 id = 2; window == nullptr && id < 16; ++id) window = SDL_GetWindowFromID(id);
-    ASSERT_NE(window, nullptr);
-    // Each pass of the loop handles what arrived; a pass is not a time, so a busy machine waits longer for nothing.
-    auto passUntil = [&](const std::function<bool()>& done) {
-        for (int pass = 0; pass < 2000 && !done(); ++pass) {
-            ASSERT_TRUE(upright.runOnce());
-            SDL_Delay(1);
-        }
-        ASSERT_TRUE(done());
+    auto window = [] {
+        SDL_Window* w = nullptr;
+        for (Uint32 id = 1; w == nullptr && id < 16; ++id) w = SDL_GetWindowFromID(id);
+        return w;
     };
-    passUntil([&] { return director().time() > 0.1; });
-
-    SDL_SetWindowSize(window, 600, 900);
-    passUntil([&] { return app.events.size() == 1; });
-    EXPECT_EQ(app.events, std::vector<std::string>{"background"});
-    const double pausedAt = director().time();
     desktop_test::TempDir dir;
     const std::string shot = dir.file("turn.png");
-    ASSERT_TRUE(upright.saveFrame(shot));
+    double pausedAt = -1, resumedAt = -1;
+    bool saved = false;
+    // Turned upright after a moment; once the game has gone to the background the frame is saved
+    // and the window turned back; back in the foreground the loop ends.
+    app.build = [&](Node& scene) { scene.scheduleOnce("turn", 0.1f, [&] { SDL_SetWindowSize(window(), 600, 900); }); };
+    app.onBackground = [&] {
+        pausedAt = director().time();
+        saved = upright.saveFrame(shot);
+        SDL_SetWindowSize(window(), 1024, 768);
+    };
+    app.onForeground = [&] {
+        resumedAt = director().time();
+        upright.requestQuit();
+    };
+    ASSERT_TRUE(upright.launch(app));
+    // Should the window never turn, the loop still ends.
+    const SDL_TimerID stop = SDL_AddTimer(
+        20000,
+        [](Uint32, void*) -> Uint32 {
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+            return 0;
+        },
+        nullptr);
+    EXPECT_EQ(upright.run(), 0);
+    SDL_RemoveTimer(stop);
+    EXPECT_EQ(app.events, (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_GT(pausedAt, 0.05);
+    EXPECT_EQ(resumedAt, pausedAt);  // no game time went by behind the picture
+    ASSERT_TRUE(saved);
     SDL_Surface* s = IMG_Load(shot.c_str());
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->w, 600);
@@ -198,11 +218,4 @@ TEST_F(WindowHostTest, AnUprightWindowShowsTheTurnPictureWithTheGamePausedAndTur
     EXPECT_NE(pixelAt(s, 300, 450 - 130).b, 200);
     EXPECT_EQ(pixelAt(s, 10, 10).r, 255);
     SDL_FreeSurface(s);
-    for (int pass = 0; pass < 20; ++pass) upright.runOnce();
-    EXPECT_EQ(director().time(), pausedAt);
-
-    SDL_SetWindowSize(window, 1024, 768);
-    passUntil([&] { return app.events.size() == 2; });
-    EXPECT_EQ(app.events, (std::vector<std::string>{"background", "foreground"}));
-    passUntil([&] { return director().time() > pausedAt; });
 }

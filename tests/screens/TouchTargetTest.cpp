@@ -1,16 +1,16 @@
 // On a phone held sideways (844 x 390 CSS pixels) every button answers a touch anywhere in the
 // 48 x 48 pixels around its middle, beyond its drawing where it is smaller, and the pause row's
 // neighbours (menu and replay) each keep their own: the pause popup is drawn bigger there.
-#include "app/GameCatalog.h"
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
-#include "app/TouchTargets.h"
+#include "common/GameCatalog.h"
+#include "common/Session.h"
+#include "common/SaveKeys.h"
+#include "common/TouchTargets.h"
 #include "engine/Engine.h"
 #include "engine/Menu.h"
 #include "engine/TouchTarget.h"
 #include "screens/GameLayer.h"
-#include "screens/Main_Screen.h"
-#include "screens/PauseScreen_SnakeHive.h"
+#include "screens/MainScreen.h"
+#include "screens/PausePopup.h"
 #include "support/GameHarness.h"
 #include "StubGame.h"
 
@@ -49,10 +49,10 @@ TEST_F(TouchTargets, TheLeastAnsweringSizeIsFortyEightCssPixels) {
 }
 
 TEST_F(TouchTargets, TheMainScreensButtonsAnswerOverTheirWholeSquare) {
-    engine::director().replaceScene(Main_Screen::createScene());
+    engine::director().replaceScene(MainScreen::createScene());
     h.step(1);
     h.advance(3.5);  // the switches fly in
-    auto* main = h.screen<Main_Screen>();
+    auto* main = h.screen<MainScreen>();
     ASSERT_NE(main, nullptr);
     const std::vector<const engine::Node*> buttons{main->playButton(), main->musicButton(), main->soundButton()};
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -63,7 +63,7 @@ TEST_F(TouchTargets, TheMainScreensButtonsAnswerOverTheirWholeSquare) {
 }
 
 TEST_F(TouchTargets, TheGamesPauseButtonAnswersAtTheCornersOfItsSquare) {
-    isSelectedLevel = 3;
+    session().currentGame = 3;
     engine::settings().setBool(savekeys::levelFirstTime(3), true);  // no instructions first
     const engine::Size least = engine::minimumTouchArea();
     for (float side : {-0.45f, 0.45f}) {
@@ -78,17 +78,17 @@ TEST_F(TouchTargets, TheGamesPauseButtonAnswersAtTheCornersOfItsSquare) {
         ASSERT_FALSE(drawn.containsPoint(corner));  // beyond the drawing
         h.tap(corner.x, corner.y);
         h.step(2);
-        EXPECT_EQ(h.runningScreen(), "PauseScreen_SnakeHive");
+        EXPECT_EQ(h.runningScreen(), "PausePopup");
     }
 }
 
 TEST_F(TouchTargets, EachButtonOfThePausePopupKeepsItsWholeSquare) {
-    isSelectedLevel = 1;
+    session().currentGame = 1;
     StubGame::runNew();
     h.step(1);
-    engine::director().pushScene(PauseScreen_SnakeHive::createScene());
+    engine::director().pushScene(PausePopup::createScene());
     h.step(1);
-    auto* pause = h.screen<PauseScreen_SnakeHive>();
+    auto* pause = h.screen<PausePopup>();
     ASSERT_NE(pause, nullptr);
     const auto* menu = dynamic_cast<const engine::Menu*>(pause->menuButton()->parent());
     ASSERT_NE(menu, nullptr);

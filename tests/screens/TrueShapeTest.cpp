@@ -2,13 +2,13 @@
 // screen and the scenery around it. The popups stay in the middle with their text at its own
 // shape, their background as the game shows it, and their dimming over the whole screen; the
 // selection row runs from edge to edge with its buttons where the stretched layout puts them.
-#include "app/Globals.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/Level_Screen.h"
-#include "screens/PauseScreen_SnakeHive.h"
+#include "screens/InstructionPopup.h"
+#include "screens/SelectionScreen.h"
+#include "screens/PausePopup.h"
 #include "support/GameHarness.h"
 #include "StubGame.h"
 
@@ -54,15 +54,15 @@ TEST_P(TrueShape, TheShownAreaHoldsTheDesignAreaInItsMiddleAtOneScale) {
 }
 
 TEST_P(TrueShape, PopupsStayInTheMiddleWithTextAtItsOwnShapeOverTheWholeScreen) {
-    isSelectedLevel = 6;  // buzzy bee: a background and a front picture over it
+    session().currentGame = 6;  // buzzy bee: a background and a front picture over it
     StubGame::runNew();
     h.step(1);
     for (bool pause : {true, false}) {
         SCOPED_TRACE(pause ? "pause" : "instructions");
         if (pause) {
-            engine::director().pushScene(PauseScreen_SnakeHive::createScene());
+            engine::director().pushScene(PausePopup::createScene());
         } else {
-            engine::director().pushScene(Instruction_Screren::createScene());
+            engine::director().pushScene(InstructionPopup::createScene());
         }
         h.step(1);
         auto* popup = h.screen<engine::Layer>();
@@ -83,7 +83,7 @@ TEST_P(TrueShape, PopupsStayInTheMiddleWithTextAtItsOwnShapeOverTheWholeScreen) 
         EXPECT_LE(covered.minY(), shown().minY());
         EXPECT_GE(covered.maxY(), shown().maxY());
         if (!pause) {
-            const engine::Label* text = static_cast<Instruction_Screren*>(popup)->textLabel();
+            const engine::Label* text = static_cast<InstructionPopup*>(popup)->textLabel();
             EXPECT_FLOAT_EQ(worldScale(*text).x, worldScale(*text).y);
             // The text keeps the width it had on the narrowed layer: 750 x 0.75 from its left edge.
             EXPECT_FLOAT_EQ(text->style().wrapWidth, 750 * 0.75f);
@@ -96,9 +96,9 @@ TEST_P(TrueShape, PopupsStayInTheMiddleWithTextAtItsOwnShapeOverTheWholeScreen) 
 }
 
 TEST_P(TrueShape, TheSelectionRowRunsFromEdgeToEdgeWithItsButtonsInPlace) {
-    engine::director().replaceScene(Level_Screen::createScene());
+    engine::director().replaceScene(SelectionScreen::createScene());
     h.step(1);
-    auto* level = h.screen<Level_Screen>();
+    auto* level = h.screen<SelectionScreen>();
     ASSERT_NE(level, nullptr);
     const engine::Rect row = level->scrollView()->worldBoundingBox();
     EXPECT_NEAR(row.minX(), shown().minX(), 1e-3);

@@ -79,7 +79,6 @@ public:
     void setView(std::shared_ptr<View> view) { view_ = std::move(view); }
     /// Window size as the screens read it: the design size under exact fit (1024 x 768).
     Size visibleSize() const;
-    Vec2 visibleOrigin() const { return {}; }
     /// The part of the design space the window shows (View::shownArea; the window size without a view).
     Rect shownArea() const;
     EventDispatcher& events() { return events_; }

@@ -19,6 +19,10 @@ struct SurfaceAttributes {
     int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
 };
 
+/// The design area and window size a view has until the program sets its own, and what the
+/// engine and backends assume while no view exists.
+inline constexpr Size kDefaultDesignSize{1024, 768};
+
 /// Window pixels along each edge that rounded corners, notches or cut-outs may hide.
 struct SafeInsets {
     float left = 0, top = 0, right = 0, bottom = 0;
@@ -42,7 +46,6 @@ public:
     ResolutionPolicy policy() const { return policy_; }
     /// The design area the screens lay out in: the whole design size under both policies.
     Size visibleSize() const { return design_; }
-    Vec2 visibleOrigin() const { return {}; }
     /// The part of the design space the whole window shows, in design units: the design area
     /// under exact fit; under keep-shape the design area and whatever lies around it on screen.
     Rect shownArea() const;
@@ -60,8 +63,8 @@ private:
     Size usableFrame() const;
 
     std::string title_;
-    Size frame_{1024, 768};
-    Size design_{1024, 768};
+    Size frame_ = kDefaultDesignSize;
+    Size design_ = kDefaultDesignSize;
     SafeInsets insets_;
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
 };
