@@ -46,6 +46,19 @@ public:
     }
 };
 
+// Closes the window (as its close button does) after the given milliseconds, from SDL's timer thread.
+SDL_TimerID quitAfter(Uint32 ms) {
+    return SDL_AddTimer(
+        ms,
+        [](Uint32, void*) -> Uint32 {
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+            return 0;
+        },
+        nullptr);
+}
+
 sdl::DesktopOptions windowOptions() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     sdl::DesktopOptions o;
@@ -115,15 +128,7 @@ TEST_F(WindowHostTest, LosingFocusIsTheBackgroundAndClosingTheWindowEndsTheLoop)
     };
     ASSERT_TRUE(host.launch(app));
     // Once in the background the frame loop stands still; closing the window still ends it.
-    SDL_AddTimer(
-        400,
-        [](Uint32, void*) -> Uint32 {
-            SDL_Event e{};
-            e.type = SDL_QUIT;
-            SDL_PushEvent(&e);
-            return 0;
-        },
-        nullptr);
+    quitAfter(400);
     EXPECT_EQ(host.run(), 0);
     EXPECT_EQ(app.events, std::vector<std::string>{"background"});
     EXPECT_EQ(afterBackground, 0);
@@ -193,15 +198,7 @@ TEST_F(WindowHostTest, AnUprightWindowShowsTheTurnPictureWithTheGamePausedAndTur
     };
     ASSERT_TRUE(upright.launch(app));
     // Should the window never turn, the loop still ends.
-    const SDL_TimerID stop = SDL_AddTimer(
-        20000,
-        [](Uint32, void*) -> Uint32 {
-            SDL_Event e{};
-            e.type = SDL_QUIT;
-            SDL_PushEvent(&e);
-            return 0;
-        },
-        nullptr);
+    const SDL_TimerID stop = quitAfter(20000);
     EXPECT_EQ(upright.run(), 0);
     SDL_RemoveTimer(stop);
     EXPECT_EQ(app.events, (std::vector<std::string>{"background", "foreground"}));
