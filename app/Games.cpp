@@ -37,12 +37,12 @@ std::vector<GameEntry> rows() {
         "quick.",
         nullptr, SharedResult::HoneyScore, nullptr, nullptr});
     games.push_back({2, "nectar hunt", &Neture_Hunt::createScene, "ZQ_LS_Level_2.png", 5, "ZQ_NH_BG_1.png", nullptr,
-        "Go for hunting nectars in a beautiful big garden. Just move your finders on screen to move the bee in any "
-        "direction. Try to collect as much as possible and be a highest scorer.",
+        "Go for hunting nectars in a beautiful big garden. Just move your fingers on screen to move the bee in any "
+        "direction. Try to collect as much as possible and be the highest scorer.",
         nullptr, SharedResult::HoneyScore, nullptr, nullptr});
     games.push_back({3, "hive repair", &Repair_Hive::createScene, "ZQ_LS_Level_3.png", 0, "ZQ_BF_Bg.png", nullptr,
         "Oh, the hive seems to be broken. Fix them by fitting the correct hive blocks. The faster you fix the hive, "
-        "the more you score bee points.",
+        "the more you score.",
         nullptr, SharedResult::None, nullptr, nullptr});
     games.push_back({4, "hive defence", &Defence_Home::createScene, "ZQ_LS_Level_4.png", 1, "ZQ_BF_Bg.png", nullptr,
         "The spiders are attacking the bee hive. Move queen bee left and right and attack the spiders to kill them. "
@@ -58,8 +58,8 @@ std::vector<GameEntry> rows() {
         "nectar on the way. How long can you pass?",
         nullptr, SharedResult::HoneyLife, nullptr, nullptr});
     games.push_back({7, "maze collect", &Snake_Collect::createScene, "ZQ_LS_Level_7.png", 2, "ZQ_SC_BG.png", nullptr,
-        "A new kind of maze game. Move bee right, left, up and down to collect the nectars. Collect the bee hive to "
-        "increase your chance of being hit by the block which reduces your life. Avoid hitting the maze walls as "
+        "A new kind of maze game. Move bee right, left, up and down to collect the nectars. Collect the bee hive "
+        "for spare bees, as the block which reduces your life takes five of them. Avoid hitting the maze walls as "
         "well.",
         &mazeFromMenu, SharedResult::HoneyLife, &mazeStartsOver, "newStar1.mp3"});
     return games;
