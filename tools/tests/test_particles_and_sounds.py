@@ -74,15 +74,21 @@ class Sounds(unittest.TestCase):
                 self.assertLess(abs(sig[0]), 1e-3)
                 self.assertLess(abs(sig[-1]), 1e-3)
 
-    def test_music_loops_on_near_silence(self):
+    def test_music_loops_without_a_fade_or_a_step(self):
         sig = music.render()
         self.assertEqual(len(sig), int(round(music.LENGTH * RATE)))
         self.assertTrue(30 <= music.LENGTH <= 60)
-        top = max(abs(v) for v in sig)
-        # the tune ends in near-silence and its first note rises from zero: no step at the join
-        self.assertLess(max(abs(v) for v in sig[-int(0.05 * RATE):]), top * 0.01)
-        self.assertLess(abs(sig[0]), top * 0.001)
-        self.assertLess(max(abs(v) for v in sig[:int(0.001 * RATE)]), top * 0.1)
+        second = RATE
+
+        def rms(part):
+            return math.sqrt(sum(v * v for v in part) / len(part))
+        whole = rms(sig)
+        # no fade: the last and the first second are about as loud as the tune
+        self.assertGreater(rms(sig[-second:]), whole * 0.5)
+        self.assertGreater(rms(sig[:second]), whole * 0.5)
+        # the join is a step like any other between neighbouring samples
+        steps = sorted(abs(sig[i + 1] - sig[i]) for i in range(0, len(sig) - 1, 7))
+        self.assertLessEqual(abs(sig[0] - sig[-1]), steps[int(len(steps) * 0.999)])
 
     def test_mp3_tags_carry_no_dates(self):
         for name in list(effects.EFFECTS) + ["ThrumbleBG.mp3"]:
