@@ -6,6 +6,7 @@
 #include "app/Layout.h"
 #include "app/PopupLayout.h"
 #include "app/SaveKeys.h"
+#include "app/Speech.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
@@ -43,6 +44,8 @@ bool Instruction_Screren::init() {
     text->setPosition(designPoint(152, 648));
     addChild(text);
     text_ = text.get();
+    // Read aloud as well: most of the players cannot read it.
+    sayOnScreen(*this, textFor(isSelectedLevel));
 
     auto close = MenuItem::create("UHN_close.png", "UHN_close.png", [this](MenuItem*) { CloseAction(); });
     close->setPosition(designPoint(920, 703));

@@ -4,6 +4,7 @@
 #include "app/Layout.h"
 #include "app/PopupLayout.h"
 #include "app/SaveKeys.h"
+#include "app/Speech.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr Color3B kPointsColor{230, 158, 34};
 constexpr Color3B kPriceColor{255, 189, 16};
 constexpr Color3B kMessageColor{255, 255, 255};
+constexpr const char* kNotEnoughPoints = "Not enough Bee Points!";
 
 std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color3B color) {
     auto label = Label::createWithTTF(text, kGameFont, size);
@@ -71,7 +73,7 @@ bool Upgrade_HoneyNest::init() {
     menu->setPosition(0, 0);
     addChild(menu);
 
-    auto message = makeLabel("Not enough Bee Points!", 35, kMessageColor);
+    auto message = makeLabel(kNotEnoughPoints, 35, kMessageColor);
     message->setPosition(designPoint(523, 273));
     message_ = message.get();
     addChild(message);
@@ -80,6 +82,7 @@ bool Upgrade_HoneyNest::init() {
     const bool affordable = price() <= isTotalScore_BeeeNeture;
     buy_->setVisible(affordable);
     message_->setVisible(!affordable);
+    if (!affordable) sayOnScreen(*this, kNotEnoughPoints);
 
     if (isIphon5) applyCompactLayout(*this, *background_);
     finishBuild();

@@ -5,7 +5,7 @@ import os
 import unittest
 import xml.etree.ElementTree as ET
 
-from assetgen import effects, music, particles
+from assetgen import effects, music, particles, voice
 from assetgen.synth import RATE, TARGET_RMS_DB, active_rms, fade, normalise, note_freq, tone
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
@@ -91,13 +91,30 @@ class Sounds(unittest.TestCase):
         self.assertLessEqual(abs(sig[0] - sig[-1]), steps[int(len(steps) * 0.999)])
 
     def test_mp3_tags_carry_no_dates(self):
-        for name in list(effects.EFFECTS) + ["ThrumbleBG.mp3"]:
+        for name in list(effects.EFFECTS) + ["ThrumbleBG.mp3"] + [f for f, _, _ in voice.LINES]:
             with open(os.path.join(ASSETS, "sounds", name), "rb") as f:
                 head = f.read(4096)
             with self.subTest(sound=name):
                 self.assertEqual(head[:3], b"ID3")
                 for frame in (b"TDRC", b"TYER", b"TDAT", b"TIME", b"TDEN", b"TDTG"):
                     self.assertNotIn(frame, head)
+
+
+class SpokenLines(unittest.TestCase):
+    def test_the_committed_table_lists_every_line_of_the_script_in_order(self):
+        with open(os.path.join(ASSETS, voice.TABLE), encoding="utf-8") as f:
+            rows = [line.split("\t") for line in f.read().splitlines()]
+        self.assertEqual([(r[0], r[2]) for r in rows], [(f, t) for f, t, _ in voice.LINES])
+        for name, seconds, _ in rows:
+            with self.subTest(line=name):
+                self.assertTrue(0.3 < float(seconds) < 30)
+                self.assertTrue(os.path.isfile(os.path.join(ASSETS, "sounds", name)))
+
+    def test_festival_reads_plain_apostrophes_and_the_table_refuses_tabs(self):
+        self.assertEqual(voice.speakable("Don\u2019t let them"), "Don't let them")
+        self.assertEqual(voice.table_text([("a.mp3", 1.234, "Hi!")]), "a.mp3\t1.23\tHi!\n")
+        with self.assertRaises(ValueError):
+            voice.table_text([("a.mp3", 1.0, "two\tcolumns")])
 
 
 if __name__ == "__main__":
