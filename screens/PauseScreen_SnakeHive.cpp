@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "screens/GameLayer.h"
 #include "screens/Instruction_Screren.h"
 #include "screens/Level_Screen.h"
 
@@ -86,7 +87,19 @@ void PauseScreen_SnakeHive::ReplyAction() {
 
 void PauseScreen_SnakeHive::HintAction() {
     Tap_Sound();
+    // The paused game shows its hand again once the player is back in it.
+    if (GameLayer* game = pausedGame()) game->showGestureHand();
     pushScene(Instruction_Screren::createScene());
+}
+
+GameLayer* PauseScreen_SnakeHive::pausedGame() {
+    const std::vector<Scene*> stack = director().sceneStack();
+    // The stack runs from the bottom; the game is the nearest scene below this popup's.
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (*it == nullptr || (*it)->children().empty()) continue;
+        if (auto* game = dynamic_cast<GameLayer*>((*it)->children().front().get())) return game;
+    }
+    return nullptr;
 }
 
 void PauseScreen_SnakeHive::showToggle(MenuItem& item, const std::string& picture) {

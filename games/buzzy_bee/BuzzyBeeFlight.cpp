@@ -18,7 +18,10 @@ bool Buzzy_Bee::onTouchBegan(const Touch& touch) {
         beeBody_->setTag(kFlying);
         scheduleEveryFrame("Hurdle_Update", [this](float) { Hurdle_Update(); });
     }
-    if (beeBody_->tag() == kFlying) hop();
+    if (beeBody_->tag() == kFlying) {
+        hop();
+        gestureDone();
+    }
     // A tap on the pause button is also a tap for the bee: both happen.
     if (isOnPauseButton(touchPoint())) pressPause();
     return true;

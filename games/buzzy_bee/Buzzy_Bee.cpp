@@ -42,6 +42,7 @@ bool Buzzy_Bee::init() {
     Generate_BeePoint();
     schedule("Generate_BeePoint", kGenerateSeconds, [this](float) { Generate_BeePoint(); });
     scheduleFirstPlayCheck(kInstructionDelay);
+    if (!instructionsSeen()) showGestureHand();
     // The logs stand still until the first tap schedules Hurdle_Update.
     finishBuild();
     return true;

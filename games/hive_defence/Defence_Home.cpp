@@ -54,6 +54,7 @@ bool Defence_Home::init() {
     scheduleEveryFrame("Check_Bullet_hit", [this](float) { Check_Bullet_hit(); });
     scheduleOnce("ComeBigSpider", static_cast<float>(bigSpiderDelay_), [this] { ComeBigSpider(); });
     scheduleFirstPlayCheck(kInstructionAfter);
+    if (!instructionsSeen()) showGestureHand();
     finishBuild();
     return true;
 }
@@ -112,7 +113,10 @@ void Defence_Home::addBigSpider() {
 bool Defence_Home::onTouchBegan(const Touch& touch) {
     recordTouch(touch);
     const Vec2 p = touchPoint();
-    if (queen_->boundingBox().containsPoint(p)) queenHeld_ = true;
+    if (queen_->boundingBox().containsPoint(p)) {
+        queenHeld_ = true;
+        gestureTried();
+    }
     if (isOnPauseButton(p)) pressPause();
     return true;
 }
@@ -123,6 +127,7 @@ void Defence_Home::onTouchMoved(const Touch& touch) {
     const float dx = touchPoint().x - convertToNodeSpace(touch.previousLocation).x;
     queen_->setPosition(std::clamp(queen_->position().x + dx, kQueenMinX * designScaleX(), kQueenMaxX * designScaleX()),
                         kQueenY * designScaleY());
+    queenMovedBy(dx);
 }
 
 void Defence_Home::onTouchEnded(const Touch& touch) {

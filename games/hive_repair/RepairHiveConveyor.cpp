@@ -86,6 +86,7 @@ void Repair_Hive::BlockDiePanal_Update() {
 
 void Repair_Hive::pickUp(int k) {
     Tap_Sound();
+    gestureTried();
     holding_ = true;
     heldBlock_ = k;
     Sprite* sprite = block(k);

@@ -50,6 +50,7 @@ bool Repair_Hive::init() {
     schedule("HoneyDrop_Animation", kHoneyDripEvery, [this](float) { HoneyDrop_Animation(); });
     schedule("TimeCounter", 1.0f, [this](float) { TimeCounter(); });
     scheduleFirstPlayCheck(kInstructionAfter);
+    if (!instructionsSeen()) showGestureHand();
     finishBuild();
     return true;
 }

@@ -53,6 +53,7 @@ bool Snake_Collect::init() {
     HoneyNest_Random_Place();
 
     scheduleFirstPlayCheck(kInstructionDelay);
+    if (!instructionsSeen()) showGestureHand();
     // The bee stands still until the first touch schedules FlyrBee_Update.
     finishBuild();
     return true;
