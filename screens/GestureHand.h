@@ -3,11 +3,11 @@
 // has done it. It is bee farming's hand: the same picture held by its fingertip, turned by -30
 // degrees at 0.8 of the design scale, that shows at once, glides and fades out in 0.5 s. Each
 // round asks the game where to show the gesture, since the scene moves on between rounds. It
-// takes no input.
+// takes no input, and it is a plain node, not a layer: nothing takes it for a popup.
 #pragma once
 
-#include "engine/Layer.h"
 #include "engine/Math.h"
+#include "engine/Node.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +18,7 @@ namespace engine {
 class Sprite;
 }
 
-class GestureHand : public engine::Layer {
+class GestureHand : public engine::Node {
 public:
     enum class Kind {
         Drag,   ///< from `from` to `to` in 1 s, carrying a faint copy of `carried` when one is named
