@@ -1,7 +1,7 @@
 #include "screens/GestureHand.h"
 
-#include "app/GameConstants.h"
-#include "app/Layout.h"
+#include "common/GameConstants.h"
+#include "common/Layout.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 

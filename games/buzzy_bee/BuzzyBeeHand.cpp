@@ -1,5 +1,5 @@
 // Buzzy bee's gesture hand: a finger taps the bee, round after round, until the child taps.
-#include "games/buzzy_bee/Buzzy_Bee.h"
+#include "games/buzzy_bee/BuzzyBee.h"
 
 #include "engine/Sprite.h"
 
@@ -13,7 +13,7 @@ constexpr float kHandAfter = 1.0f;
 
 }  // namespace
 
-void Buzzy_Bee::showGestureHand() {
+void BuzzyBee::showGestureHand() {
     startGestureHand(
         [this]() -> std::optional<GestureHand::Gesture> {
             if (beeBody_->tag() == kFallen || isGameOver()) return std::nullopt;

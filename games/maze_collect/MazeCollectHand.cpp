@@ -1,8 +1,8 @@
 // Maze collect's gesture hand: a finger swipes from the bee across the field, up or down (towards
 // the roomier side), round after round, until the child's first swipe turns the bee.
-#include "games/maze_collect/Snake_Collect.h"
+#include "games/maze_collect/MazeCollect.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/Sprite.h"
 
 using namespace engine;
@@ -18,7 +18,7 @@ constexpr float kFieldMiddleY = 385.0f;
 
 }  // namespace
 
-void Snake_Collect::showGestureHand() {
+void MazeCollect::showGestureHand() {
     startGestureHand(
         [this]() -> std::optional<GestureHand::Gesture> {
             if (isGameOver()) return std::nullopt;

@@ -36,12 +36,12 @@ TEST(SpokenLines, EveryInstructionBoardSpeaksItsGamesLineUntilClosedAndNothingWi
         SCOPED_TRACE(game);
         const Json& open = s[2 * k];
         const Json& closed = s[2 * k + 1];
-        EXPECT_EQ(open["globals"]["isSelectedLevel"], game);
-        EXPECT_EQ(topLayer(open), "Instruction_Screren");
+        EXPECT_EQ(open["session"]["currentGame"], game);
+        EXPECT_EQ(topLayer(open), "InstructionPopup");
         EXPECT_EQ(open["audio"]["speech"], "voice_instructions_" + std::to_string(game) + ".mp3");
         EXPECT_EQ(open["audio"]["musicVolume"], 0.2);  // the setting stays; only what is heard is lowered
         EXPECT_EQ(open["audio"]["musicHeard"], 0.06);
-        EXPECT_NE(topLayer(closed), "Instruction_Screren");
+        EXPECT_NE(topLayer(closed), "InstructionPopup");
         EXPECT_TRUE(closed["audio"]["speech"].is_null());
         EXPECT_EQ(closed["audio"]["musicHeard"], 0.2);
         // The gesture hand that some games show by now is no popup (bee farming's older hand layer is listed).
@@ -49,12 +49,12 @@ TEST(SpokenLines, EveryInstructionBoardSpeaksItsGamesLineUntilClosedAndNothingWi
     }
 
     const Json& hint = s[14];
-    EXPECT_EQ(topLayer(hint), "Instruction_Screren");
+    EXPECT_EQ(topLayer(hint), "InstructionPopup");
     EXPECT_EQ(hint["audio"]["speech"], "voice_instructions_1.mp3");
 
     const Json& soundOff = s[15];
-    EXPECT_EQ(topLayer(soundOff), "Instruction_Screren");
-    EXPECT_EQ(soundOff["globals"]["isVocal"], 0);
+    EXPECT_EQ(topLayer(soundOff), "InstructionPopup");
+    EXPECT_EQ(soundOff["session"]["effectsOn"], 0);
     EXPECT_TRUE(soundOff["audio"]["speech"].is_null());
     EXPECT_EQ(soundOff["audio"]["musicHeard"], 0.2);
 }

@@ -3,7 +3,7 @@
 // sound switched off.
 #include "ResultFixture.h"
 
-#include "app/Speech.h"
+#include "common/Speech.h"
 #include "results/ResultTitles.h"
 
 namespace {
@@ -31,8 +31,8 @@ class ResultSpeech : public ResultFixture {};
 TEST_F(ResultSpeech, EachPopupSaysItsTitleForTheLengthOfTheLine) {
     for (const Said& s : kSaid) {
         SCOPED_TRACE(std::string(popupName(s.popup)) + (s.done ? "" : " (game over)"));
-        isSelectedLevel = levelOf(s.popup);
-        isdefenceDone = s.done;
+        session().currentGame = levelOf(s.popup);
+        session().wellDone = s.done;
         ResultPopup* popup = open(s.popup);
         h.step();
         EXPECT_EQ(engine::audio().speech(), s.line);
@@ -47,15 +47,15 @@ TEST_F(ResultSpeech, EachPopupSaysItsTitleForTheLengthOfTheLine) {
 }
 
 TEST_F(ResultSpeech, LeavingThePopupEndsItsLineAndTheSoundSwitchSilencesIt) {
-    isSelectedLevel = 6;
-    isdefenceDone = false;
+    session().currentGame = 6;
+    session().wellDone = false;
     ResultPopup* popup = open(Popup::DefenceHome);
     h.step();
     ASSERT_EQ(engine::audio().speech(), "voice_try_again.mp3");
     popup->removeFromParent();
     EXPECT_EQ(engine::audio().speech(), "");
 
-    isVocal = 0;
+    session().effectsOn = 0;
     open(Popup::DefenceHome);
     h.step();
     EXPECT_EQ(engine::audio().speech(), "");

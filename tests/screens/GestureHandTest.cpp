@@ -2,14 +2,14 @@
 // play it comes once the instructions are closed, shows the game's gesture on the real scene,
 // round after round, and goes for good when the child does that gesture; a game whose
 // instructions were seen shows none until the pause popup's hint asks for it.
-#include "app/GameCatalog.h"
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/GameCatalog.h"
+#include "common/Session.h"
+#include "common/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "screens/GameLayer.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/PauseScreen_SnakeHive.h"
+#include "screens/InstructionPopup.h"
+#include "screens/PausePopup.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +33,13 @@ bool handShowing(const GameLayer& game) {
 
 /// Starts game n as the loading screen does, closing the first-play instructions when they come.
 GameLayer* start(GameHarness& h, int n) {
-    isSelectedLevel = n;
+    session().currentGame = n;
     engine::director().replaceScene(createGameScene(n));
     h.step(1);
     GameLayer* game = gameLayer(h);
     h.advance(1.6);
-    if (h.runningScreen() == "Instruction_Screren") {
-        h.screen<Instruction_Screren>()->CloseAction();
+    if (h.runningScreen() == "InstructionPopup") {
+        h.screen<InstructionPopup>()->closePressed();
         h.step(1);
     }
     return game;
@@ -99,7 +99,7 @@ TEST(GestureHandGames, OnFirstPlayTheHandShowsTheGameGestureUntilTheChildDoesIt)
 TEST(GestureHandGames, HiveRepairsHandPutsABlockWhereItFits) {
     GameHarness h;
     h.toSelection();
-    WhichShape = 0;
+    session().hiveShape = 0;
     GameLayer* game = start(h, 3);
     ASSERT_TRUE(untilRound(h, *game));
     const GestureHand::Gesture shown = *game->gestureHand()->shown();
@@ -124,15 +124,15 @@ TEST(GestureHandGames, SeenInstructionsShowNoHandUntilTheHintAsksForIt) {
         EXPECT_EQ(game->gestureHand(), nullptr);
 
         // Pushed as the pause button does, without the tap that also starts buzzy bee's and the maze's bee.
-        engine::director().pushScene(PauseScreen_SnakeHive::createScene());
+        engine::director().pushScene(PausePopup::createScene());
         h.advance(1.2);
-        ASSERT_EQ(h.runningScreen(), "PauseScreen_SnakeHive");
-        h.screen<PauseScreen_SnakeHive>()->HintAction();
+        ASSERT_EQ(h.runningScreen(), "PausePopup");
+        h.screen<PausePopup>()->hintPressed();
         h.step(2);
-        ASSERT_EQ(h.runningScreen(), "Instruction_Screren");
-        h.screen<Instruction_Screren>()->CloseAction();
+        ASSERT_EQ(h.runningScreen(), "InstructionPopup");
+        h.screen<InstructionPopup>()->closePressed();
         h.step(2);
-        h.screen<PauseScreen_SnakeHive>()->ResumeAction();
+        h.screen<PausePopup>()->resumePressed();
         h.step(2);
         ASSERT_NE(game->gestureHand(), nullptr);
         EXPECT_TRUE(untilRound(h, *game));

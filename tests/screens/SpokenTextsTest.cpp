@@ -1,8 +1,8 @@
 // Every game's instruction paragraph has its spoken line, word for word: the voice table is made
 // by the asset tools from their own copy of the texts, and a text changed on one side only would
 // leave a board silent.
-#include "app/GameCatalog.h"
-#include "app/Speech.h"
+#include "common/GameCatalog.h"
+#include "common/Speech.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>

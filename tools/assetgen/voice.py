@@ -22,7 +22,7 @@ PEAK_LIMIT = 0.89
 EDGE_SILENCE = 0.08     # seconds of quiet kept before and after the words
 TABLE = "voice_lines.tsv"
 
-INSTRUCTIONS_USED_BY = "Instruction_Screren (game %d, on opening and from the pause popup's hint)"
+INSTRUCTIONS_USED_BY = "InstructionPopup (game %d, on opening and from the pause popup's hint)"
 
 # (file, text as shown, used by). The instruction texts are those of the game catalog, word for word.
 LINES = [
@@ -50,11 +50,11 @@ LINES = [
      "A new kind of maze game. Move bee right, left, up and down to collect the nectars. Collect the bee hive for "
      "spare bees, as the block which reduces your life takes five of them. Avoid hitting the maze walls as well.",
      INSTRUCTIONS_USED_BY % 7),
-    ("voice_not_enough_bee_points.mp3", "Not enough Bee Points!", "Upgrade_HoneyNest (when the buy button is hidden)"),
-    ("voice_great_job.mp3", "Great job!", "LC_Neture_BeeFarming, LC_FlyHunt (their pictures' title)"),
-    ("voice_well_done.mp3", "Well done!", "LC_RepairView, LC_Defence_New, LC_DefenceHome (their pictures' title)"),
-    ("voice_try_again.mp3", "Try again!", "LC_DefenceHome (the game-over picture's title)"),
-    ("voice_level_up.mp3", "Level Up!", "Level_Up_SnakeCollect (its picture's title)"),
+    ("voice_not_enough_bee_points.mp3", "Not enough Bee Points!", "HiveUpgradePopup (when the buy button is hidden)"),
+    ("voice_great_job.mp3", "Great job!", "HoneyScoreResult, FlyHuntResult (their pictures' title)"),
+    ("voice_well_done.mp3", "Well done!", "HiveRepairResult, HiveDefenceResult, HoneyLifeResult (their pictures' title)"),
+    ("voice_try_again.mp3", "Try again!", "HoneyLifeResult (the game-over picture's title)"),
+    ("voice_level_up.mp3", "Level Up!", "MazeLevelUp (its picture's title)"),
 ]
 
 

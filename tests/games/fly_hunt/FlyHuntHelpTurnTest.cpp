@@ -1,8 +1,8 @@
 // The first-play help turns its pages by itself for a child who never finds the small next
 // button: each page stays 8 s of game time (the time under the instructions does not count), and
 // the next button still turns at once and starts the wait for the following page afresh.
-#include "games/fly_hunt/Fly_Hunt.h"
-#include "screens/Instruction_Screren.h"
+#include "games/fly_hunt/FlyHunt.h"
+#include "screens/InstructionPopup.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -12,22 +12,22 @@ using namespace fly_hunt;
 namespace {
 
 /// From the selection screen to fly hunt's help page 1, the instructions closed after `underInstructions` s.
-Fly_Hunt* toHelp(GameHarness& h, double underInstructions) {
+FlyHunt* toHelp(GameHarness& h, double underInstructions) {
     h.toSelection();
     h.tapGameButton(5);
     h.advance(0.2 + 2.0 + 0.3);
-    if (h.runningScreen() != "Instruction_Screren") return nullptr;
+    if (h.runningScreen() != "InstructionPopup") return nullptr;
     h.advance(underInstructions);
-    h.screen<Instruction_Screren>()->CloseAction();
+    h.screen<InstructionPopup>()->closePressed();
     h.step();
-    return h.screen<Fly_Hunt>();
+    return h.screen<FlyHunt>();
 }
 
 }  // namespace
 
 TEST(FlyHuntHelpTurn, EachPageTurnsAfterItsTimeWithoutATapAndThenPlayStarts) {
     GameHarness h;
-    Fly_Hunt* game = toHelp(h, 20);
+    FlyHunt* game = toHelp(h, 20);
     ASSERT_NE(game, nullptr);
     const int taps = h.tapSounds();
     h.advance(kHelpPageSeconds - 0.1);
@@ -44,7 +44,7 @@ TEST(FlyHuntHelpTurn, EachPageTurnsAfterItsTimeWithoutATapAndThenPlayStarts) {
 
 TEST(FlyHuntHelpTurn, TheNextButtonTurnsAtOnceAndPage2GetsItsFullTime) {
     GameHarness h;
-    Fly_Hunt* game = toHelp(h, 1.1);
+    FlyHunt* game = toHelp(h, 1.1);
     ASSERT_NE(game, nullptr);
     h.advance(kHelpPageSeconds - 1.0);
     h.tapNode(game->helpNext());

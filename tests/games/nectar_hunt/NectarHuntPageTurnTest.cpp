@@ -3,7 +3,7 @@
 // the next button still turns at once and starts the wait for the following page afresh.
 #include "NectarHuntFixture.h"
 
-#include "screens/Instruction_Screren.h"
+#include "screens/InstructionPopup.h"
 
 namespace {
 constexpr float kPage = nectar_hunt::kOverlayPageSeconds;
@@ -15,11 +15,11 @@ protected:
     void toOverlay(double underInstructions) {
         startGame(false);
         h.advance(0.3);
-        ASSERT_EQ(h.runningScreen(), "Instruction_Screren");
+        ASSERT_EQ(h.runningScreen(), "InstructionPopup");
         h.advance(underInstructions);
-        h.screen<Instruction_Screren>()->CloseAction();
+        h.screen<InstructionPopup>()->closePressed();
         h.step();
-        ASSERT_EQ(h.runningScreen(), "Neture_Hunt");
+        ASSERT_EQ(h.runningScreen(), "NectarHunt");
     }
 };
 
