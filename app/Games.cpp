@@ -31,7 +31,8 @@ std::vector<GameEntry> rows() {
         {.number = 3, .name = "hive repair", .createScene = &HiveRepair::createScene,
          .selectionButton = "ZQ_LS_Level_3.png", .selectionSlot = 0, .pausedBackground = "ZQ_BF_Bg.png",
          .instructions = "Oh, the hive seems to be broken. Fix them by fitting the correct hive blocks. The faster "
-                         "you fix the hive, the more you score."},
+                         "you fix the hive, the more you score.",
+         .stateValues = &HiveRepair::stateValues},
         {.number = 4, .name = "hive defence", .createScene = &HiveDefence::createScene,
          .selectionButton = "ZQ_LS_Level_4.png", .selectionSlot = 1, .pausedBackground = "ZQ_BF_Bg.png",
          .instructions = "The spiders are attacking the bee hive. Move queen bee left and right and attack the "
@@ -53,7 +54,7 @@ std::vector<GameEntry> rows() {
                          "the bee hive for spare bees, as the block which reduces your life takes five of them. "
                          "Avoid hitting the maze walls as well.",
          .beforeMenuStart = &MazeCollect::startFromMenu, .replayedBy = SharedResult::HoneyLife,
-         .beforeResultReplay = &MazeCollect::startOver, .resultSound = "newStar1.mp3"},
+         .startOver = &MazeCollect::startOver, .resultSound = "newStar1.mp3", .stateValues = &MazeCollect::stateValues},
     };
 }
 

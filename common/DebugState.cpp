@@ -1,5 +1,6 @@
 #include "common/DebugState.h"
 
+#include "common/GameCatalog.h"
 #include "common/Session.h"
 
 #include <nlohmann/json.hpp>
@@ -35,6 +36,9 @@ std::string debugStateJson(const std::map<std::string, int>& hostRequests) {
     using Json = nlohmann::ordered_json;
     Json values;
     session().forEachValue([&values](const char* name, const auto& value) { values[name] = jsonOf(value); });
+    for (const GameEntry& game : gameCatalog()) {
+        if (game.stateValues != nullptr) game.stateValues([&values](const char* name, int value) { values[name] = value; });
+    }
 
     Json host;
     auto count = [&](const char* method) {

@@ -24,6 +24,12 @@ const GameEntry* findGame(int n) {
     return nullptr;
 }
 
+void startEveryGameOver() {
+    for (const GameEntry& game : gameCatalog()) {
+        if (game.startOver != nullptr) game.startOver();
+    }
+}
+
 std::shared_ptr<engine::Scene> createGameScene(int n) {
     const GameEntry* entry = findGame(n);
     if (entry == nullptr || entry->createScene == nullptr) {

@@ -4,6 +4,7 @@
 // result popups read them, so none of them includes a game.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ enum class SharedResult { None, HoneyScore, HoneyLife };
 struct GameEntry {
     using SceneFactory = std::shared_ptr<engine::Scene> (*)();
     using Step = void (*)();
+    /// Receives one named value of the game's own session part, for the scripted mode's `state`.
+    using ValueWriter = std::function<void(const char* name, int value)>;
 
     int number = 0;                      ///< currentGame of the game (1, 2, ...)
     const char* name = "";               ///< what log lines and tests call it ("bee farming")
@@ -31,8 +34,11 @@ struct GameEntry {
     std::string instructions;            ///< the instruction popup's paragraph, UTF-8
     Step beforeMenuStart = nullptr;      ///< run by the loading screen just before the game opens
     SharedResult replayedBy = SharedResult::None;  ///< shared result popup whose replay opens this game
-    Step beforeResultReplay = nullptr;   ///< run by that popup's replay button before it leaves
+    Step startOver = nullptr;            ///< puts what the game carries between screens back to its start:
+                                         ///< run for every game by the selection screen and the pause popup's
+                                         ///< replay, and for this game by its shared result popup's replay
     const char* resultSound = nullptr;   ///< that popup's sound for this game; nullptr for its usual one
+    void (*stateValues)(const ValueWriter& write) = nullptr;  ///< writes the values of its session part
 };
 
 /// Makes these rows the catalog, replacing any rows registered before (references to the old
@@ -42,5 +48,7 @@ void installGameCatalog(std::vector<GameEntry> rows);
 const std::vector<GameEntry>& gameCatalog();
 /// The row of game n, or nullptr when no game has that number (nothing is logged).
 const GameEntry* findGame(int n);
+/// Runs every game's startOver hook.
+void startEveryGameOver();
 /// A new scene of game n; nullptr (and one log line) for a number with no game.
 std::shared_ptr<engine::Scene> createGameScene(int n);

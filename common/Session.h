@@ -1,12 +1,14 @@
 // The session: how screens and games hand data to each other within one run, in one object.
 // Saved progress lives in the settings store under the keys of SaveKeys.h; the session is never
-// saved as such. Every value's start is written once, here, as its member's initializer; the
-// scripted mode's `state` prints the values listed in forEachValue.
+// saved as such. Every value's start is written once, as its member's initializer: here, or in
+// the game's own part (Session::part). The scripted mode's `state` prints the values listed in
+// forEachValue, then each game's own (GameEntry::stateValues).
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
-
-class TutorialHand;
+#include <typeindex>
 
 /// Number of entries of Session::bestScores; start-up loads indices 0 to 15.
 constexpr int kBestScoreSlots = 20;
@@ -38,25 +40,14 @@ struct Session {
     bool wellDone = false;
     /// Completion time of game 3 as "HH:MM:SS".
     std::string repairTime = "00:00:00";
-    /// Hive shape of game 3, 0 to 4.
-    int hiveShape = 0;
-    /// Nectar to collect in the current play area of game 7.
-    int mazeTarget = 10;
-    /// Maze layout of game 7.
-    int mazePlayArea = 0;
-    /// Bees collected in game 7.
-    int mazeBees = 0;
-    /// Nectar collected in game 7.
-    int mazeNectar = 0;
-    /// The tutorial hand layer of game 1 (owned by the scene graph), or nullptr. Not a value: not
-    /// printed.
-    TutorialHand* tutorialHand = nullptr;
-
-    /// Starts the maze afresh at its first play area: no bees, no nectar. The target stays.
-    void startMazeOver() {
-        mazeNectar = 0;
-        mazeBees = 0;
-        mazePlayArea = 0;
+    /// What a game carries from one screen to the next is its own: a struct of the game's
+    /// (`<Game>Session.h` in its folder, its start values as member initializers), made here on
+    /// first use and dropped with the session. The game's catalog row prints its values.
+    template <class Part>
+    Part& part() {
+        std::shared_ptr<void>& slot = parts_[std::type_index(typeid(Part))];
+        if (!slot) slot = std::make_shared<Part>();
+        return *static_cast<Part*>(slot.get());
     }
 
     /// Calls `visit(name, value)` for every value of the session, in the order `state` prints them.
@@ -75,12 +66,10 @@ struct Session {
         visit("honeyLife", honeyLife);
         visit("wellDone", wellDone);
         visit("repairTime", repairTime);
-        visit("hiveShape", hiveShape);
-        visit("mazeTarget", mazeTarget);
-        visit("mazePlayArea", mazePlayArea);
-        visit("mazeBees", mazeBees);
-        visit("mazeNectar", mazeNectar);
     }
+
+private:
+    std::map<std::type_index, std::shared_ptr<void>> parts_;
 };
 
 /// The one session of the process.

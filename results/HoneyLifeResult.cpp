@@ -11,8 +11,8 @@ constexpr const char* kUsualSound = "snd_LevelComplate.mp3";
 
 void prepareReplay() {
     // The maze starts over at its first play area; the other games need nothing.
-    if (const GameEntry* game = replayedBy(SharedResult::HoneyLife); game != nullptr && game->beforeResultReplay != nullptr)
-        game->beforeResultReplay();
+    if (const GameEntry* game = replayedBy(SharedResult::HoneyLife); game != nullptr && game->startOver != nullptr)
+        game->startOver();
 }
 
 std::shared_ptr<engine::Scene> replayTarget() {

@@ -69,8 +69,9 @@ void PausePopup::menuPressed() {
 }
 
 void PausePopup::replayPressed() {
-    // A replay starts the maze over whichever game is paused: its counters never outlive a replay.
-    session().startMazeOver();
+    // A replay starts every game's carried progress over (the maze's counters), whichever game is
+    // paused: none outlives a replay.
+    startEveryGameOver();
     disableTouch();
     playTapSound();
     popupPress(replay_);

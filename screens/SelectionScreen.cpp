@@ -23,8 +23,8 @@ std::shared_ptr<Scene> SelectionScreen::createScene() { return sceneOf(create())
 float SelectionScreen::buttonScaleX() { return designScaleX() * session().spriteScaleX; }
 
 bool SelectionScreen::init() {
-    // Every visit here starts the maze game afresh at its first maze.
-    session().startMazeOver();
+    // Every visit here starts each game afresh (the maze at its first play area).
+    startEveryGameOver();
 
     auto panel = Sprite::create("ZQ_CM_HoneyPanal.png");
     panel->setPosition(designPoint(956, 736));

@@ -15,6 +15,7 @@
 #include "engine/sdl/GpuCheck.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/Surface.h"
 #include "engine/sdl/WindowIcon.h"
 #include "engine/WebLink.h"
 
@@ -79,35 +80,20 @@ struct WindowHost::Impl {
 
 namespace {
 
-void requestSurface(const SurfaceAttributes& a) {
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
-}
-
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
 
 bool WindowHost::Impl::open() {
     const DesktopOptions& o = runtime.options();
-    std::string title = o.title;
-    if (const View* v = engine.director().view()) title = v->title();
+    const std::string title = surfaceTitle(engine, o.title);
     // Opened at its own size; full screen comes after, the same way as F11 does it.
     const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     const int w = std::clamp(o.width, 64, 16384);
     const int h = std::clamp(o.height, 64, 16384);
 
     // OpenGL first, with the surface the game asked for; then OpenGL with any surface; then no OpenGL.
-    requestSurface(engine.surfaceAttributes());
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base | SDL_WINDOW_OPENGL);
-    if (window == nullptr) {
-        SDL_GL_ResetAttributes();
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base | SDL_WINDOW_OPENGL);
-    }
+    window = openGlWindow(engine, title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base);
     if (window == nullptr) window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base);
     if (window == nullptr) {
         engine::log("could not open a window: %s", SDL_GetError());

@@ -10,6 +10,7 @@
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/ScriptHost.h"
+#include "engine/sdl/Surface.h"
 #include "engine/web/Web.h"
 #include "engine/web/WebPage.h"
 #include "engine/WebLink.h"
@@ -75,22 +76,11 @@ std::vector<std::string> lines(const std::string& text) {
 }  // namespace
 
 bool WebHost::Impl::open() {
-    const SurfaceAttributes& a = engine.surfaceAttributes();
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
-    std::string title = runtime.options().title;
-    if (const View* v = engine.director().view()) title = v->title();
+    const std::string title = surfaceTitle(engine, runtime.options().title);
     // The page sizes the canvas (the whole browser window); SDL follows it when it is resizable.
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, static_cast<int>(kDefaultDesignSize.width), static_cast<int>(kDefaultDesignSize.height), flags);
-    if (window == nullptr) {
-        SDL_GL_ResetAttributes();
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, static_cast<int>(kDefaultDesignSize.width), static_cast<int>(kDefaultDesignSize.height), flags);
-    }
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window = openGlWindow(engine, title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                          static_cast<int>(kDefaultDesignSize.width), static_cast<int>(kDefaultDesignSize.height), flags);
     if (window == nullptr) {
         engine::log("could not open the canvas: %s", SDL_GetError());
         return false;

@@ -14,6 +14,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
+#include "games/bee_farming/BeeFarmingSession.h"
 #include "games/bee_farming/TutorialHand.h"
 
 #include <string>
@@ -61,7 +62,7 @@ void BeeFarming::addHandAndHud() {
     auto hand = TutorialHand::create();
     if (hand) {
         hand_ = hand.get();
-        session().tutorialHand = hand_;
+        beeFarmingSession().tutorialHand = hand_;
         addChild(hand, kOverlayZ);
     } else {
         log("BeeFarming: the tutorial hand could not be built; playing without it");

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "games/bee_farming/BeeFarmingSession.h"
 #include "games/bee_farming/BeeFarmingTables.h"
 
 using namespace engine;
@@ -41,7 +42,7 @@ std::shared_ptr<Scene> TutorialHand::createScene() {
 }
 
 TutorialHand::~TutorialHand() {
-    if (session().tutorialHand == this) session().tutorialHand = nullptr;
+    if (beeFarmingSession().tutorialHand == this) beeFarmingSession().tutorialHand = nullptr;
 }
 
 bool TutorialHand::init() {

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "games/hive_repair/HiveRepairSession.h"
 
 #include <string>
 
@@ -37,6 +38,8 @@ constexpr int kPanelZ = 10;
 }  // namespace
 
 std::shared_ptr<Scene> HiveRepair::createScene() { return createSceneWith<HiveRepair>(); }
+
+void HiveRepair::stateValues(const GameEntry::ValueWriter& write) { write("hiveShape", hiveRepairSession().shape); }
 
 bool HiveRepair::init() {
     addBackgroundAndPanels();

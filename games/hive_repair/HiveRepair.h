@@ -5,6 +5,7 @@
 // for the holes and the speed, shown by HiveRepairResult over the game.
 #pragma once
 
+#include "common/GameCatalog.h"
 #include "games/hive_repair/HiveRepairTables.h"
 #include "screens/GameLayer.h"
 
@@ -31,6 +32,8 @@ public:
 
     /// A new scene holding one hive repair layer.
     static std::shared_ptr<engine::Scene> createScene();
+    /// Catalog hook: hive repair's session values for `state`.
+    static void stateValues(const GameEntry::ValueWriter& write);
     /// An unbuilt layer; createScene() builds it.
     HiveRepair() = default;
     /// Builds the wall, the conveyor and the clock and starts the game (the holes begin to fall).

@@ -3,6 +3,7 @@
 #include "common/GameConstants.h"
 #include "common/Session.h"
 #include "games/hive_repair/HiveRepair.h"
+#include "games/hive_repair/HiveRepairSession.h"
 #include "results/ResultTargets.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr int kLastShape = 4;
 
 void nextShape() {
     // A shape outside 0..4 starts over at the first one as well.
-    session().hiveShape = (session().hiveShape >= 0 && session().hiveShape < kLastShape) ? session().hiveShape + 1 : 0;
+    hiveRepairSession().shape = (hiveRepairSession().shape >= 0 && hiveRepairSession().shape < kLastShape) ? hiveRepairSession().shape + 1 : 0;
 }
 
 constexpr ResultMove kReplyMove{"replayPressed", nullptr, false, &HiveRepair::createScene};

@@ -6,6 +6,7 @@
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "games/hive_repair/HiveRepairSession.h"
 
 using namespace engine;
 using namespace hive_repair;
@@ -32,8 +33,8 @@ void HiveRepair::addWall() {
 }
 
 void HiveRepair::hideBlock() {
-    const std::span<const int> shape = holeShape(session().hiveShape);
-    if (shape.empty()) logTagged("HiveRepair", "no hole shape %d: the wall stays whole", session().hiveShape);
+    const std::span<const int> shape = holeShape(hiveRepairSession().shape);
+    if (shape.empty()) logTagged("HiveRepair", "no hole shape %d: the wall stays whole", hiveRepairSession().shape);
     lastHoleIndex_ = -1;
     for (int cellNumber : shape) holeList_[static_cast<size_t>(++lastHoleIndex_)] = cellNumber;
 }

@@ -12,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "games/maze_collect/MazeCollectSession.h"
 
 #include <string>
 
@@ -33,16 +34,29 @@ std::shared_ptr<MazeCollect> MazeCollect::create() { return createLayer<MazeColl
 
 std::shared_ptr<Scene> MazeCollect::createScene() { return sceneOf(create()); }
 
-void MazeCollect::startFromMenu() { session().mazeTarget = kFirstTarget; }
+void MazeCollect::startFromMenu() { mazeCollectSession().target = kFirstTarget; }
 
-void MazeCollect::startOver() { session().startMazeOver(); }
+void MazeCollect::startOver() {
+    MazeCollectSession& run = mazeCollectSession();
+    run.nectar = 0;
+    run.bees = 0;
+    run.playArea = 0;
+}
+
+void MazeCollect::stateValues(const GameEntry::ValueWriter& write) {
+    const MazeCollectSession& run = mazeCollectSession();
+    write("mazeTarget", run.target);
+    write("mazePlayArea", run.playArea);
+    write("mazeBees", run.bees);
+    write("mazeNectar", run.nectar);
+}
 
 bool MazeCollect::init() {
     // After the seventh area the maze starts over while the target keeps rising.
-    if (session().mazePlayArea > kPlayAreaCount - 1) session().mazePlayArea = 0;
-    if (session().mazePlayArea < 0) {
-        log("MazeCollect: play area %d does not exist, starting at area 0", session().mazePlayArea);
-        session().mazePlayArea = 0;
+    if (mazeCollectSession().playArea > kPlayAreaCount - 1) mazeCollectSession().playArea = 0;
+    if (mazeCollectSession().playArea < 0) {
+        log("MazeCollect: play area %d does not exist, starting at area 0", mazeCollectSession().playArea);
+        mazeCollectSession().playArea = 0;
     }
     areaCount_ = 0;
     frozen_ = false;
@@ -80,14 +94,14 @@ void MazeCollect::addBackgroundAndHud() {
     addPauseButton(kPauseButtonZ);
 
     auto honeyPanel = spriteAt("ZQ_CM_HoneyPanal.png", kHoneyPanelPos, narrowScale());
-    auto honeyLabel = makeLabel(std::to_string(session().mazeNectar), kPanelColour, kPanelLabelPos);
+    auto honeyLabel = makeLabel(std::to_string(mazeCollectSession().nectar), kPanelColour, kPanelLabelPos);
     honeyLabel_ = honeyLabel.get();
     honeyPanel->addChild(honeyLabel);
     honeyPanel_ = honeyPanel.get();
     addChild(honeyPanel, 0);
 
     auto beePanel = spriteAt("ZQ_CM_HoneyBee.png", kBeePanelPos, narrowScale());
-    auto beeLabel = makeLabel(std::to_string(session().mazeBees), kPanelColour, kPanelLabelPos);
+    auto beeLabel = makeLabel(std::to_string(mazeCollectSession().bees), kPanelColour, kPanelLabelPos);
     beePanelLabel_ = beeLabel.get();
     beePanel->addChild(beeLabel);
     beePanel_ = beePanel.get();
@@ -162,7 +176,7 @@ void MazeCollect::addHead() {
     bee_ = bee.get();
     head->addChild(bee, kBeeInHeadZ);
 
-    auto count = makeLabel(std::to_string(session().mazeBees), kBeeLabelColour, {size.width / 2, size.height / 2 + kBeeLabelRise});
+    auto count = makeLabel(std::to_string(mazeCollectSession().bees), kBeeLabelColour, {size.width / 2, size.height / 2 + kBeeLabelRise});
     beeLabel_ = count.get();
     head->addChild(count);
     head_ = head.get();

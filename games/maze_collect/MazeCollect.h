@@ -5,8 +5,8 @@
 // than 5 bees ends the game under HoneyLifeResult; reaching the target opens
 // MazeLevelUp, whose continue button builds the next of the seven play areas.
 //
-// The progress of a run lives in the globals mazeTarget, mazePlayArea, mazeNectar
-// and mazeBees, which carry over from one play area to the next.
+// The progress of a run lives in the maze's part of the session (MazeCollectSession: target,
+// play area, nectar and bees), which carries over from one play area to the next.
 //
 // State kept in sprites: the head's name is its direction ("Right", "Left", "Up", "Down") and its
 // tag the start state (1 waiting for the first touch, 2 running); a block is active, and
@@ -14,6 +14,7 @@
 // nectar's and the comb's names are their cells as "%d%d" of (row + 1, column + 1).
 #pragma once
 
+#include "common/GameCatalog.h"
 #include "games/maze_collect/MazeCollectTables.h"
 #include "screens/GameLayer.h"
 
@@ -40,9 +41,11 @@ public:
     /// the menu always begins at the first target, whatever a level-up left behind (a replay from
     /// the pause popup keeps it).
     static void startFromMenu();
-    /// Catalog hook, run by the game-over popup's replay: the maze starts over at its first play
-    /// area; the raised target stays.
+    /// Catalog hook (startOver): the maze starts over at its first play area with no bees and no
+    /// nectar; the raised target stays.
     static void startOver();
+    /// Catalog hook: the maze's session values for `state`.
+    static void stateValues(const GameEntry::ValueWriter& write);
     MazeCollect() = default;
     /// Builds the field for play area mazePlayArea (above 6 it wraps to 0) and places the
     /// nectar and the comb; the bee waits for the first touch.

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "games/maze_collect/MazeCollectSession.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ Cell randomCell() {
 bool MazeCollect::isActive(int r, int c) const { return grid_[r][c].block->opacity() == 255; }
 
 void MazeCollect::showBlockPoints() {
-    int area = session().mazePlayArea;
+    int area = mazeCollectSession().playArea;
     if (area < 0 || area >= kPlayAreaCount) {
         log("MazeCollect: no play area %d to lay out, using area 0", area);
         area = 0;

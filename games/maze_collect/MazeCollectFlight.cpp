@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "games/maze_collect/MazeCollectSession.h"
 #include "games/maze_collect/MazeLevelUp.h"
 #include "results/HoneyLifeResult.h"
 
@@ -77,10 +78,10 @@ void MazeCollect::checkBlocks() {
             if (!isActive(r, c) || !cell.block->boundingBox().intersectsRect(head_->boundingBox())) continue;
             audio().playEffect("newStar1.mp3");
             if (cell.label->isVisible()) {
-                session().mazeBees -= kCentreBlockCost;
+                mazeCollectSession().bees -= kCentreBlockCost;
                 // Without 5 bees to spare the game is lost, but the bee flies on under the popup.
-                if (session().mazeBees < 0) {
-                    session().mazeBees = 0;
+                if (mazeCollectSession().bees < 0) {
+                    mazeCollectSession().bees = 0;
                     gameOver();
                 }
                 showBees();
@@ -95,12 +96,12 @@ void MazeCollect::checkNectar() {
     if (!nectar_->isVisible() || !head_->boundingBox().intersectsRect(nectar_->boundingBox())) return;
     nectar_->setName("");
     nectar_->setVisible(false);
-    session().mazeNectar += 1;
-    honeyLabel_->setString(std::to_string(session().mazeNectar));
+    mazeCollectSession().nectar += 1;
+    honeyLabel_->setString(std::to_string(mazeCollectSession().nectar));
     scheduleOnce("placeNectar", kReplaceSeconds, [this] { placeNectar(); });
     audio().playEffect("die2.mp3");
     areaCount_ += 1;
-    if (areaCount_ >= session().mazeTarget) levelUp();
+    if (areaCount_ >= mazeCollectSession().target) levelUp();
 }
 
 void MazeCollect::checkComb() {
@@ -108,14 +109,14 @@ void MazeCollect::checkComb() {
     comb_->setName("");
     comb_->setVisible(false);
     Node* plus = comb_->getChildByTag(kCombBees);
-    session().mazeBees += plus != nullptr ? plus->tag() : kCombBees;
+    mazeCollectSession().bees += plus != nullptr ? plus->tag() : kCombBees;
     showBees();
     scheduleOnce("placeComb", kReplaceSeconds, [this] { placeComb(); });
     audio().playEffect("connect_M1.mp3");
 }
 
 void MazeCollect::showBees() {
-    const std::string count = std::to_string(session().mazeBees);
+    const std::string count = std::to_string(mazeCollectSession().bees);
     beePanelLabel_->setString(count);
     beeLabel_->setString(count);
 }
@@ -145,7 +146,7 @@ void MazeCollect::levelUp() {
 
 void MazeCollect::gameOver() {
     if (!endGameOnce()) return;
-    session().honeyLife = session().mazeNectar;
+    session().honeyLife = mazeCollectSession().nectar;
     session().wellDone = false;
     addResultPopup(HoneyLifeResult::create(), "game-over popup");
 }

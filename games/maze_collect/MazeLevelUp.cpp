@@ -3,6 +3,7 @@
 #include "common/Session.h"
 #include "engine/Actions.h"
 #include "games/maze_collect/MazeCollect.h"
+#include "games/maze_collect/MazeCollectSession.h"
 #include "results/ResultTargets.h"
 
 namespace {
@@ -11,8 +12,8 @@ namespace {
 constexpr int kTargetStep = 5;
 
 void nextPlayArea() {
-    session().mazePlayArea += 1;
-    session().mazeTarget += kTargetStep;
+    mazeCollectSession().playArea += 1;
+    mazeCollectSession().target += kTargetStep;
 }
 
 constexpr ResultMove kContinueMove{"continuePressed", &nextPlayArea, true, &MazeCollect::createScene};

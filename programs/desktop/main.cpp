@@ -1,9 +1,7 @@
 // quorrin: the desktop program. Plays the game in a window (mouse or touch screen, music and
 // effects), or, with --headless --script, runs it without a window driven by a script.
 #include "app/GameApp.h"
-#include "bridge/BackendHost.h"
-#include "common/DebugState.h"
-#include "common/GameConstants.h"
+#include "app/ProgramSetup.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/sdl/Desktop.h"
@@ -13,7 +11,6 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -25,15 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// What the backend shows of the program: its name, the exit question and the game's font.
-void describeProgram(engine::sdl::DesktopOptions& options) {
-    options.title = "Quorrin";
-    options.quitQuestion = "Quit Quorrin?";
-    options.quitAnswer = "Quit";
-    options.stayAnswer = "Stay";
-    options.fallbackFont = kGameFont;
-}
 
 // "WxH" with two plain decimal numbers, each 64 to 16384; anything else (a sign, blanks, a number
 // too large for an int) is refused rather than wrapped.
@@ -119,7 +107,7 @@ int main(int argc, char** argv) {
     }
 
     engine::sdl::DesktopOptions options;
-    describeProgram(options);
+    describeProgram(options, programWords(false));
     options.headless = headless;
     options.mute = mute || headless;
     options.dataDir = storePath.parent_path().string();
@@ -137,12 +125,7 @@ int main(int argc, char** argv) {
     engine::EngineConfig config;
     config.assetRoot = assetDir;
     config.storePath = storePath.string();
-    if (seedOption->count() > 0) {
-        config.seed = seed;
-    } else {
-        // A player sees new random choices every run; a script always the same.
-        config.seed = headless ? 1U : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    }
+    config.seed = runSeed(seedOption->count() > 0 ? std::optional<uint32_t>(seed) : std::nullopt, headless);
 
     // Order matters: SDL outlives the engine (its sound device and fonts), the engine outlives the hosts.
     engine::sdl::Runtime runtime(options);
@@ -151,19 +134,9 @@ int main(int argc, char** argv) {
     GameApp app;
 
     // The game's host bridge stands on the services of whichever host runs it.
-    std::unique_ptr<BackendHostInstallation> installed;
-    const engine::HostBridge bridge = [&installed, &options](engine::HostServices* services) {
-        if (services != nullptr) {
-            installed = std::make_unique<BackendHostInstallation>(*services, options.dataDir);
-        } else {
-            installed.reset();
-        }
-    };
-    if (headless) {
-        auto extras = [&installed] { return debugStateJson(installed->host().counts()); };
-        return engine::sdl::runScripted(engine, runtime, app, script, extras, bridge);
-    }
-    const int status = engine::sdl::runInWindow(engine, runtime, app, bridge);
+    ProgramHost host(options.dataDir);
+    if (headless) return engine::sdl::runScripted(engine, runtime, app, script, host.stateExtras(), host.bridge());
+    const int status = engine::sdl::runInWindow(engine, runtime, app, host.bridge());
     if (status == engine::sdl::kNoWindow) {
         std::cerr << "quorrin: could not open the game window (see the log above)" << std::endl;
         return 1;

@@ -2,13 +2,11 @@
 // progress kept in the browser's IndexedDB. The page's address may ask for "?script" (the page's
 // script then drives the game, as `quorrin --headless --script` does) and "seed=N".
 #include "app/GameApp.h"
-#include "bridge/BackendHost.h"
+#include "app/ProgramSetup.h"
 #include "bridge/HostCalls.h"
-#include "common/DebugState.h"
 #include "engine/Engine.h"
 #include "engine/web/Web.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -20,11 +18,7 @@ int main() {
     const engine::sdl::PageRequest request = engine::sdl::pageRequest();
 
     engine::sdl::DesktopOptions options;
-    options.title = "Quorrin";
-    options.quitQuestion = "Leave Quorrin?";
-    options.quitAnswer = "Leave";
-    options.stayAnswer = "Stay";
-    options.fallbackFont = "bahnschrift.ttf";
+    describeProgram(options, programWords(true));
     options.dataDir = engine::sdl::kPageDataDir;
 
     engine::EngineConfig config;
@@ -33,8 +27,7 @@ int main() {
     // Another tab or window holds the saved progress: this one shows it and saves nothing.
     config.storeHeldElsewhere = request.storeHeldElsewhere;
     // As on the desktop: a player sees new random choices every visit, a script always the same.
-    config.seed = request.seed.value_or(
-        request.scripted ? 1U : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    config.seed = runSeed(request.seed, request.scripted);
     engine::sdl::watchStoreWrites();
 
     // Everything lives for the whole visit: the browser runs the frames after main has returned.
@@ -44,10 +37,6 @@ int main() {
     auto* app = new GameApp;
 
     // Pictures the game shares are offered as downloads, written to a scratch folder first.
-    auto* installed = new std::unique_ptr<BackendHostInstallation>;
-    const engine::HostBridge bridge = [installed](engine::HostServices* services) {
-        if (services != nullptr) *installed = std::make_unique<BackendHostInstallation>(*services, engine::sdl::kPageScratchDir);
-    };
-    auto extras = [installed] { return debugStateJson((*installed)->host().counts()); };
-    return engine::sdl::runInPage(*engine, *runtime, *app, extras, bridge);
+    auto* host = new ProgramHost(engine::sdl::kPageScratchDir);
+    return engine::sdl::runInPage(*engine, *runtime, *app, host->stateExtras(), host->bridge());
 }

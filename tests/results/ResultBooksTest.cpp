@@ -5,6 +5,8 @@
 
 #include "common/SaveKeys.h"
 #include "engine/SettingsStore.h"
+#include "games/maze_collect/MazeCollectSession.h"
+#include "common/Session.h"
 
 #include <limits>
 #include <optional>
@@ -170,7 +172,7 @@ TEST_F(ResultPopupBooks, LevelUpKeepsNoBooks) {
     session().totalHoney = 50;
     session().currentGame = 7;
     session().honeyLife = 99;  // left over from an earlier lost maze: must not count
-    session().mazeNectar = 99;
+    mazeCollectSession().nectar = 99;
     const auto before = store.entries();
 
     open(Popup::LevelUp);

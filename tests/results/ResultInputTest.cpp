@@ -3,6 +3,7 @@
 // popup is up (the left strip the narrowed dim item leaves open included), and the pop-in of the
 // buttons.
 #include "ResultFixture.h"
+#include "common/Session.h"
 
 #include <cmath>
 #include <vector>

@@ -1,7 +1,10 @@
 // Where the popups' buttons lead and what they change on the way: every target (with the
 // selection screen standing in for a game that is not built yet), the press order, one press
 // only, the next hive shape, the next maze area and the maze replay.
+#include "games/hive_repair/HiveRepairSession.h"
+#include "games/maze_collect/MazeCollectSession.h"
 #include "ResultFixture.h"
+#include "common/Session.h"
 
 namespace {
 
@@ -83,13 +86,13 @@ class ResultPopupQuickPresses : public ResultPopupMoves, public testing::WithPar
 
 TEST_P(ResultPopupQuickPresses, TwoQuickPressesRunOnlyTheFirst) {
     const QuickPair& pair = GetParam();
-    session().hiveShape = 2;
+    hiveRepairSession().shape = 2;
     ResultPopup* popup = openAndPress(Popup::RepairView, 3, pair.first);
     tapOn(findMenuItem(popup, pair.second));  // the same instant
     h.step(1);
     tapOn(findMenuItem(popup, pair.second));  // and one frame later, under the fade
     EXPECT_EQ(tapSounds(), 1);
-    EXPECT_EQ(session().hiveShape, pair.shapeAfter);
+    EXPECT_EQ(hiveRepairSession().shape, pair.shapeAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, ResultPopupQuickPresses,
@@ -100,35 +103,35 @@ INSTANTIATE_TEST_SUITE_P(Pairs, ResultPopupQuickPresses,
 class ResultPopupNextShape : public ResultPopupMoves, public testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(ResultPopupNextShape, NextShapeWrapsFromFourToZero) {
-    session().hiveShape = GetParam().first;
+    hiveRepairSession().shape = GetParam().first;
     openAndPress(Popup::RepairView, 3, "nextPressed");
-    EXPECT_EQ(session().hiveShape, GetParam().second);
+    EXPECT_EQ(hiveRepairSession().shape, GetParam().second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ResultPopupNextShape, testing::Values(std::pair{0, 1}, std::pair{3, 4}, std::pair{4, 0}));
 
 TEST_F(ResultPopupMoves, ContinueAddsOneAreaAndFiveToTheTarget) {
-    session().mazePlayArea = 2;
-    session().mazeTarget = 20;
+    mazeCollectSession().playArea = 2;
+    mazeCollectSession().target = 20;
     openAndPress(Popup::LevelUp, 7, "continuePressed");
-    EXPECT_EQ(session().mazeTarget, 25);
+    EXPECT_EQ(mazeCollectSession().target, 25);
     // Until maze collect is built the selection screen stands in, and its build starts the maze over.
     const bool mazeBuilt = createGameScene(7) != nullptr;
-    EXPECT_EQ(session().mazePlayArea, mazeBuilt ? 3 : 0);
+    EXPECT_EQ(mazeCollectSession().playArea, mazeBuilt ? 3 : 0);
 }
 
 TEST_F(ResultPopupMoves, MazeReplayStartsOverButKeepsTheRaisedTarget) {
-    session().mazePlayArea = 3;
-    session().mazeNectar = 6;
-    session().mazeBees = 2;
-    session().mazeTarget = 25;
+    mazeCollectSession().playArea = 3;
+    mazeCollectSession().nectar = 6;
+    mazeCollectSession().bees = 2;
+    mazeCollectSession().target = 25;
     session().wellDone = false;
     session().honeyLife = 6;
     openAndPress(Popup::DefenceHome, 7, "replayPressed");
-    EXPECT_EQ(session().mazePlayArea, 0);
-    EXPECT_EQ(session().mazeNectar, 0);
-    EXPECT_EQ(session().mazeBees, 0);
-    EXPECT_EQ(session().mazeTarget, 25);
+    EXPECT_EQ(mazeCollectSession().playArea, 0);
+    EXPECT_EQ(mazeCollectSession().nectar, 0);
+    EXPECT_EQ(mazeCollectSession().bees, 0);
+    EXPECT_EQ(mazeCollectSession().target, 25);
 }
 
 }  // namespace

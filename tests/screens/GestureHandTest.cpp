@@ -5,6 +5,7 @@
 #include "common/GameCatalog.h"
 #include "common/Session.h"
 #include "common/SaveKeys.h"
+#include "games/hive_repair/HiveRepairSession.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "screens/GameLayer.h"
@@ -99,7 +100,7 @@ TEST(GestureHandGames, OnFirstPlayTheHandShowsTheGameGestureUntilTheChildDoesIt)
 TEST(GestureHandGames, HiveRepairsHandPutsABlockWhereItFits) {
     GameHarness h;
     h.toSelection();
-    session().hiveShape = 0;
+    hiveRepairSession().shape = 0;
     GameLayer* game = start(h, 3);
     ASSERT_TRUE(untilRound(h, *game));
     const GestureHand::Gesture shown = *game->gestureHand()->shown();

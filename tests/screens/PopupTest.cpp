@@ -3,6 +3,7 @@
 #include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Menu.h"
+#include "games/maze_collect/MazeCollectSession.h"
 #include "screens/InstructionPopup.h"
 #include "screens/MainScreen.h"
 #include "screens/PausePopup.h"
@@ -230,14 +231,14 @@ TEST_F(Popups, MenuGoesToTheSelectionUnderAFadeAndReleasesThePausedGame) {
 TEST_F(Popups, ReplayResetsTheMazeAndStartsTheSameGameAfresh) {
     runGame(3);
     engine::settings().setBool(savekeys::levelFirstTime(3), true);  // no instructions over the new game
-    session().mazeNectar = 7;
-    session().mazeBees = 3;
-    session().mazePlayArea = 4;
-    session().mazeTarget = 20;
+    mazeCollectSession().nectar = 7;
+    mazeCollectSession().bees = 3;
+    mazeCollectSession().playArea = 4;
+    mazeCollectSession().target = 20;
     auto* pause = pushLive<PausePopup>();
     h.tapNode(pause->replayButton());
-    EXPECT_EQ((std::vector<int>{session().mazeNectar, session().mazeBees, session().mazePlayArea}), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(session().mazeTarget, 20);  // a replay keeps the play area's target
+    EXPECT_EQ((std::vector<int>{mazeCollectSession().nectar, mazeCollectSession().bees, mazeCollectSession().playArea}), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(mazeCollectSession().target, 20);  // a replay keeps the play area's target
     EXPECT_FALSE(engine::director().events().isEnabled());
     h.step(1);
     EXPECT_TRUE(engine::director().isFading());

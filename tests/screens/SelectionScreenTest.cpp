@@ -2,6 +2,7 @@
 // button leads.
 #include "common/Session.h"
 #include "engine/Engine.h"
+#include "games/maze_collect/MazeCollectSession.h"
 #include "screens/SelectionScreen.h"
 #include "support/GameHarness.h"
 
@@ -46,10 +47,10 @@ TEST(LevelScreen, ShowsTheHoneyTotalAndEachBestScoreAndResetsTheMaze) {
     h.toMainScreen();
     session().totalHoney = 321;
     for (int n = 1; n <= 7; ++n) session().bestScores[n] = n * 11;
-    session().mazeNectar = 4;
-    session().mazeBees = 2;
-    session().mazePlayArea = 5;
-    session().mazeTarget = 20;
+    mazeCollectSession().nectar = 4;
+    mazeCollectSession().bees = 2;
+    mazeCollectSession().playArea = 5;
+    mazeCollectSession().target = 20;
     engine::director().replaceScene(SelectionScreen::createScene());
     h.step(1);
     auto* level = h.screen<SelectionScreen>();
@@ -61,10 +62,10 @@ TEST(LevelScreen, ShowsTheHoneyTotalAndEachBestScoreAndResetsTheMaze) {
         EXPECT_EQ(level->bestScore(n)->parent(), level->button(n));
         EXPECT_EQ(level->bestScore(n)->position(), (engine::Vec2{290, 25}));
     }
-    EXPECT_EQ(session().mazeNectar, 0);
-    EXPECT_EQ(session().mazeBees, 0);
-    EXPECT_EQ(session().mazePlayArea, 0);
-    EXPECT_EQ(session().mazeTarget, 20);  // the target is the loading screen's business
+    EXPECT_EQ(mazeCollectSession().nectar, 0);
+    EXPECT_EQ(mazeCollectSession().bees, 0);
+    EXPECT_EQ(mazeCollectSession().playArea, 0);
+    EXPECT_EQ(mazeCollectSession().target, 20);  // the target is the loading screen's business
 }
 
 TEST(LevelScreen, FreshInstallShowsZeroEverywhere) {

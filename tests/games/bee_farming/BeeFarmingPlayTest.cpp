@@ -2,10 +2,12 @@
 // the game, the pause button's honey and the first-play helpers.
 #include "BeeFarmingFixture.h"
 
+#include "games/bee_farming/BeeFarmingSession.h"
 #include "games/bee_farming/TutorialHand.h"
 #include "results/HoneyScoreResult.h"
 #include "screens/InstructionPopup.h"
 #include "screens/PausePopup.h"
+#include "common/Session.h"
 
 #include <vector>
 
@@ -42,7 +44,7 @@ TEST_F(BeeFarmingTest, BuildSpawnsOneBeeAndTheTwoSecondRequestLeavesTheFiveSecon
 TEST_F(BeeFarmingTest, FirstPlayShowsInstructionsAfterHalfASecondAndTheHand) {
     startGame(false, false);
     ASSERT_NE(game->hand(), nullptr);
-    EXPECT_EQ(session().tutorialHand, game->hand());
+    EXPECT_EQ(beeFarmingSession().tutorialHand, game->hand());
     // The hand glides from the first bee to the first flower.
     EXPECT_EQ(game->hand()->handSprite()->position(), game->beeSprite(game->tutorialBee())->position());
     EXPECT_GT(game->hand()->handSprite()->numberOfRunningActions(), 0);

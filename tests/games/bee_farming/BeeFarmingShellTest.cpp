@@ -3,6 +3,7 @@
 #include "common/Session.h"
 #include "engine/Engine.h"
 #include "games/bee_farming/BeeFarming.h"
+#include "games/bee_farming/BeeFarmingSession.h"
 #include "games/bee_farming/TutorialHand.h"
 #include "results/HoneyScoreResult.h"
 #include "screens/InstructionPopup.h"
@@ -31,7 +32,7 @@ TEST(BeeFarmingShell, FirstPlayFromTheSelectionScreenToTheResult) {
     ASSERT_EQ(h.runningScreen(), "BeeFarming");
     auto* game = h.screen<BeeFarming>();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(session().tutorialHand, game->hand());
+    EXPECT_EQ(beeFarmingSession().tutorialHand, game->hand());
     EXPECT_GT(game->hand()->handSprite()->numberOfRunningActions(), 0) << "the tutorial hand runs on a first play";
 
     h.advance(0.6);

@@ -1,6 +1,7 @@
 // Trails as a finger draws them: collection and delivery, the three step lengths, the floor of
 // the meadow, overlapping bees, hives and closing flowers.
 #include "BeeFarmingFixture.h"
+#include "common/Session.h"
 
 using engine::Vec2;
 

@@ -7,6 +7,7 @@
 #include "games/bee_farming/BeeFarmingTables.h"
 #include "games/bee_farming/HiveUpgradePopup.h"
 #include "games/bee_farming/TutorialHand.h"
+#include "common/Session.h"
 
 using engine::Vec2;
 

@@ -6,6 +6,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "games/bee_farming/BeeFarming.h"
+#include "games/bee_farming/BeeFarmingSession.h"
 #include "games/bee_farming/BeeFarmingTables.h"
 #include "support/Harness.h"
 
@@ -153,8 +154,8 @@ TEST(HandGlobal, PointsAtTheNewestGameAndIsClearedWithIt) {
     ASSERT_NE(game, nullptr);
     h.director().runWithScene(scene);
     scene.reset();
-    EXPECT_EQ(session().tutorialHand, game->hand());
+    EXPECT_EQ(beeFarmingSession().tutorialHand, game->hand());
     h.director().replaceScene(engine::Scene::create());
     h.step(2);
-    EXPECT_EQ(session().tutorialHand, nullptr);
+    EXPECT_EQ(beeFarmingSession().tutorialHand, nullptr);
 }

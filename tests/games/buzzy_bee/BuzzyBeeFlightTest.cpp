@@ -4,6 +4,7 @@
 
 #include "games/buzzy_bee/BuzzyBeeTables.h"
 #include "screens/PausePopup.h"
+#include "common/Session.h"
 
 using engine::Vec2;
 

@@ -5,6 +5,7 @@
 
 #include "engine/ParticleSystem.h"
 #include "games/buzzy_bee/BuzzyBeeTables.h"
+#include "common/Session.h"
 
 #include <array>
 

@@ -7,6 +7,7 @@
 #include "screens/PausePopup.h"
 #include "screens/SelectionScreen.h"
 #include "support/GameHarness.h"
+#include "common/Session.h"
 
 using engine::Vec2;
 

@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
+#include "common/Session.h"
 
 using namespace fly_hunt;
 

@@ -5,6 +5,7 @@
 
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
+#include "common/Session.h"
 
 #include <algorithm>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
+#include "games/hive_repair/HiveRepairSession.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +124,7 @@ uint32_t seedDealingEveryCombo() {
 
 HiveRun::HiveRun(int shape, uint32_t seed, bool instructionsSeen) {
     startUpSession(3);
-    session().hiveShape = shape;
+    hiveRepairSession().shape = shape;
     if (instructionsSeen) engine::settings().setBool(savekeys::levelFirstTime(3), true);
     engine::random().setSeed(seed);
     engine::director().runWithScene(HiveRepair::createScene());

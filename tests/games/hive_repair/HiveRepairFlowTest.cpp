@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "games/hive_repair/HiveRepairResult.h"
+#include "games/hive_repair/HiveRepairSession.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST(HiveFlow, NextAfterTheLastShapeStartsTheFirstShapeAgain) {
     run.harness().tapNode(run.harness().findByPicture("ZQ_btn_next.png"));
     run.harness().advance(0.6);
     ASSERT_EQ(run.harness().runningScreen(), "HiveRepair");
-    EXPECT_EQ(session().hiveShape, 0);
+    EXPECT_EQ(hiveRepairSession().shape, 0);
     const auto first = holeShape(0);
     EXPECT_TRUE(std::equal(first.begin(), first.end(), run.game().holes().begin(), run.game().holes().end()));
 }

@@ -1,7 +1,9 @@
 // Nectar, combs and the two ends of a play area: the target reached (level-up, then the next area
 // with a target 5 higher) and the game lost (HoneyLifeResult, whose replay starts the maze over),
 // with the one `finished` flag that lets only the first of them open a popup.
+#include "games/maze_collect/MazeCollectSession.h"
 #include "MazeCollectFixture.h"
+#include "common/Session.h"
 
 using engine::Vec2;
 
@@ -37,7 +39,7 @@ TEST_F(MazeCollectEnd, TheTenthNectarOfTheAreaLevelsUpAndFreezesTheBee) {
         EXPECT_FALSE(game->nectar()->isVisible());
         EXPECT_EQ(game->nectar()->name(), "");
         EXPECT_EQ(game->areaCount(), n);
-        EXPECT_EQ(session().mazeNectar, 4 + n) << "the run's total goes on from the earlier areas";
+        EXPECT_EQ(mazeCollectSession().nectar, 4 + n) << "the run's total goes on from the earlier areas";
         EXPECT_EQ(game->honeyLabel()->string(), std::to_string(4 + n));
         EXPECT_EQ(effectsPlayed("die2.mp3"), n);
     }
@@ -58,7 +60,7 @@ TEST_F(MazeCollectEnd, ACombGivesSixBeesAndComesBackAfterASecond) {
     h.step();
     EXPECT_FALSE(game->comb()->isVisible());
     EXPECT_EQ(game->comb()->name(), "");
-    EXPECT_EQ(session().mazeBees, 8);
+    EXPECT_EQ(mazeCollectSession().bees, 8);
     EXPECT_EQ(game->beePanelLabel()->string(), "8");
     EXPECT_EQ(game->beeLabel()->string(), "8");
     EXPECT_EQ(effectsPlayed("connect_M1.mp3"), 1);
@@ -85,7 +87,7 @@ TEST_F(MazeCollectEnd, AfterACentreBlockGameOverTheBeeFliesOnAndNoSecondPopupOpe
     h.step();
     feed(game->nectar());
     h.step();
-    EXPECT_EQ(session().mazeNectar, 2);
+    EXPECT_EQ(mazeCollectSession().nectar, 2);
     EXPECT_EQ(game->areaCount(), 2);
     EXPECT_EQ(popups<MazeLevelUp>(), 0);
     EXPECT_FALSE(game->frozen());
@@ -126,8 +128,8 @@ TEST_P(MazeCollectContinue, StartsTheNextAreaWithTheTargetFiveHigherAndTheCounts
     MazeCollect* nextGame = runningGame();
     ASSERT_NE(nextGame, nullptr);
     ASSERT_NE(nextGame, game);
-    EXPECT_EQ(session().mazePlayArea, c.nextArea);
-    EXPECT_EQ(session().mazeTarget, c.nextTarget);
+    EXPECT_EQ(mazeCollectSession().playArea, c.nextArea);
+    EXPECT_EQ(mazeCollectSession().target, c.nextTarget);
     EXPECT_EQ(nextGame->areaCount(), 0);
     EXPECT_EQ(nextGame->honeyLabel()->string(), "31");
     EXPECT_EQ(nextGame->beeLabel()->string(), "9");
@@ -159,10 +161,10 @@ TEST_F(MazeCollectEnd, ReplayAfterAGameOverStartsAtAreaZeroWithEmptyCountersAndT
     MazeCollect* again = runningGame();
     ASSERT_NE(again, nullptr);
     ASSERT_NE(again, game);
-    EXPECT_EQ(session().mazePlayArea, 0);
-    EXPECT_EQ(session().mazeNectar, 0);
-    EXPECT_EQ(session().mazeBees, 0);
-    EXPECT_EQ(session().mazeTarget, 25);
+    EXPECT_EQ(mazeCollectSession().playArea, 0);
+    EXPECT_EQ(mazeCollectSession().nectar, 0);
+    EXPECT_EQ(mazeCollectSession().bees, 0);
+    EXPECT_EQ(mazeCollectSession().target, 25);
     EXPECT_EQ(again->honeyLabel()->string(), "0");
     EXPECT_EQ(again->beePanelLabel()->string(), "0");
     EXPECT_FALSE(again->trap()->isVisible());

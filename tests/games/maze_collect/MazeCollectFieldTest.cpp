@@ -4,6 +4,7 @@
 #include "MazeCollectFixture.h"
 
 #include "engine/Assets.h"
+#include "games/maze_collect/MazeCollectSession.h"
 
 #include <map>
 #include <set>
@@ -46,7 +47,7 @@ class MazeCollectAreas : public MazeCollectTest, public testing::WithParamInterf
 TEST_P(MazeCollectAreas, ShowTheirGroupsCentreBlocksHiddenBlocksAndTrap) {
     const AreaCase& a = GetParam();
     startGame({.area = a.area});
-    EXPECT_EQ(session().mazePlayArea, a.area > 6 ? 0 : a.area);
+    EXPECT_EQ(mazeCollectSession().playArea, a.area > 6 ? 0 : a.area);
 
     std::set<Point> active, centres, hidden;
     for (const char* g = a.groups; *g != '\0'; ++g) {

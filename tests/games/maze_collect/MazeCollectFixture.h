@@ -15,9 +15,10 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "games/maze_collect/MazeCollect.h"
+#include "games/maze_collect/MazeCollectSession.h"
 #include "games/maze_collect/MazeCollectTables.h"
-#include "results/HoneyLifeResult.h"
 #include "games/maze_collect/MazeLevelUp.h"
+#include "results/HoneyLifeResult.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +48,10 @@ protected:
     /// Runs a new game from `s`, pins the art sizes, clears nectar and comb and steps through the first second.
     void startGame(MazeStart s = {}) {
         startUpSession(7);
-        session().mazePlayArea = s.area;
-        session().mazeTarget = s.target;
-        session().mazeNectar = s.honey;
-        session().mazeBees = s.bees;
+        mazeCollectSession().playArea = s.area;
+        mazeCollectSession().target = s.target;
+        mazeCollectSession().nectar = s.honey;
+        mazeCollectSession().bees = s.bees;
         engine::settings().setBool(savekeys::levelFirstTime(7), true);
         ASSERT_NO_FATAL_FAILURE(runGame());
         pinArt();

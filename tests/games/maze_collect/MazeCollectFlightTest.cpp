@@ -1,7 +1,9 @@
 // The flight: swipes and what counts as one, the snap onto the grid, the edges of the field,
 // blocks turning the bee back and taking bees, and the trap. Frame counts are exact: the bee
 // moves 4 units every frame from the first touch on, and the field has the fixture's art sizes.
+#include "games/maze_collect/MazeCollectSession.h"
 #include "MazeCollectFixture.h"
+#include "common/Session.h"
 
 #include <ostream>
 
@@ -172,7 +174,7 @@ TEST_P(MazeCollectBlocks, TurnTheBeeBackAndCentreBlocksTakeFiveBees) {
     h.step();
     EXPECT_EQ(direction(), b.turned);
     EXPECT_EQ(effectsPlayed("newStar1.mp3"), knocked);
-    EXPECT_EQ(session().mazeBees, b.beesAfter);
+    EXPECT_EQ(mazeCollectSession().bees, b.beesAfter);
     EXPECT_EQ(game->beePanelLabel()->string(), std::to_string(b.beesAfter));
     EXPECT_EQ(game->beeLabel()->string(), std::to_string(b.beesAfter));
     EXPECT_EQ(popups<HoneyLifeResult>(), b.gameOver ? 1 : 0);

@@ -2,6 +2,7 @@
 // pause button, the pause popup's replay, and the back key.
 #include "MazeCollectFixture.h"
 
+#include "games/maze_collect/MazeCollectSession.h"
 #include "screens/InstructionPopup.h"
 #include "screens/PausePopup.h"
 #include "support/GameHarness.h"
@@ -11,12 +12,12 @@ using engine::Vec2;
 TEST(MazeCollectShell, FirstPlayFromTheMenuStartsAtTargetTenWithTheInstructions) {
     GameHarness h;
     h.toSelection();
-    session().mazeTarget = 40;  // left over from an earlier run
+    mazeCollectSession().target = 40;  // left over from an earlier run
     h.tapGameButton(7);
     h.advance(0.2 + 2.0);  // press, then the loading screen's 2 s
     ASSERT_EQ(h.runningScreen(), "MazeCollect");
-    EXPECT_EQ(session().mazeTarget, 10);
-    EXPECT_EQ(session().mazePlayArea, 0);
+    EXPECT_EQ(mazeCollectSession().target, 10);
+    EXPECT_EQ(mazeCollectSession().playArea, 0);
     auto* game = h.screen<MazeCollect>();
 
     h.advance(0.5);
@@ -51,10 +52,10 @@ TEST_F(MazeCollectTest, TheFirstTouchOnThePauseButtonStartsTheBeeAndPausesTheGam
     h.step();
     MazeCollect* again = runningGame();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(session().mazePlayArea, 0);
-    EXPECT_EQ(session().mazeNectar, 0);
-    EXPECT_EQ(session().mazeBees, 0);
-    EXPECT_EQ(session().mazeTarget, 30);
+    EXPECT_EQ(mazeCollectSession().playArea, 0);
+    EXPECT_EQ(mazeCollectSession().nectar, 0);
+    EXPECT_EQ(mazeCollectSession().bees, 0);
+    EXPECT_EQ(mazeCollectSession().target, 30);
     EXPECT_EQ(again->honeyLabel()->string(), "0");
     EXPECT_FALSE(again->trap()->isVisible());
 }

@@ -1,6 +1,7 @@
 // The countdown, the 90 s timer and the end of the game, by time or by the last life, with
 // exactly one result popup whatever comes after.
 #include "NectarHuntFixture.h"
+#include "common/Session.h"
 
 using engine::Vec2;
 

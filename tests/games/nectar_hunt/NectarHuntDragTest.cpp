@@ -1,6 +1,7 @@
 // Dragging the bee: the direction test and its reference point, scrolling that goes on while the
 // finger rests, the bee's box, and drags that never scroll.
 #include "NectarHuntFixture.h"
+#include "common/Session.h"
 
 #include <ostream>
 

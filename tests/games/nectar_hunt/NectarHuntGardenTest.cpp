@@ -3,6 +3,7 @@
 #include "NectarHuntFixture.h"
 
 #include "games/nectar_hunt/NectarHuntTables.h"
+#include "common/Session.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,6 +7,7 @@
 #include "screens/InstructionPopup.h"
 #include "screens/PausePopup.h"
 #include "screens/SelectionScreen.h"
+#include "common/Session.h"
 
 #include <algorithm>
 
