@@ -25,13 +25,13 @@ std::vector<GameEntry> rows() {
          .replayedBy = SharedResult::HoneyScore},
         {.number = 2, .name = "nectar hunt", .createScene = &NectarHunt::createScene,
          .selectionButton = "ZQ_LS_Level_2.png", .selectionSlot = 5, .pausedBackground = "ZQ_NH_BG_1.png",
-         .instructions = "Go for hunting nectars in a beautiful big garden. Just move your finders on screen to move "
-                         "the bee in any direction. Try to collect as much as possible and be a highest scorer.",
+         .instructions = "Go for hunting nectars in a beautiful big garden. Just move your fingers on screen to move "
+                         "the bee in any direction. Try to collect as much as possible and be the highest scorer.",
          .replayedBy = SharedResult::HoneyScore},
         {.number = 3, .name = "hive repair", .createScene = &HiveRepair::createScene,
          .selectionButton = "ZQ_LS_Level_3.png", .selectionSlot = 0, .pausedBackground = "ZQ_BF_Bg.png",
          .instructions = "Oh, the hive seems to be broken. Fix them by fitting the correct hive blocks. The faster "
-                         "you fix the hive, the more you score bee points.",
+                         "you fix the hive, the more you score.",
          .stateValues = &HiveRepair::stateValues},
         {.number = 4, .name = "hive defence", .createScene = &HiveDefence::createScene,
          .selectionButton = "ZQ_LS_Level_4.png", .selectionSlot = 1, .pausedBackground = "ZQ_BF_Bg.png",
@@ -51,7 +51,7 @@ std::vector<GameEntry> rows() {
         {.number = 7, .name = "maze collect", .createScene = &MazeCollect::createScene,
          .selectionButton = "ZQ_LS_Level_7.png", .selectionSlot = 2, .pausedBackground = "ZQ_SC_BG.png",
          .instructions = "A new kind of maze game. Move bee right, left, up and down to collect the nectars. Collect "
-                         "the bee hive to increase your chance of being hit by the block which reduces your life. "
+                         "the bee hive for spare bees, as the block which reduces your life takes five of them. "
                          "Avoid hitting the maze walls as well.",
          .beforeMenuStart = &MazeCollect::startFromMenu, .replayedBy = SharedResult::HoneyLife,
          .startOver = &MazeCollect::startOver, .resultSound = "newStar1.mp3", .stateValues = &MazeCollect::stateValues},

@@ -14,7 +14,7 @@ public:
     /// The fit the next launch() starts the game with (as --fit does): the true shape by default;
     /// ExactFit for the tests of the stretched 1024 x 768 layout.
     engine::ResolutionPolicy fit = engine::ResolutionPolicy::KeepShape;
-    /// Puts the globals (and the logging host's counts) back to their process-start values and runs the start-up sequence (the splash is up afterwards).
+    /// Puts the session (and the logging host's counts) back to their process-start values and runs the start-up sequence (the splash is up afterwards).
     bool launch();
     /// A new process on the same store (restart()), then launch().
     bool relaunch();
