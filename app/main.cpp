@@ -131,8 +131,14 @@ int main(int argc, char** argv) {
         options.fullscreen = fullscreenFlag->count() > 0 ? fullscreen : left.fullscreen;
         options.width = left.width;
         options.height = left.height;
+        options.maximized = left.maximized;
     }
-    if (sizeOption->count() > 0) parseSize(size, options.width, options.height);
+    if (sizeOption->count() > 0) {
+        // A size asks for a window of that size: not full screen (unless asked too), not maximized.
+        parseSize(size, options.width, options.height);
+        options.maximized = false;
+        if (fullscreenFlag->count() == 0) options.fullscreen = false;
+    }
 
     engine::EngineConfig config;
     config.assetRoot = assetDir;
@@ -146,6 +152,12 @@ int main(int argc, char** argv) {
 
     // Order matters: SDL outlives the engine (its sound device and fonts), the engine outlives the hosts.
     engine::sdl::Runtime runtime(options);
+    if (!headless && !runtime.hasVideo()) {
+        // Before the store is opened: nothing is made in the data folder of a game that cannot show.
+        std::cerr << "quorrin: there is no display to show the game on; start it from a desktop session "
+                     "(DISPLAY or WAYLAND_DISPLAY names the display)" << std::endl;
+        return 1;
+    }
     engine::Engine engine(config);
     runtime.installServices(engine);
     GameApp app;
