@@ -25,8 +25,9 @@ struct DesktopOptions {
     bool headless = false;    ///< no window, no sound device (the scripted mode)
     bool mute = false;        ///< no sound device; the game still believes it plays
     bool fullscreen = false;  ///< start in full screen (F11 toggles)
-    int width = 1024;         ///< window width in screen points
-    int height = 768;         ///< window height in screen points
+    bool maximized = false;   ///< start maximized (in a window)
+    int width = 1024;         ///< window width in screen points, fitted to the screen with the window's frame
+    int height = 768;         ///< window height in screen points, fitted likewise
     std::string dataDir;      ///< where the settings store and saved frames live
     std::string windowStatePath;  ///< file keeping full screen and the window size between runs (empty: none)
     std::string iconPath;         ///< PNG shown as the window's icon (empty: none)
@@ -71,7 +72,8 @@ public:
 
     /// Installs the real font metrics, the sound device (when open) and the vibrator into the engine.
     void installServices(Engine& engine);
-    /// True when the video subsystem started (a window can be tried).
+    /// True when the video subsystem started on a display (a window can be tried). SDL's drivers
+    /// that show nothing (offscreen, dummy) count only when SDL_VIDEODRIVER names them.
     bool hasVideo() const { return video_; }
     /// True when a sound device is open.
     bool hasAudio() const { return audio_; }
@@ -95,9 +97,11 @@ struct WindowState {
     bool fullscreen = false;
     int width = 1024;   ///< window width in screen points when not full screen
     int height = 768;   ///< window height in screen points when not full screen
+    bool maximized = false;  ///< maximized in a window (its own size is kept for when it is not)
 };
 /// The state saved in `path`; nothing when there is no file (or no path). A file that cannot be
 /// read whole logs one line and gives nothing; a size out of 64..16384 is dropped the same way.
+/// A file without a "maximized" line (an older one) reads as not maximized.
 std::optional<WindowState> loadWindowState(const std::string& path);
 /// Writes the state to `path` (its folder is made when missing); false, logged, when it fails.
 bool saveWindowState(const std::string& path, const WindowState& state);

@@ -16,6 +16,7 @@
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/WindowIcon.h"
+#include "engine/sdl/WindowPlacement.h"
 
 #include <SDL.h>
 
@@ -62,6 +63,8 @@ struct WindowHost::Impl {
     }
 
     bool open();
+    SDL_Window* makeWindow(const std::string& title, const SDL_Rect& place, Uint32 flags);
+    void show(SDL_Rect& place, const SDL_Rect* area);
     void handle(const SDL_Event& e);
     void toBackground();
     void toForeground();
@@ -89,30 +92,40 @@ double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<d
 
 }  // namespace
 
+// Made hidden at its place on the screen; shown once its renderer is chosen.
+SDL_Window* WindowHost::Impl::makeWindow(const std::string& title, const SDL_Rect& place, Uint32 flags) {
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
+                                     flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (w == nullptr) return nullptr;
+    SDL_SetWindowMinimumSize(w, std::min(kMinWindowWidth, place.w), std::min(kMinWindowHeight, place.h));
+    setWindowIcon(w, runtime.options().iconPath);
+    return w;
+}
+
 bool WindowHost::Impl::open() {
     const DesktopOptions& o = runtime.options();
     std::string title = o.title;
     if (const View* v = engine.director().view()) title = v->title();
-    // Opened at its own size; full screen comes after, the same way as F11 does it.
-    const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    const int w = std::clamp(o.width, 64, 16384);
-    const int h = std::clamp(o.height, 64, 16384);
+    // The size asked for, fitted to the screen; the window manager's frame is known once it shows.
+    const int askedW = std::clamp(o.width, 64, 16384);
+    const int askedH = std::clamp(o.height, 64, 16384);
+    SDL_Rect area{0, 0, askedW, askedH};
+    const bool knowsScreen = usableArea(area);
+    SDL_Rect place = knowsScreen ? fitWindow(askedW, askedH, area, FrameExtents{}) : SDL_Rect{0, 0, askedW, askedH};
+    if (!knowsScreen) place.x = place.y = static_cast<int>(SDL_WINDOWPOS_CENTERED);
 
     // OpenGL first, with the surface the game asked for; then OpenGL with any surface; then no OpenGL.
     requestSurface(engine.surfaceAttributes());
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base | SDL_WINDOW_OPENGL);
+    window = makeWindow(title, place, SDL_WINDOW_OPENGL);
     if (window == nullptr) {
         SDL_GL_ResetAttributes();
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base | SDL_WINDOW_OPENGL);
+        window = makeWindow(title, place, SDL_WINDOW_OPENGL);
     }
-    if (window == nullptr) window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base);
+    if (window == nullptr) window = makeWindow(title, place, 0);
     if (window == nullptr) {
         engine::log("could not open a window: %s", SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window, 320, 240);
-    setWindowIcon(window, o.iconPath);
-    kept = WindowState{o.fullscreen, w, h};
 
     // A picture drawn in software goes to the window as it is (shared memory on X11), not through
     // an OpenGL texture: without a GPU that upload costs more than the drawing.
@@ -127,13 +140,11 @@ bool WindowHost::Impl::open() {
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
             SDL_DestroyWindow(window);
-            window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base);
+            window = makeWindow(title, place, 0);
             if (window == nullptr) {
                 engine::log("could not open a window: %s", SDL_GetError());
                 return false;
             }
-            SDL_SetWindowMinimumSize(window, 320, 240);
-            setWindowIcon(window, o.iconPath);
         }
     }
     if (renderer == nullptr) {
@@ -144,15 +155,29 @@ bool WindowHost::Impl::open() {
         engine::log("could not create a renderer: %s", SDL_GetError());
         return false;
     }
+    show(place, knowsScreen ? &area : nullptr);
+    kept = WindowState{o.fullscreen, place.w, place.h, o.maximized};
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    engine::log("window %dx%d, renderer %s", w, h, info.name);
+    engine::log("window %dx%d, renderer %s", place.w, place.h, info.name);
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
     full = std::make_unique<FullScreen>(window);
+    if (o.maximized && !o.fullscreen) SDL_MaximizeWindow(window);
     full->set(o.fullscreen);
     updateFrameSize();
     return true;
+}
+
+// Shows the window, then fits it again with the frame the window manager drew around it, so that
+// the title bar and the frame's bottom edge are on the screen too.
+void WindowHost::Impl::show(SDL_Rect& place, const SDL_Rect* area) {
+    SDL_ShowWindow(window);
+    if (area == nullptr) return;
+    const SDL_Rect framed = fitWindow(place.w, place.h, *area, frameOf(window));
+    if (framed.w != place.w || framed.h != place.h) SDL_SetWindowSize(window, framed.w, framed.h);
+    SDL_SetWindowPosition(window, framed.x, framed.y);
+    place = framed;
 }
 
 void WindowHost::Impl::updateFrameSize() {
@@ -169,6 +194,8 @@ void WindowHost::Impl::updateFrameSize() {
         kept.height = h;
     }
     kept.fullscreen = full->isOn();
+    // Maximized or not only counts in a window: full screen says nothing of it.
+    if (!full->isOn()) kept.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
 }
 
 void WindowHost::Impl::toBackground() {
@@ -200,7 +227,8 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
             return;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED: updateFrameSize(); break;
                 case SDL_WINDOWEVENT_EXPOSED: updateFrameSize(); break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST: toBackground(); break;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -250,4 +251,45 @@ TEST_F(XvfbFullScreen, WithoutItsAssetsTheProgramSaysSoInABoxAndStops) {
     EXPECT_LT(box.w, 1024);                    // a box, not the game's window
     ASSERT_TRUE(screen.closeWindow("Quorrin"));
     EXPECT_EQ(program.finish(), 1);
+}
+
+TEST_F(XvfbFullScreen, ASizeSavedOnABiggerScreenIsFittedToThisOneAndTheWindowIsWhollyOnIt) {
+    const std::string ini = state.file("window.ini");
+    std::ofstream(ini) << "fullscreen=0\nwidth=1900\nheight=1000\n";  // from a larger monitor
+    const std::vector<std::string> args{QUORRIN_EXE, "--mute", "--data-dir", state.path(), "--assets", QUORRIN_ASSET_DIR};
+    int status = -1;
+    const XRect r = lookAndClose(screen, args, status);
+    EXPECT_EQ(status, 0);
+    const int sw = screen.width(), sh = screen.height();
+    ASSERT_LT(sw, 1900) << "run on a screen smaller than the saved window, e.g. 1280x1024";
+    EXPECT_GE(r.x, 0);
+    EXPECT_GE(r.y, 0);
+    EXPECT_LE(r.x + r.w, sw);
+    EXPECT_LE(r.y + r.h, sh);
+    EXPECT_EQ(r.w, sw);                                     // as large as fits,
+    EXPECT_NEAR(static_cast<double>(r.w) / r.h, 1.9, 0.01);  // in the proportions it had
+    const auto kept = sdl::loadWindowState(ini);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->width, r.w);  // the next start opens it as it was seen
+    EXPECT_EQ(kept->height, r.h);
+
+    // asked for on the command line: the same
+    std::vector<std::string> huge = args;
+    for (const char* a : {"--size", "5000x5000"}) huge.push_back(a);
+    const XRect h = lookAndClose(screen, huge, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(h.h, sh);
+    EXPECT_EQ(h.w, sh);
+    EXPECT_GE(h.x, 0);
+    EXPECT_EQ(h.y, 0);
+}
+
+TEST_F(XvfbFullScreen, ASizeOnTheCommandLineMeansAWindowAfterAFullScreenSession) {
+    ASSERT_TRUE(sdl::saveWindowState(state.file("window.ini"), sdl::WindowState{true, 900, 700}));
+    int status = -1;
+    const XRect r = lookAndClose(
+        screen, {QUORRIN_EXE, "--mute", "--data-dir", state.path(), "--assets", QUORRIN_ASSET_DIR, "--size", "800x600"}, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(r.w, 800);
+    EXPECT_EQ(r.h, 600);
 }
