@@ -158,6 +158,20 @@ int main(int argc, char** argv) {
                      "(DISPLAY or WAYLAND_DISPLAY names the display)" << std::endl;
         return 1;
     }
+    // One game per data folder and desktop: a second start shows the window already open.
+    std::unique_ptr<engine::sdl::OneCopy> copy;
+    if (!headless) {
+        copy = std::make_unique<engine::sdl::OneCopy>("quorrin", options.dataDir);
+        if (!copy->first()) {
+            if (copy->wakeFirst(10.0)) {
+                std::cout << "quorrin: the game is already open on " << options.dataDir << "; its window was brought to the front"
+                          << std::endl;
+                return 0;
+            }
+            engine::log("the game already open on %s did not answer; starting a second copy", options.dataDir.c_str());
+        }
+    }
+
     engine::Engine engine(config);
     runtime.installServices(engine);
     GameApp app;
@@ -175,7 +189,7 @@ int main(int argc, char** argv) {
         auto extras = [&installed] { return debugStateJson(installed->host().counts()); };
         return engine::sdl::runScripted(engine, runtime, app, script, extras, bridge);
     }
-    const int status = engine::sdl::runInWindow(engine, runtime, app, bridge);
+    const int status = engine::sdl::runInWindow(engine, runtime, app, bridge, copy.get());
     if (status == engine::sdl::kNoWindow) {
         std::cerr << "quorrin: could not open the game window (see the log above)" << std::endl;
         return 1;

@@ -106,6 +106,33 @@ std::optional<WindowState> loadWindowState(const std::string& path);
 /// Writes the state to `path` (its folder is made when missing); false, logged, when it fails.
 bool saveWindowState(const std::string& path, const WindowState& state);
 
+/// One game per data folder and desktop. The first copy started on a folder holds a lock in the
+/// user's runtime folder ($XDG_RUNTIME_DIR, else the data folder) and listens on a socket beside
+/// it; a later start on the same folder and display asks that copy to show its window in front
+/// instead of opening a second one. A copy on another folder, or on another display, runs.
+class OneCopy {
+public:
+    /// Tries to become the copy of `program` (a file name, "quorrin") on `dataDir` for this desktop.
+    OneCopy(const std::string& program, const std::string& dataDir);
+    ~OneCopy();
+    OneCopy(const OneCopy&) = delete;
+    OneCopy& operator=(const OneCopy&) = delete;
+    /// True when this copy holds the folder, or when that cannot be told (then it runs as before).
+    bool first() const { return first_; }
+    /// Asks the copy holding the folder to bring its window to the front, handing it the
+    /// launcher's startup id (DESKTOP_STARTUP_ID) to end; true when it answered within `seconds`.
+    bool wakeFirst(double seconds) const;
+    /// In the first copy: the startup id of a later start asking to be shown, without waiting;
+    /// nothing when none asked.
+    std::optional<std::string> takeRequest();
+
+private:
+    bool first_ = true;
+    int lock_ = -1;
+    int listener_ = -1;
+    std::string socketPath_;
+};
+
 /// Shows `text` in an error box titled `title` and waits until it is closed; false when no box
 /// could be shown (no display). Works before and after SDL has started.
 bool showErrorBox(const std::string& title, const std::string& text);
@@ -116,8 +143,8 @@ using HostBridge = std::function<void(HostServices*)>;
 
 /// Plays the application in a window: its start-up, then frames until the window is closed or the
 /// game quits. Returns the exit status, or kNoWindow when the game could not be started in a
-/// window (logged).
-int runInWindow(Engine& engine, Runtime& runtime, Application& app, const HostBridge& bridge);
+/// window (logged). With `copy`, later starts on the same data folder bring this window to the front.
+int runInWindow(Engine& engine, Runtime& runtime, Application& app, const HostBridge& bridge, OneCopy* copy = nullptr);
 inline constexpr int kNoWindow = -1;
 
 /// Runs the application without a window, driven by the script file at `script` ("-" reads

@@ -15,6 +15,7 @@
 #include "engine/sdl/GpuCheck.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/StartupNotification.h"
 #include "engine/sdl/WindowIcon.h"
 #include "engine/sdl/WindowPlacement.h"
 
@@ -48,6 +49,8 @@ struct WindowHost::Impl {
     bool releaseAfterDraw = false;
     InputTranslator input;
     FrameClock clock;
+    OneCopy* copy = nullptr;      // the data folder's one copy: later starts ask it for its window
+    std::string startupId;        // the launcher's id of this start, ended once the window shows
     bool quit = false;
     bool background = false;
     Uint64 lastTick = 0;
@@ -75,6 +78,7 @@ struct WindowHost::Impl {
     void noteSceneChange();
     bool iterate();
     void waitForNextStep(Uint64 iterationStart);
+    void bringToFront(const std::string& id);
 };
 
 namespace {
@@ -172,7 +176,10 @@ bool WindowHost::Impl::open() {
 // Shows the window, then fits it again with the frame the window manager drew around it, so that
 // the title bar and the frame's bottom edge are on the screen too.
 void WindowHost::Impl::show(SDL_Rect& place, const SDL_Rect* area) {
+    startupId = takeStartupId();
+    markStartup(window, startupId);
     SDL_ShowWindow(window);
+    completeStartup(window, startupId);
     if (area == nullptr) return;
     const SDL_Rect framed = fitWindow(place.w, place.h, *area, frameOf(window));
     if (framed.w != place.w || framed.h != place.h) SDL_SetWindowSize(window, framed.w, framed.h);
@@ -347,8 +354,20 @@ void WindowHost::Impl::showFrame() {
     lastPresent = presented;
 }
 
+// A later start on the same data folder asked for this window instead of opening its own.
+void WindowHost::Impl::bringToFront(const std::string& id) {
+    engine::log("the game was started again: its window comes to the front");
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window);
+    markStartup(window, id);
+    SDL_RaiseWindow(window);
+    completeStartup(window, id);
+}
+
 // One pass of the frame loop: events, the game steps that are due, the frame when it changed.
 bool WindowHost::Impl::iterate() {
+    if (copy != nullptr) {
+        while (const std::optional<std::string> id = copy->takeRequest()) bringToFront(*id);
+    }
     bool happened = false;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
@@ -400,6 +419,8 @@ bool WindowHost::launch(Application& app) {
     showStoreNotice(impl_->engine.settings(), impl_->window);
     return true;
 }
+
+void WindowHost::answerSecondStarts(OneCopy& copy) { impl_->copy = &copy; }
 
 int WindowHost::run() {
     Impl& m = *impl_;

@@ -58,15 +58,16 @@ std::vector<uint32_t> XScreen::corners(const XRect& r) const {
 }
 namespace {
 
-// The child of the root window whose name is `title`, or 0.
-Window windowNamed(Display* d, const char* title) {
+// The children of the root window whose name is `title`.
+std::vector<Window> windowsNamed(Display* d, const char* title) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    Window found = 0;
-    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0) return 0;
+    std::vector<Window> all;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0) return all;
     const Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
-    for (unsigned i = 0; i < count && found == 0; ++i) {
+    for (unsigned i = 0; i < count; ++i) {
+        Window found = 0;
         // the title as WM_NAME, or as _NET_WM_NAME (all SDL's message boxes set)
         char* name = nullptr;
         if (XFetchName(d, children[i], &name) != 0 && name != nullptr) {
@@ -82,9 +83,16 @@ Window windowNamed(Display* d, const char* title) {
             if (format == 8 && std::string(reinterpret_cast<const char*>(data), items) == title) found = children[i];
         }
         if (data != nullptr) XFree(data);
+        if (found != 0) all.push_back(found);
     }
     if (children != nullptr) XFree(children);
-    return found;
+    return all;
+}
+
+// The first child of the root window whose name is `title`, or 0.
+Window windowNamed(Display* d, const char* title) {
+    const std::vector<Window> all = windowsNamed(d, title);
+    return all.empty() ? 0 : all.front();
 }
 
 }  // namespace
@@ -125,6 +133,51 @@ XRect XScreen::iconSize(const char* title) const {
     return r;
 }
 
+int XScreen::countWindows(const char* title) const {
+    Display* d = dpy(display_);
+    XSync(d, False);
+    int shown = 0;
+    for (Window w : windowsNamed(d, title)) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable) ++shown;
+    }
+    return shown;
+}
+
+void XScreen::watchStartupMessages() {
+    Display* d = dpy(display_);
+    XSelectInput(d, DefaultRootWindow(d), PropertyChangeMask);
+    XSync(d, False);
+}
+
+std::vector<std::string> XScreen::startupMessages(const std::string& until, int timeoutMs) {
+    Display* d = dpy(display_);
+    const Atom begin = XInternAtom(d, "_NET_STARTUP_INFO_BEGIN", False);
+    const Atom more = XInternAtom(d, "_NET_STARTUP_INFO", False);
+    for (int waited = 0; waited <= timeoutMs; waited += 20) {
+        while (XPending(d) > 0) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type != ClientMessage || (e.xclient.message_type != begin && e.xclient.message_type != more)) continue;
+            if (e.xclient.message_type == begin) partial_.clear();
+            for (int i = 0; i < 20; ++i) {
+                const char c = e.xclient.data.b[i];
+                if (c == '\0') {
+                    startups_.push_back(partial_);
+                    partial_.clear();
+                    break;
+                }
+                partial_ += c;
+            }
+        }
+        for (const std::string& m : startups_) {
+            if (m.find(until) != std::string::npos) return startups_;
+        }
+        SDL_Delay(20);
+    }
+    return startups_;
+}
+
 bool XScreen::closeWindow(const char* title) const {
     Display* d = dpy(display_);
     const Window w = windowNamed(d, title);
@@ -150,6 +203,9 @@ std::vector<uint32_t> XScreen::corners(const XRect&) const { return {}; }
 XRect XScreen::findWindow(const char*) const { return {}; }
 XRect XScreen::iconSize(const char*) const { return {}; }
 bool XScreen::closeWindow(const char*) const { return false; }
+int XScreen::countWindows(const char*) const { return 0; }
+void XScreen::watchStartupMessages() {}
+std::vector<std::string> XScreen::startupMessages(const std::string&, int) { return {}; }
 #endif
 
 }  // namespace desktop_test

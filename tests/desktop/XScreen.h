@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace desktop_test {
@@ -31,11 +32,20 @@ public:
     XRect findWindow(const char* title) const;
     /// Width and height of the first icon the window titled `title` shows (0, 0 without one).
     XRect iconSize(const char* title) const;
+    /// How many top-level windows titled `title` are shown.
+    int countWindows(const char* title) const;
+    /// From now on, startup notification messages sent to the root window are collected.
+    void watchStartupMessages();
+    /// The startup notification messages collected so far, waiting up to `timeoutMs` for one
+    /// that contains `until`.
+    std::vector<std::string> startupMessages(const std::string& until, int timeoutMs);
     /// Asks the window titled `title` to close, as its close button would; false when none.
     bool closeWindow(const char* title) const;
 
 private:
     void* display_;
+    std::vector<std::string> startups_;
+    std::string partial_;
 };
 
 }  // namespace desktop_test
