@@ -7,8 +7,8 @@
 void ObjClass::exitGame() { platformHost().callStaticVoid("exitpopup", "()V"); }
 
 void ObjClass::ShareMyImage() {
-    engine::logTagged("ObjClass", "Share Image Android JNI");
-    engine::logTagged("ObjClass", "Share Image Android");
+    engine::logDebug("ObjClass", "Share Image Android JNI");
+    engine::logDebug("ObjClass", "Share Image Android");
     platformHost().callStaticVoidWithString("ShareImageAndroidJNI", "(Ljava/lang/String;)V", "ScreenShot.png");
 }
 

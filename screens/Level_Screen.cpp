@@ -128,7 +128,7 @@ void Level_Screen::layOutRow() {
 
 void Level_Screen::onButtonClick(Button* sender, ButtonEvent event) {
     if (event != ButtonEvent::Ended || sender == nullptr) return;
-    log("Button clicked ENDED");
+    logDebug("engine", "Button clicked ENDED");
     const int n = sender->tag() % 100;
     if (n == kHomeTag) {
         Touch_Disable();

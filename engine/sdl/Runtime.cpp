@@ -70,7 +70,7 @@ Runtime::Runtime(const DesktopOptions& options) : options_(options) {
     if (!ttf_) engine::log("SDL_ttf could not start (%s); text is measured by estimate and not drawn", TTF_GetError());
     fonts_ = std::make_shared<FontCache>(options.fallbackFont);
 
-    if (!options.headless && !options.mute) {
+    if (!options.headless && !options.mute && video_) {  // no sound for a game that cannot show
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             engine::log("no sound device (%s); playing silently", SDL_GetError());
         } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
