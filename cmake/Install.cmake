@@ -44,3 +44,11 @@ install(FILES ${QUORRIN_GZ_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyr
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorrin COMPONENT program)
 install(FILES ${QUORRIN_GZ_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorrin-data COMPONENT data)
+
+# `make screenshots`: the metainfo's screenshots, made by the game from the every-screen tour.
+if(TARGET quorrin)
+  add_custom_target(screenshots
+    COMMAND ${CMAKE_SOURCE_DIR}/packaging/make_screenshots.sh $<TARGET_FILE:quorrin> ${QUORRIN_ASSET_DIR}
+            ${CMAKE_SOURCE_DIR}/tests/desktop/scripts/every_screen.txt ${CMAKE_BINARY_DIR}/screenshots
+    DEPENDS quorrin VERBATIM)
+endif()
