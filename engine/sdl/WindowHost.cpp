@@ -1,6 +1,7 @@
 // The window, its renderer and the frame loop.
 #include "engine/sdl/WindowHost.h"
 
+#include "engine/sdl/Notice.h"
 #include "engine/sdl/StoreNotice.h"
 
 #include "engine/Engine.h"
@@ -416,7 +417,7 @@ bool WindowHost::launch(Application& app) {
         return false;
     }
     if (!impl_->open()) return false;
-    showStoreNotice(impl_->engine.settings(), impl_->window);
+    if (showStoreNotice(impl_->engine.settings(), impl_->window, *impl_->runtime.fonts(), impl_->runtime.options().fallbackFont)) impl_->redrawAll = true;
     return true;
 }
 
@@ -458,22 +459,16 @@ std::string WindowHost::rendererName() const {
 
 bool WindowHost::confirmQuit() {
     const DesktopOptions& o = impl_->runtime.options();
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, o.stayAnswer.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, o.quitAnswer.c_str()},
-    };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, impl_->window, o.title.c_str(), o.quitQuestion.c_str(),
-                                 SDL_arraysize(buttons), buttons, nullptr};
-    int chosen = 0;
-    const bool shown = SDL_ShowMessageBox(&box, &chosen) == 0;
-    if (!shown) engine::log("the exit dialog could not be shown: %s", SDL_GetError());
-    // The dialog had the keyboard: a release of its keys arriving now is no new back key.
+    const Notice question{o.title, o.quitQuestion, {o.stayAnswer, o.quitAnswer}, 0, 1, o.fallbackFont};
+    const int chosen = showNoticeOver(impl_->window, *impl_->runtime.fonts(), question);
+    // The question had the keyboard: a release of its keys arriving now is no new back key.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
     impl_->input.forgetKeys();
     impl_->clock.reset();
     impl_->lastTick = SDL_GetPerformanceCounter();
-    return shown && chosen == 1;
+    impl_->redrawAll = true;
+    return chosen == 1;
 }
 
 void WindowHost::requestQuit() { impl_->quit = true; }
