@@ -33,6 +33,10 @@ void describeProgram(engine::sdl::DesktopOptions& options) {
     options.quitAnswer = "Quit";
     options.stayAnswer = "Stay";
     options.fallbackFont = kGameFont;
+    // Pictures a child can answer: the pause screen's green play button stays, the red cross quits.
+    options.noticeBoard = "ZQ_IS_pop.png";
+    options.stayPicture = "ZQ_PS_resume.png";
+    options.quitPicture = "UHN_close.png";
 }
 
 // "WxH" with two plain decimal numbers, each 64 to 16384; anything else (a sign, blanks, a number

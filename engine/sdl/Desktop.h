@@ -35,7 +35,10 @@ struct DesktopOptions {
     std::string quitQuestion; ///< the exit dialog's question
     std::string quitAnswer = "Quit";  ///< the exit dialog's button that ends the program
     std::string stayAnswer = "Stay";  ///< the exit dialog's button that goes back to the game
-    std::string fallbackFont; ///< font name tried when a font is not found (and for frame statistics)
+    std::string fallbackFont; ///< font name tried when a font is not found (frame statistics, notices)
+    std::string noticeBoard;  ///< the game's picture behind a notice's words (empty: a plain board)
+    std::string stayPicture;  ///< the game's picture on the exit question's stay answer and a notice's OK
+    std::string quitPicture;  ///< the game's picture on the exit question's quit answer
 };
 
 /// What the desktop offers the program's host bridge: the exit dialog, ending the program, saving
@@ -46,8 +49,10 @@ public:
     virtual ~HostServices() = default;
     /// True without a window (the scripted mode): nothing is ever shown to a player.
     virtual bool headless() const = 0;
-    /// Asks the player the options' quit question with its two answers; true when the quit answer
-    /// was chosen. Headless: false, nothing shown.
+    /// Asks the player the options' quit question with its two answers. True when the quit answer
+    /// was chosen before it returned; a host that asks without stopping the game (the window, the
+    /// browser) returns false at once and ends the program itself on the quit answer. Headless:
+    /// false, nothing shown.
     virtual bool confirmQuit() = 0;
     /// Ends the program cleanly after the current frame.
     virtual void requestQuit() = 0;

@@ -1,8 +1,10 @@
 // The window, its renderer and the frame loop.
 #include "engine/sdl/WindowHost.h"
 
-#include "engine/sdl/Notice.h"
+#include "engine/sdl/GameNotice.h"
 #include "engine/sdl/StoreNotice.h"
+
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/FrameDiff.h"
@@ -50,6 +52,7 @@ struct WindowHost::Impl {
     bool releaseAfterDraw = false;
     InputTranslator input;
     FrameClock clock;
+    std::unique_ptr<GameNotice> notice;  // a notice or the exit question over the running game
     OneCopy* copy = nullptr;      // the data folder's one copy: later starts ask it for its window
     std::string startupId;        // the launcher's id of this start, ended once the window shows
     bool quit = false;
@@ -80,7 +83,18 @@ struct WindowHost::Impl {
     bool iterate();
     void waitForNextStep(Uint64 iterationStart);
     void bringToFront(const std::string& id);
+    void ask(GameNoticeText text, std::function<void(int)> answered);
 };
+
+// Shows a notice over the game; the game's touch in progress ends, its keys are let go.
+void WindowHost::Impl::ask(GameNoticeText text, std::function<void(int)> answered) {
+    input.cancelTouch();
+    notice->show(std::move(text), [this, answered = std::move(answered)](int answer) {
+        // The notice had the keyboard: a release of its keys arriving now is no new back key.
+        input.forgetKeys();
+        if (answered) answered(answer);
+    });
+}
 
 namespace {
 
@@ -167,6 +181,7 @@ bool WindowHost::Impl::open() {
     engine::log("window %dx%d, renderer %s", place.w, place.h, info.name);
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
+    notice = std::make_unique<GameNotice>(engine, o.noticeBoard, o.fallbackFont);
     full = std::make_unique<FullScreen>(window);
     if (o.maximized && !o.fullscreen) SDL_MaximizeWindow(window);
     full->set(o.fullscreen);
@@ -255,6 +270,14 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
         default:
             break;
     }
+    // A notice over the game answers the player first; the game hears nothing of it.
+    if (notice != nullptr && notice->showing()) {
+        const View* v = engine.director().view();
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const auto toDesign = [v](Vec2 p) { return v != nullptr ? v->toDesign(p) : p; };
+        if (notice->handle(e, toDesign, Size{static_cast<float>(ww), static_cast<float>(wh)})) return;
+    }
     // A game in the background hears nothing, as on a phone.
     if (!background) input.handle(e);
 }
@@ -275,6 +298,10 @@ void WindowHost::Impl::buildFrame() {
         const Vec2 corners[4] = {{8, 8}, {8 + box.width, 8}, {8 + box.width, 8 + box.height}, {8, 8 + box.height}};
         list.addFill({4, 4, box.width + 8, box.height + 8}, {0, 0, 0, 160});
         list.addText(text, style, 255, corners);
+    }
+    if (notice != nullptr && notice->showing()) {
+        const View* v = d.view();
+        notice->addTo(list, v != nullptr ? v->designSize() : Size{1024, 768});
     }
 }
 
@@ -417,7 +444,8 @@ bool WindowHost::launch(Application& app) {
         return false;
     }
     if (!impl_->open()) return false;
-    if (showStoreNotice(impl_->engine.settings(), impl_->window, *impl_->runtime.fonts(), impl_->runtime.options().fallbackFont)) impl_->redrawAll = true;
+    const DesktopOptions& o = impl_->runtime.options();
+    if (std::optional<GameNoticeText> n = storeNotice(impl_->engine.settings(), o.stayPicture)) impl_->ask(std::move(*n), nullptr);
     return true;
 }
 
@@ -458,17 +486,14 @@ std::string WindowHost::rendererName() const {
 }
 
 bool WindowHost::confirmQuit() {
+    // Asked over the running game, which goes on under it; the quit answer ends the loop.
     const DesktopOptions& o = impl_->runtime.options();
-    const Notice question{o.title, o.quitQuestion, {o.stayAnswer, o.quitAnswer}, 0, 1, o.fallbackFont};
-    const int chosen = showNoticeOver(impl_->window, *impl_->runtime.fonts(), question);
-    // The question had the keyboard: a release of its keys arriving now is no new back key.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
-    impl_->input.forgetKeys();
-    impl_->clock.reset();
-    impl_->lastTick = SDL_GetPerformanceCounter();
-    impl_->redrawAll = true;
-    return chosen == 1;
+    GameNoticeText question{o.quitQuestion, {{o.stayAnswer, o.stayPicture}, {o.quitAnswer, o.quitPicture}}, 0, 1};
+    Impl* m = impl_.get();
+    m->ask(std::move(question), [m](int answer) {
+        if (answer == 1) m->quit = true;
+    });
+    return false;
 }
 
 void WindowHost::requestQuit() { impl_->quit = true; }
