@@ -19,22 +19,6 @@ using desktop_test::pixelAt;
 
 namespace {
 
-class RedApp : public Application {
-public:
-    std::function<void(Node&)> build;
-    bool applicationDidFinishLaunching() override {
-        director().setView(std::make_shared<View>("Quorrin"));
-        auto scene = Scene::create();
-        auto sky = Sprite::create("red.png");
-        sky->setPosition(512, 384);
-        scene->addChild(sky);
-        if (build) build(*scene);
-        director().runWithScene(scene);
-        return true;
-    }
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
-};
 
 sdl::DesktopOptions noticeOptions() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -68,7 +52,7 @@ void pushClick(int x, int y) {
 
 struct GameNoticeTest : ::testing::Test {
     DesktopEngine desk{noticeOptions()};
-    RedApp app;
+    desktop_test::OnePictureApp app;
     sdl::WindowHost host{desk.engine(), desk.runtime()};
     desktop_test::TempDir dir;
     void SetUp() override {
