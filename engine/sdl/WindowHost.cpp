@@ -46,7 +46,9 @@ struct WindowHost::Impl {
     SDL_Texture* keptPicture = nullptr;  // OpenGL: the picture kept between frames, copied to the window
     bool cannotKeep = false;      // OpenGL without a texture to keep it in: whole frames only
     int shownWidth = 0, shownHeight = 0;  // the window's pixels when the frame on it was drawn
-    Uint64 settleUntil = 0;       // whole frames until then: the window's buffer follows a new size late
+    Uint64 settleUntil = 0;       // whole frames at least until then: the window's buffer follows a new size late
+    Uint64 settleLimit = 0;       // ... and at most until then, while the server has not the size yet
+    int settledFrames = 0;        // whole frames drawn since the server had the window at its size
     uint64_t presents = 0;
     const Scene* baseScene = nullptr;  // the scene at the bottom of the stack when last drawn
     bool releaseAfterDraw = false;
@@ -206,6 +208,8 @@ void WindowHost::Impl::show(SDL_Rect& place, const SDL_Rect* area) {
 void WindowHost::Impl::updateFrameSize() {
     redrawAll = true;
     settleUntil = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() / 4;
+    settleLimit = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * 10;
+    settledFrames = 0;
     // Events first: a size the window manager (or the X server) granted arrives as one.
     SDL_PumpEvents();
     int w = 0, h = 0;
@@ -352,7 +356,17 @@ void WindowHost::Impl::showFrame() {
     int w = 0, h = 0;
     SDL_SetRenderTarget(renderer, nullptr);
     if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && (w != shownWidth || h != shownHeight)) updateFrameSize();
-    if (settleUntil != 0 && SDL_GetPerformanceCounter() < settleUntil) redrawAll = true;
+    if (settleUntil != 0) {
+        // Whole frames until the display server has had the window at its size for a few frames
+        // (its drawing buffer is sized at the frame after), however long a busy machine takes.
+        const Uint64 now = SDL_GetPerformanceCounter();
+        settledFrames = windowAtItsSize(window) ? settledFrames + 1 : 0;
+        if (now < settleUntil || (settledFrames < 3 && now < settleLimit)) {
+            redrawAll = true;
+        } else {
+            settleUntil = 0;
+        }
+    }
     if (!redrawAll && !releaseAfterDraw && sameFrame(list, shown)) return;
     const View* v = engine.director().view();
     const Size design = v != nullptr ? v->designSize() : Size{1024, 768};

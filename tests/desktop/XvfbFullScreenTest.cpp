@@ -207,26 +207,38 @@ TEST_F(XvfbFullScreen, StartedInFullScreenItCoversTheScreenAndF11GivesTheWindowI
 
 namespace {
 
+// Closes the program's window as its close button would, until the program has ended (a request
+// can reach a window that is just being made again); its exit status, or -1 by the deadline.
+int closeAndWait(const XScreen& screen, desktop_test::Child& program) {
+    const Uint64 end = SDL_GetTicks64() + kDeadlineMs;
+    while (SDL_GetTicks64() < end) {
+        screen.closeWindow("Quorrin");
+        if (const std::optional<int> status = program.exited(1000)) return *status;
+    }
+    ADD_FAILURE() << "the program did not end when its window was closed";
+    return -1;
+}
+
 // The real program in a window: waits until its window shows at the size looked for (0 x 0: the
 // whole screen) and holds still, looks at it and its icon, and closes it.
 XRect lookAndClose(const XScreen& screen, const std::vector<std::string>& args, int& status, int w = 0, int h = 0) {
     desktop_test::Child program(args);
     const int ww = w > 0 ? w : screen.width(), wh = h > 0 ? h : screen.height();
-    XRect seen;
+    XRect seen, icon;
     int still = 0;
-    // the full screen switch follows the window's first frame: wait for the size, then for it to hold
+    // the full screen switch follows the window's first frame, and without a GPU the window is
+    // made again: wait for the size and the icon, then for them to hold
     waitUntil([&] {
         const XRect now = screen.findWindow("Quorrin");
+        icon = screen.iconSize("Quorrin");  // the program's icon, from its assets
         const bool same = now.w == seen.w && now.h == seen.h && now.x == seen.x && now.y == seen.y;
-        still = (same && now.w == ww && now.h == wh) ? still + 1 : 0;
+        still = (same && now.w == ww && now.h == wh && icon.w > 0) ? still + 1 : 0;
         seen = now;
         return still >= 4;
     });
-    const XRect icon = screen.iconSize("Quorrin");  // the program's icon, from its assets
     EXPECT_EQ(icon.w, 128);
     EXPECT_EQ(icon.h, 128);
-    EXPECT_TRUE(screen.closeWindow("Quorrin"));
-    status = program.finish();
+    status = closeAndWait(screen, program);
     return seen;
 }
 
@@ -298,8 +310,7 @@ TEST_F(XvfbFullScreen, WithoutItsAssetsTheProgramSaysSoInAWindowOfItsOwnAndStops
     });
     ASSERT_TRUE(shown) << "no notice with words (window " << box.w << "x" << box.h << ")";  // (the program is ended when `program` goes)
     EXPECT_LT(box.w, 1024);  // a notice, not the game's window
-    ASSERT_TRUE(screen.closeWindow("Quorrin"));
-    EXPECT_EQ(program.finish(), 1);
+    EXPECT_EQ(closeAndWait(screen, program), 1);
 }
 
 TEST_F(XvfbFullScreen, ASizeSavedOnABiggerScreenIsFittedToThisOneAndTheWindowIsWhollyOnIt) {
@@ -426,9 +437,8 @@ TEST_F(XvfbFullScreen, AWindowThatClosesWhileItIsLookedAtIsJustGone) {
     EXPECT_EQ(screen.rectOfWindowId(id).w, 100);
     EXPECT_EQ(XScreen::takeError(), 0);
     SDL_DestroyWindow(w);
-    SDL_PumpEvents();
-    // asked after it closed: no such window, and the test program goes on
-    EXPECT_EQ(screen.rectOfWindowId(id).w, 0);
+    // asked after it closed (as soon as the server has it gone): no such window, and the test program goes on
+    EXPECT_TRUE(waitUntil([&] { return screen.rectOfWindowId(id).w == 0; }));
     EXPECT_NE(XScreen::takeError(), 0);
     EXPECT_EQ(screen.findWindow("short-lived").w, 0);
 }
