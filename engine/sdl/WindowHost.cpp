@@ -199,7 +199,7 @@ void WindowHost::Impl::show(SDL_Rect& place, const SDL_Rect* area) {
     SDL_ShowWindow(window);
     completeStartup(window, startupId);
     if (area == nullptr) return;
-    const SDL_Rect framed = fitWindow(place.w, place.h, *area, frameOf(window));
+    const SDL_Rect framed = fitWindow(place.w, place.h, *area, waitForFrame(window));
     if (framed.w != place.w || framed.h != place.h) SDL_SetWindowSize(window, framed.w, framed.h);
     SDL_SetWindowPosition(window, framed.x, framed.y);
     place = framed;

@@ -1,6 +1,7 @@
 #include "engine/sdl/WindowPlacement.h"
 
 #include "engine/Log.h"
+#include "engine/sdl/FullScreen.h"
 
 #include <algorithm>
 
@@ -48,6 +49,18 @@ FrameExtents frameOf(SDL_Window* window) {
     if (f.top < 0 || f.left < 0 || f.bottom < 0 || f.right < 0 || f.top > 200 || f.left > 200 || f.bottom > 200 || f.right > 200)
         return FrameExtents{};
     return f;
+}
+
+FrameExtents waitForFrame(SDL_Window* window) {
+    if (!windowManagerRunning(window)) return FrameExtents{};
+    const Uint64 end = SDL_GetTicks64() + 500;
+    FrameExtents f;
+    for (;;) {
+        SDL_PumpEvents();  // the window manager's answer arrives as a property change
+        f = frameOf(window);
+        if (f.top > 0 || f.left > 0 || f.bottom > 0 || f.right > 0 || SDL_GetTicks64() >= end) return f;
+        SDL_Delay(10);
+    }
 }
 
 }  // namespace engine::sdl

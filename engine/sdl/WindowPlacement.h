@@ -30,4 +30,8 @@ bool usableArea(SDL_Rect& area);
 /// The frame the window manager draws around `window`, zero where it draws none or says nothing.
 FrameExtents frameOf(SDL_Window* window);
 
+/// The frame of a window just shown: a window manager tells it a moment after the window maps,
+/// so this waits for it (half a second at most); at once where no window manager runs.
+FrameExtents waitForFrame(SDL_Window* window);
+
 }  // namespace engine::sdl
