@@ -133,8 +133,8 @@ public:
 
 private:
     bool first_ = true;
-    int lock_ = -1;
-    int listener_ = -1;
+    [[maybe_unused]] int lock_ = -1;      // (the browser has neither: one page, one copy)
+    [[maybe_unused]] int listener_ = -1;
     std::string socketPath_;
 };
 
