@@ -24,8 +24,9 @@ Quorrin is a collection of seven small games about bees for children of three
 to five: bee farming, nectar hunt, hive repair, hive defence, fly hunt, buzzy
 bee and maze collect. They are played with the mouse, a touchpad or a touch
 screen. A child draws paths for bees, drags blocks and bees to their places,
-taps flies and steers a bee; the words on the screen are few and short, and
-the pictures show what to do.")
+taps flies and steers a bee. Each game opens with a few written lines on how
+to play, for a grown-up to read out; the games themselves show numbers and
+pictures.")
 
 set(CPACK_DEBIAN_DATA_PACKAGE_NAME quorrin-data)
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
