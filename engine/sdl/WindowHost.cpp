@@ -8,19 +8,20 @@
 
 #include "engine/Engine.h"
 #include "engine/FrameDiff.h"
+#include "engine/host/FrameClock.h"
+#include "engine/host/Launch.h"
 #include "engine/Log.h"
-#include "engine/WebLink.h"
 #include "engine/sdl/Desktop.h"
-#include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/FullScreen.h"
-#include "engine/sdl/GameLaunch.h"
 #include "engine/sdl/GpuCheck.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/StartupNotification.h"
+#include "engine/sdl/Surface.h"
 #include "engine/sdl/WindowIcon.h"
 #include "engine/sdl/WindowPlacement.h"
+#include "engine/WebLink.h"
 
 #include <SDL.h>
 
@@ -72,7 +73,7 @@ struct WindowHost::Impl {
     }
 
     bool open();
-    SDL_Window* makeWindow(const std::string& title, const SDL_Rect& place, Uint32 flags);
+    SDL_Window* makeWindow(const std::string& title, const SDL_Rect& place, bool openGl);
     void show(SDL_Rect& place, const SDL_Rect* area);
     void handle(const SDL_Event& e);
     void toBackground();
@@ -100,23 +101,15 @@ void WindowHost::Impl::ask(GameNoticeText text, std::function<void(int)> answere
 
 namespace {
 
-void requestSurface(const SurfaceAttributes& a) {
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
-}
-
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
 
 // Made hidden at its place on the screen; shown once its renderer is chosen.
-SDL_Window* WindowHost::Impl::makeWindow(const std::string& title, const SDL_Rect& place, Uint32 flags) {
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
-                                     flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+SDL_Window* WindowHost::Impl::makeWindow(const std::string& title, const SDL_Rect& place, bool openGl) {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    SDL_Window* w = openGl ? openGlWindow(engine, title, place.x, place.y, place.w, place.h, flags)
+                           : SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (w == nullptr) return nullptr;
     SDL_SetWindowMinimumSize(w, std::min(kMinWindowWidth, place.w), std::min(kMinWindowHeight, place.h));
     setWindowIcon(w, runtime.options().iconPath);
@@ -125,8 +118,7 @@ SDL_Window* WindowHost::Impl::makeWindow(const std::string& title, const SDL_Rec
 
 bool WindowHost::Impl::open() {
     const DesktopOptions& o = runtime.options();
-    std::string title = o.title;
-    if (const View* v = engine.director().view()) title = v->title();
+    const std::string title = surfaceTitle(engine, o.title);
     // The size asked for, fitted to the screen; the window manager's frame is known once it shows.
     const int askedW = std::clamp(o.width, 64, 16384);
     const int askedH = std::clamp(o.height, 64, 16384);
@@ -135,14 +127,9 @@ bool WindowHost::Impl::open() {
     SDL_Rect place = knowsScreen ? fitWindow(askedW, askedH, area, FrameExtents{}) : SDL_Rect{0, 0, askedW, askedH};
     if (!knowsScreen) place.x = place.y = static_cast<int>(SDL_WINDOWPOS_CENTERED);
 
-    // OpenGL first, with the surface the game asked for; then OpenGL with any surface; then no OpenGL.
-    requestSurface(engine.surfaceAttributes());
-    window = makeWindow(title, place, SDL_WINDOW_OPENGL);
-    if (window == nullptr) {
-        SDL_GL_ResetAttributes();
-        window = makeWindow(title, place, SDL_WINDOW_OPENGL);
-    }
-    if (window == nullptr) window = makeWindow(title, place, 0);
+    // OpenGL first, with the surface the game asked for, then with any; then no OpenGL.
+    window = makeWindow(title, place, true);
+    if (window == nullptr) window = makeWindow(title, place, false);
     if (window == nullptr) {
         engine::log("could not open a window: %s", SDL_GetError());
         return false;
@@ -161,7 +148,7 @@ bool WindowHost::Impl::open() {
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
             SDL_DestroyWindow(window);
-            window = makeWindow(title, place, 0);
+            window = makeWindow(title, place, false);
             if (window == nullptr) {
                 engine::log("could not open a window: %s", SDL_GetError());
                 return false;
@@ -369,7 +356,7 @@ void WindowHost::Impl::showFrame() {
     }
     if (!redrawAll && !releaseAfterDraw && sameFrame(list, shown)) return;
     const View* v = engine.director().view();
-    const Size design = v != nullptr ? v->designSize() : Size{1024, 768};
+    const Size design = v != nullptr ? v->designSize() : kDefaultDesignSize;
     const bool keeps = prepareKept();
     const bool whole = redrawAll || !keeps;
     if (whole) {
@@ -453,7 +440,7 @@ bool WindowHost::launch(Application& app) {
         engine::log("no display to open a window on");
         return false;
     }
-    if (!launchGame(impl_->engine, impl_->runtime.options(), app)) {
+    if (!launchGame(impl_->engine, impl_->runtime.options().title, app)) {
         engine::log("the game did not start");
         return false;
     }
@@ -476,13 +463,6 @@ int WindowHost::run() {
     }
     if (!m.runtime.options().windowStatePath.empty()) saveWindowState(m.runtime.options().windowStatePath, m.kept);
     return 0;
-}
-
-bool WindowHost::runOnce() {
-    Impl& m = *impl_;
-    if (m.window == nullptr) return false;
-    if (m.lastTick == 0) m.lastTick = SDL_GetPerformanceCounter();
-    return m.iterate();
 }
 
 double WindowHost::secondsToNextStep() const {
@@ -519,7 +499,7 @@ bool WindowHost::saveFrame(const std::string& path) {
     m.buildFrame();
     const View* v = m.engine.director().view();
     m.prepareKept();
-    m.frame->draw(m.list, v != nullptr ? v->designSize() : Size{1024, 768});
+    m.frame->draw(m.list, v != nullptr ? v->designSize() : kDefaultDesignSize);
     SDL_Surface* s = readOutput(m.renderer);
     if (m.keptPicture != nullptr) SDL_SetRenderTarget(m.renderer, nullptr);
     m.redrawAll = true;
@@ -529,10 +509,7 @@ bool WindowHost::saveFrame(const std::string& path) {
 }
 
 bool WindowHost::openUrl(const std::string& url) {
-    if (!engine::isWebLink(url)) {
-        engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
-        return false;
-    }
+    if (!engine::acceptWebLink(url)) return false;
     if (SDL_OpenURL(url.c_str()) != 0) {
         engine::log("could not open %s: %s", url.c_str(), SDL_GetError());
         return false;

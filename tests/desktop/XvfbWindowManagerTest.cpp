@@ -4,7 +4,7 @@
 // desktop_window_manager_xvfb (xvfb-run and with_window_manager.sh).
 #include "Process.h"
 #include "XScreen.h"
-#include "engine/sdl/Desktop.h"
+#include "engine/host/WindowState.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -83,11 +83,11 @@ TEST_F(XvfbWindowManager, TheFirstWindowFitsTheScreenWithItsFrameAndTheTaskBar) 
 
 TEST_F(XvfbWindowManager, AWindowLeftMaximizedComesBackMaximizedWithItsOwnSizeKept) {
     const std::string ini = data.file("window.ini");
-    ASSERT_TRUE(engine::sdl::saveWindowState(ini, engine::sdl::WindowState{false, 800, 600, true}));
+    ASSERT_TRUE(engine::saveWindowState(ini, engine::WindowState{false, 800, 600, true}));
     desktop_test::Child program(args());
     EXPECT_TRUE(waitUntil([&] { return screen.maximized("Quorrin"); })) << "not maximized";
     EXPECT_EQ(closeAndWait(program), 0);
-    const auto kept = engine::sdl::loadWindowState(ini);
+    const auto kept = engine::loadWindowState(ini);
     ASSERT_TRUE(kept.has_value());
     EXPECT_TRUE(kept->maximized);
     EXPECT_EQ(kept->width, 800);  // for when it is not maximized any more
