@@ -8,6 +8,25 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// The copies of one picture at the sizes a frame draws it, for the software path.
+class PictureCopies final : public CopyScaler {
+public:
+    PictureCopies(TextureCache& cache, int id, uint64_t frame) : cache_(cache), id_(id), frame_(frame) {}
+    bool serves(int w, int h) const override { return id_ >= 0 && cache_.servesScaled(w, h); }
+    ScaledCopy scaled(SDL_Texture* /*texture*/, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) override {
+        return cache_.scaled(id_, src, w, h, flip, frame_);
+    }
+
+private:
+    TextureCache& cache_;
+    int id_;
+    uint64_t frame_;
+};
+
+}  // namespace
+
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr<FontCache> fonts)
     : renderer_(renderer), textures_(renderer, engine), texts_(renderer, std::move(fonts)) {
     SDL_RendererInfo info{};
@@ -23,6 +42,7 @@ bool FrameRenderer::setScale(Size design) {
     sy_ = static_cast<float>(h) / dh;
     outH_ = static_cast<float>(h);
     outW_ = w;
+    textures_.setOutputSize(w, h);
     return true;
 }
 
@@ -134,6 +154,7 @@ void FrameRenderer::drawWithin(const DrawList& list, const SDL_Rect* area) {
                 if (texture != nullptr && visible.empty) break;  // a picture with nothing to see
                 if (!batch_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();
                 batchTexture_ = texture;
+                batchPicture_ = c.texture;
                 batchBlend_ = blend;
                 if (trimming_ && texture != nullptr && visible.trim) {
                     addTrimmed(vertices.data() + c.firstVertex, c.vertexCount, *visible.trim);
@@ -216,13 +237,14 @@ void FrameRenderer::addTrimmed(const Vertex* v, uint32_t count, const UvRect& vi
 void FrameRenderer::flush() {
     if (batch_.empty()) return;
     ++stats_.batches;
+    PictureCopies copies(textures_, batchPicture_, frame_);
     if (copies_ != nullptr) {
-        if (software_ && batchTexture_ != nullptr) drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_, copies_);
+        if (software_ && batchTexture_ != nullptr) drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_, &copies, copies_);
         batch_.clear();
         return;
     }
     if (software_ && batchTexture_ != nullptr) {
-        stats_.geometryCalls += drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_);
+        stats_.geometryCalls += drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_, &copies);
         batch_.clear();
         return;
     }
@@ -244,6 +266,7 @@ void FrameRenderer::drawText(const DrawList& list, const DrawCommand& c) {
     if (texture == nullptr) return;
     if (!batch_.empty() && (texture != batchTexture_ || batchBlend_ != SDL_BLENDMODE_BLEND)) flush();
     batchTexture_ = texture;
+    batchPicture_ = -1;
     batchBlend_ = SDL_BLENDMODE_BLEND;
     const Color4B tint{c.style.color.r, c.style.color.g, c.style.color.b, c.opacity};
     const Vertex corners[6] = {

@@ -87,6 +87,7 @@ private:
     std::vector<SDL_Vertex> batch_;
     std::vector<SDL_Vertex> scratch_;
     SDL_Texture* batchTexture_ = nullptr;
+    int batchPicture_ = -1;  // the picture id of the batch; -1 for a label
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Rect> clips_;
     const SDL_Rect* area_ = nullptr;         // the part being redrawn, or nullptr for the whole output

@@ -36,11 +36,29 @@ bool oneColour(SDL_Surface* argb) {
     return true;
 }
 
+// The pixel format of what the renderer draws on, when it is one a picture can be kept in.
+Uint32 outputFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    // Without a window the software renderer draws on a picture of the screenshot's format.
+    const Uint32 format = window != nullptr ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_XRGB8888};
+    const bool plain = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_XBGR8888;
+    return plain ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+}
+
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine) : renderer_(renderer), engine_(engine), scaled_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software_) opaqueFormat_ = outputFormat(renderer);
+}
 
 TextureCache::~TextureCache() {
     for (Entry& e : entries_) {
-        if (e.texture != nullptr && !e.isPlaceholder) SDL_DestroyTexture(e.texture);
+        if (e.texture != nullptr && !e.isPlaceholder) {
+            scaled_.forget(e.texture);
+            SDL_DestroyTexture(e.texture);
+        }
     }
     if (placeholder_ != nullptr) SDL_DestroyTexture(placeholder_);
 }
@@ -95,7 +113,12 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
                     argb = pixel;
                 }
             }
-            t = SDL_CreateTextureFromSurface(renderer_, argb);
+            if (argb->w == 1 && argb->h == 1) {
+                SDL_Color c{};
+                SDL_GetRGBA(*static_cast<const Uint32*>(argb->pixels), argb->format, &c.r, &c.g, &c.b, &c.a);
+                e.colour = c;
+            }
+            t = upload(argb, e.opaque);
             SDL_FreeSurface(argb);
         }
     }
@@ -113,14 +136,43 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
     return t;
 }
 
+SDL_Texture* TextureCache::upload(SDL_Surface* argb, bool opaque) {
+    if (!software_) return SDL_CreateTextureFromSurface(renderer_, argb);
+    // Software: a texture whose pixels ScaledPictures may read, opaque ones in the output's format.
+    SDL_Surface* converted = nullptr;
+    if (opaque && opaqueFormat_ != argb->format->format) converted = SDL_ConvertSurfaceFormat(argb, opaqueFormat_, 0);
+    SDL_Surface* s = converted != nullptr ? converted : argb;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+    if (t != nullptr && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    SDL_FreeSurface(converted);
+    return t;
+}
+
+ScaledCopy TextureCache::scaled(int id, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip, uint64_t frame) {
+    if (!software_ || id < 0 || static_cast<size_t>(id) >= entries_.size()) return {};
+    const Entry& e = entries_[static_cast<size_t>(id)];
+    if (e.texture == nullptr) return {};
+    if (e.colour) return {nullptr, {}, e.colour};
+    if (e.isPlaceholder) return {};
+    return scaled_.get(e.texture, src, w, h, flip, frame);
+}
+
 void TextureCache::releaseUnused(uint64_t frame, uint64_t maxAge) {
+    scaled_.releaseUnused(frame, maxAge);
     for (Entry& e : entries_) {
         if (e.texture == nullptr || frame - e.lastUse <= maxAge || e.lastUse > frame) continue;
-        if (!e.isPlaceholder) SDL_DestroyTexture(e.texture);
+        if (!e.isPlaceholder) {
+            scaled_.forget(e.texture);
+            SDL_DestroyTexture(e.texture);
+        }
         e.texture = nullptr;
         e.isPlaceholder = false;
         e.opaque = false;
         e.visible = {};
+        e.colour.reset();
     }
 }
 

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -68,6 +69,7 @@ struct WindowHost::Impl {
     void updateFrameSize();
     void buildFrame();
     void showFrame();
+    void present(bool whole, const std::vector<SDL_Rect>& drawn);
     bool prepareKept();
     void noteSceneChange();
     bool iterate();
@@ -295,10 +297,11 @@ void WindowHost::Impl::showFrame() {
     const Size design = v != nullptr ? v->designSize() : Size{1024, 768};
     const bool keeps = prepareKept();
     const bool whole = redrawAll || !keeps;
+    std::vector<SDL_Rect> drawn;
     if (whole) {
         frame->draw(list, design);
     } else {
-        frame->drawRegions(list, design, changedRects(shown, list));
+        drawn = frame->drawRegions(list, design, changedRects(shown, list));
     }
     if (releaseAfterDraw) {
         frame->releaseUnusedNow();
@@ -308,7 +311,7 @@ void WindowHost::Impl::showFrame() {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, keptPicture, nullptr, nullptr);
     }
-    SDL_RenderPresent(renderer);
+    present(whole, drawn);
     ++presents;
     redrawAll = false;
     shownWidth = w;
@@ -317,6 +320,19 @@ void WindowHost::Impl::showFrame() {
     const Uint64 presented = SDL_GetPerformanceCounter();
     if (lastPresent != 0) frameSeconds = 0.9 * frameSeconds + 0.1 * seconds(presented - lastPresent);
     lastPresent = presented;
+}
+
+// The software renderer draws on the window's surface: only the rectangles redrawn go to the
+// display (the X server copies far fewer pixels). Everything else presents whole.
+void WindowHost::Impl::present(bool whole, const std::vector<SDL_Rect>& drawn) {
+    if (!software || whole) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    if (!drawn.empty() && SDL_UpdateWindowSurfaceRects(window, drawn.data(), static_cast<int>(drawn.size())) != 0) {
+        SDL_RenderPresent(renderer);
+    }
 }
 
 // One pass of the frame loop: events, the game steps that are due, the frame when it changed.
@@ -349,6 +365,15 @@ void WindowHost::Impl::waitForNextStep(Uint64 iterationStart) {
     if (!engine.director().isAnimating()) {
         // Stopped (in the background): wake for events only, a few times a second.
         SDL_WaitEventTimeout(nullptr, 100);
+        return;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (engine.director().isStill() && !redrawAll && now >= settleUntil) {
+        // Nothing moves and nothing is due: the next change comes with an event. The time slept
+        // is no game time (a step would have changed nothing), so no catching up after it.
+        SDL_WaitEventTimeout(nullptr, 500);
+        clock.reset();
+        lastTick = SDL_GetPerformanceCounter();
         return;
     }
     const double due = FrameClock::kStep - clock.pending() - seconds(SDL_GetPerformanceCounter() - iterationStart);
