@@ -403,9 +403,8 @@ int WindowHost::run() {
     if (m.window == nullptr) return 1;
     m.lastTick = SDL_GetPerformanceCounter();
     for (;;) {
-        const Uint64 start = SDL_GetPerformanceCounter();
         if (!m.iterate()) break;
-        m.waitForNextStep(start);
+        m.waitForNextStep(m.lastTick);
     }
     if (!m.runtime.options().windowStatePath.empty()) saveWindowState(m.runtime.options().windowStatePath, m.kept);
     return 0;
@@ -417,6 +416,8 @@ bool WindowHost::runOnce() {
     if (m.lastTick == 0) m.lastTick = SDL_GetPerformanceCounter();
     return m.iterate();
 }
+
+void WindowHost::waitForNextPass() { impl_->waitForNextStep(impl_->lastTick); }
 
 double WindowHost::secondsToNextStep() const {
     const double due = FrameClock::kStep - impl_->clock.pending() - seconds(SDL_GetPerformanceCounter() - impl_->lastTick);

@@ -32,6 +32,8 @@ public:
     /// frame when it differs from the one on the screen. False once the loop should end. For a
     /// host that owns the loop (a browser's frame callback).
     bool runOnce();
+    /// Sleeps until the next pass is due: the next game step, or an event when nothing moves.
+    void waitForNextPass();
     /// Seconds until the next game step is due (0 when it is due now).
     double secondsToNextStep() const;
     /// Frames presented so far: a still picture presents none.
