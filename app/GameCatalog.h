@@ -33,7 +33,9 @@ struct GameEntry {
     SharedResult replayedBy = SharedResult::None;  ///< shared result popup whose replay opens this game
     Step beforeResultReplay = nullptr;   ///< run by that popup's replay button before it leaves
     const char* resultSound = nullptr;   ///< that popup's sound for this game; nullptr for its usual one
+    const char* pictures = "";           ///< file-name prefixes of every picture the game may show, space-separated
 };
+
 
 /// Makes these rows the catalog, replacing any rows registered before (references to the old
 /// rows are no longer valid).

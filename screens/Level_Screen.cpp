@@ -4,6 +4,7 @@
 #include "app/GameConstants.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
+#include "app/UpcomingPictures.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "screens/LoadingScreen.h"
@@ -24,6 +25,7 @@ std::shared_ptr<Scene> Level_Screen::createScene() { return sceneOf(create()); }
 float Level_Screen::buttonScaleX() { return designScaleX() * Scale_XY; }
 
 bool Level_Screen::init() {
+    expectPictures("Loading ZQ_LS_");  // the next screen's
     // Every visit here starts the maze game afresh at its first maze.
     Snake_HoneyCNT = 0;
     Snake_BeeCNT = 0;

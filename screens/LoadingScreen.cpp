@@ -3,6 +3,7 @@
 #include "app/GameCatalog.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
+#include "app/UpcomingPictures.h"
 #include "engine/Actions.h"
 
 using namespace engine;
@@ -10,6 +11,9 @@ using namespace engine;
 std::shared_ptr<Scene> LoadingScreen::createScene() { return createSceneWith<LoadingScreen>(); }
 
 bool LoadingScreen::init() {
+    // The game's pictures and its popups' are decoded while this screen stands.
+    const GameEntry* game = findGame(isSelectedLevel);
+    expectPictures(std::string(game != nullptr ? game->pictures : "") + " " + kPopupPictures);
     auto background = Sprite::create("Loading_BG.png");
     background->setPosition(winCenter());
     background->setScale(designScaleX(), designScaleY());

@@ -4,6 +4,7 @@
 #include "app/GameConstants.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
+#include "app/UpcomingPictures.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "platform/ObjClass.h"
@@ -27,6 +28,7 @@ std::shared_ptr<Scene> Main_Screen::createScene() { return createSceneWith<Main_
 float Main_Screen::buttonScaleX() { return designScaleX() * Scale_XY; }
 
 bool Main_Screen::init() {
+    expectPictures("ZQ_LS_");  // the next screen's
     isSelectedLevel = 1;
 
     auto sky = Sprite::create("ZQ_MS_Sky.png");

@@ -1,6 +1,7 @@
 #include "screens/Splace_Screen.h"
 
 #include "app/Layout.h"
+#include "app/UpcomingPictures.h"
 #include "screens/Main_Screen.h"
 
 using namespace engine;
@@ -8,6 +9,7 @@ using namespace engine;
 std::shared_ptr<Scene> Splace_Screen::createScene() { return createSceneWith<Splace_Screen>(); }
 
 bool Splace_Screen::init() {
+    expectPictures("ZQ_MS_");  // the next screen's
     const Size win = winSize();
     const std::string picture = win.width > win.height ? "SpaceScreenLandscape.png" : "SpaceScreenPortrait.png";
 

@@ -49,6 +49,7 @@ bool FrameRenderer::setScale(Size design) {
 void FrameRenderer::draw(const DrawList& list, Size design) {
     ++frame_;
     stats_ = {};
+    textures_.prefetch(kPrefetchSeconds);
     if (!setScale(design)) return;
     drawWithin(list, nullptr);
 }
@@ -56,6 +57,7 @@ void FrameRenderer::draw(const DrawList& list, Size design) {
 std::vector<SDL_Rect> FrameRenderer::drawRegions(const DrawList& list, Size design, const std::vector<Rect>& regions) {
     ++frame_;
     stats_ = {};
+    textures_.prefetch(kPrefetchSeconds);
     std::vector<SDL_Rect> drawn;
     if (!setScale(design)) return drawn;
     const SDL_Rect output{0, 0, outW_, static_cast<int>(outH_)};

@@ -25,6 +25,8 @@ class FrameRenderer {
 public:
     /// Frames a picture or label may go undrawn before its texture is released (3 s at 60 Hz).
     static constexpr uint64_t kKeepFrames = 180;
+    /// Time a frame may spend making textures of pictures decoded ahead.
+    static constexpr double kPrefetchSeconds = 0.003;
 
     FrameRenderer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr<FontCache> fonts);
     FrameRenderer(const FrameRenderer&) = delete;

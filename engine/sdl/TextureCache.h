@@ -5,6 +5,7 @@
 // plain memory copy) and pictures are also kept at the sizes they are drawn at (ScaledPictures).
 #pragma once
 
+#include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/QuadTrim.h"
 #include "engine/sdl/ScaledPictures.h"
 
@@ -48,7 +49,11 @@ public:
     void setOutputSize(int w, int h) { scaled_.setOutputSize(w, h); }
     /// Scaled copies held.
     size_t scaledCount() const { return scaled_.keptCount(); }
-    /// Releases every texture not drawn since `frame - maxAge`.
+    /// Before a frame: starts decoding the engine's upcoming pictures on the worker when their
+    /// list changed, and makes textures of those decoded meanwhile, for up to `budgetSeconds`.
+    /// Upcoming pictures are kept until the list changes.
+    void prefetch(double budgetSeconds);
+    /// Releases every texture not drawn since `frame - maxAge` (upcoming pictures stay).
     void releaseUnused(uint64_t frame, uint64_t maxAge);
     /// Number of picture textures held (the placeholder not counted).
     size_t loadedCount() const;
@@ -63,15 +68,23 @@ private:
         bool opaque = false;             // every pixel has full alpha
         VisibleArea visible;             // the part of the picture worth drawing
         std::optional<SDL_Color> colour; // the one colour of a one-pixel picture
+        bool upcoming = false;           // on the engine's upcoming list: kept
         uint64_t lastUse = 0;
     };
     SDL_Texture* upload(SDL_Surface* argb, bool opaque);
+    // The picture from the worker (done, or waited for); nothing when it is not there.
+    std::optional<DecodedPicture> takeDecoded(int id);
+    // A texture of the decoded picture in the entry; the placeholder when it failed.
+    void install(Entry& e, DecodedPicture d);
 
     SDL_Renderer* renderer_;
     Engine& engine_;
     bool software_ = false;
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;  // what an opaque picture is kept in
     ScaledPictures scaled_;
+    std::vector<DecodedPicture> ready_;  // decoded, waiting for a texture
+    uint64_t upcomingSeen_ = 0;
+    PictureDecoder decoder_;  // last: its worker stops before the rest goes
     std::vector<Entry> entries_;
     SDL_Texture* placeholder_ = nullptr;
 };
