@@ -11,9 +11,13 @@ using namespace engine;
 std::shared_ptr<Scene> LoadingScreen::createScene() { return createSceneWith<LoadingScreen>(); }
 
 bool LoadingScreen::init() {
-    // The game's pictures and its popups' are decoded while this screen stands.
-    const GameEntry* game = findGame(isSelectedLevel);
-    expectPictures(std::string(game != nullptr ? game->pictures : "") + " " + kPopupPictures);
+    // The game's pictures and its popups' are decoded while this screen stands; its own stay.
+    std::string upcoming = std::string("Loading ") + kPopupPictures;
+    if (const GameEntry* game = findGame(isSelectedLevel)) {
+        upcoming += std::string(" ") + game->pictures + " " + game->pausedBackground;
+        if (game->pausedFront != nullptr) upcoming += std::string(" ") + game->pausedFront;
+    }
+    expectPictures(upcoming);
     auto background = Sprite::create("Loading_BG.png");
     background->setPosition(winCenter());
     background->setScale(designScaleX(), designScaleY());

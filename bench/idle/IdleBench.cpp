@@ -120,15 +120,28 @@ double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The screen as the tour names it: the scene at the bottom of the stack, the popup over it, a fade.
-std::string screenName(engine::Director& d) {
-    const std::vector<engine::Scene*> stack = d.sceneStack();
-    if (stack.empty()) return "(none)";
-    std::string name = engine::sdl::sceneLayerName(*stack.front());
-    if (stack.size() > 1) name += " + " + engine::sdl::sceneLayerName(*stack.back());
-    if (d.isFading()) name += " (fade in)";
-    return name;
-}
+// The screen as the tour names it: the scene at the bottom of the stack, the popup over it, a
+// fade. Named again only when one of them changed: naming a scene walks it, which would count.
+class ScreenNamer {
+public:
+    const std::string& operator()(engine::Director& d) {
+        const std::vector<engine::Scene*> stack = d.sceneStack();
+        const engine::Scene* bottom = stack.empty() ? nullptr : stack.front();
+        const engine::Scene* top = stack.empty() ? nullptr : stack.back();
+        if (bottom == bottom_ && top == top_ && d.isFading() == fading_ && !name_.empty()) return name_;
+        bottom_ = bottom, top_ = top, fading_ = d.isFading();
+        name_ = bottom == nullptr ? "(none)" : engine::sdl::sceneLayerName(*bottom);
+        if (top != bottom) name_ += " + " + engine::sdl::sceneLayerName(*top);
+        if (fading_) name_ += " (fade in)";
+        return name_;
+    }
+
+private:
+    const engine::Scene* bottom_ = nullptr;
+    const engine::Scene* top_ = nullptr;
+    bool fading_ = false;
+    std::string name_;
+};
 
 struct ScreenFigures {
     int order = 0;
@@ -148,6 +161,7 @@ void waitForNextPass(Host& host) {
 
 // The frame loop, timed pass by pass and screen by screen.
 int runMeasured(engine::sdl::WindowHost& host, engine::Director& director, std::map<std::string, ScreenFigures>& screens) {
+    ScreenNamer screenName;
     for (;;) {
         const std::string name = screenName(director);
         const double wall0 = wallSeconds(), cpu0 = processSeconds();
@@ -246,6 +260,13 @@ int main(int argc, char** argv) {
     for (const auto& [name, f] : ordered) {
         std::printf("screen\t%s\t%.2f\t%.2f\t%.1f\t%ld\n", name.c_str(), f.wall > 0 ? 100.0 * f.cpu / f.wall : 0.0,
                     f.worst * 1000.0, f.wall, f.passes);
+    }
+    if (perScreen) {
+        // The peak resident memory of the whole run.
+        std::ifstream proc("/proc/self/status");
+        for (std::string line; std::getline(proc, line);) {
+            if (line.rfind("VmHWM:", 0) == 0) std::printf("peak\t%s\n", line.substr(6).c_str());
+        }
     }
     std::fflush(stdout);
     return status;
