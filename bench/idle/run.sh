@@ -92,7 +92,7 @@ measure() {
 }
 
 {
-  echo "## Desktop at rest ($(date -u +%Y-%m-%d), $(nproc) cores, on cores $cores, LP_NUM_THREADS=4, ${rest} s each)"
+  echo "## Desktop at rest ($(date -u +%Y-%m-%d), $(getconf _NPROCESSORS_ONLN) cores, run on cores $cores, LP_NUM_THREADS=4, ${rest} s each)"
   echo
   echo "| what | renderer | CPU of a core |"
   echo "|---|---|---|"
