@@ -382,8 +382,8 @@ void WindowHost::Impl::waitForNextStep(Uint64 iterationStart) {
         SDL_WaitEventTimeout(nullptr, 100);
         return;
     }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (engine.director().isStill() && !redrawAll && now >= settleUntil) {
+    // Not while the window settles at a new size: its whole frames come with the steps.
+    if (engine.director().isStill() && !redrawAll && settleUntil == 0) {
         // Nothing moves and nothing is due: the next change comes with an event. The time slept
         // is no game time (a step would have changed nothing), so no catching up after it.
         SDL_WaitEventTimeout(nullptr, 500);
