@@ -5,7 +5,8 @@
 #include <sstream>
 #include <vector>
 
-const char* const kPopupPictures = "ZQ_PS_ ZQ_IS_ ZQ_CM_ LC_ LU_ UHN_ blackBg CloseSelected ZQ_btn_next arrow particle_";
+const char* const kPopupPictures =
+    "ZQ_PS_ ZQ_IS_ ZQ_CM_ ZQ_SC_Pause LC_NBF_menu LC_NBF_replay UHN_close blackBg CloseSelected ZQ_btn_next arrow particle_";
 
 void expectPictures(const std::string& prefixes) {
     if (!engine::Engine::exists()) return;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-/// File-name prefixes of the pictures of the popups any game may open (pause, instructions,
-/// results, help), space-separated.
+/// File-name prefixes of the pictures of the popups any game may open (pause, instructions, the
+/// result popups' buttons), space-separated; each game's row names its own result popup's.
 extern const char* const kPopupPictures;
 
 /// Makes the pictures whose file names start with one of the space-separated prefixes the
