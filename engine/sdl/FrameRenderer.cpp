@@ -107,8 +107,33 @@ void FrameRenderer::growOverCutCopies(const std::vector<SDL_Rect>& copies, SDL_R
     }
 }
 
-bool FrameRenderer::touchesArea(const DrawList& list, const DrawCommand& c) const {
-    if (area_ == nullptr) return true;
+bool FrameRenderer::coveredByFirstPicture(const DrawList& list, const SDL_Rect& area) {
+    if (!software_) return false;
+    const std::vector<Vertex>& v = list.vertices();
+    for (const DrawCommand& c : list.commands()) {
+        if (!touchesArea(list, c, &area)) continue;
+        // The first thing drawn there: an opaque picture copied over all of it, without blending.
+        if (c.kind != DrawCommand::Kind::Triangles || c.additive || c.vertexCount != 6 || c.texture < 0) return false;
+        if (c.firstVertex + 6ULL > v.size() || !textures_.isOpaque(c.texture)) return false;
+        const Vertex* q = v.data() + c.firstVertex;  // bottom-left, bottom-right, top-right, bl, tr, top-left
+        if (!std::all_of(q, q + 6, [](const Vertex& x) { return x.color.a == 255; })) return false;
+        if (q[0].position.y != q[1].position.y || q[5].position.y != q[2].position.y || q[0].position.x != q[5].position.x ||
+            q[1].position.x != q[2].position.x || q[0].uv.y != q[1].uv.y || q[0].uv.x != q[5].uv.x)
+            return false;
+        // Whole pixels as SDL's copy takes them (cut towards zero).
+        const float x0 = std::min(q[0].position.x, q[1].position.x) * sx_, x1 = std::max(q[0].position.x, q[1].position.x) * sx_;
+        const float y0 = outH_ - std::max(q[0].position.y, q[5].position.y) * sy_;
+        const float y1 = outH_ - std::min(q[0].position.y, q[5].position.y) * sy_;
+        const SDL_Rect px{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+        return px.x <= area.x && px.y <= area.y && px.x + px.w >= area.x + area.w && px.y + px.h >= area.y + area.h;
+    }
+    return false;
+}
+
+bool FrameRenderer::touchesArea(const DrawList& list, const DrawCommand& c) const { return touchesArea(list, c, area_); }
+
+bool FrameRenderer::touchesArea(const DrawList& list, const DrawCommand& c, const SDL_Rect* area) const {
+    if (area == nullptr) return true;
     const std::vector<Vertex>& v = list.vertices();
     if (c.vertexCount == 0 || c.firstVertex + static_cast<uint64_t>(c.vertexCount) > v.size()) return true;
     float x0 = v[c.firstVertex].position.x, x1 = x0, y0 = v[c.firstVertex].position.y, y1 = y0;
@@ -118,14 +143,15 @@ bool FrameRenderer::touchesArea(const DrawList& list, const DrawCommand& c) cons
     }
     SDL_Rect px = toPixels(Rect{x0, y0, x1 - x0, y1 - y0});
     px = {px.x - 2, px.y - 2, px.w + 4, px.h + 4};
-    return SDL_HasIntersection(&px, area_) == SDL_TRUE;
+    return SDL_HasIntersection(&px, area) == SDL_TRUE;
 }
 
 void FrameRenderer::drawWithin(const DrawList& list, const SDL_Rect* area) {
     area_ = area;
     clips_.clear();
-    if (copies_ == nullptr) {
-        applyClip();
+    const SDL_Rect output{0, 0, outW_, static_cast<int>(outH_)};
+    if (copies_ == nullptr) applyClip();
+    if (copies_ == nullptr && !coveredByFirstPicture(list, area != nullptr ? *area : output)) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         if (area == nullptr) {
             SDL_RenderClear(renderer_);

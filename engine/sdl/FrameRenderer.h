@@ -70,8 +70,12 @@ private:
     // Grows `area` until no picture copy of the software renderer is cut by its edge: SDL scales
     // a cut copy from a rounded part of the picture, which would not match the whole frame.
     void growOverCutCopies(const std::vector<SDL_Rect>& copies, SDL_Rect& area) const;
-    // False when the command draws nowhere inside the area being redrawn.
+    // False when the command draws nowhere inside the area being redrawn (or `area`).
     bool touchesArea(const DrawList& list, const DrawCommand& c) const;
+    bool touchesArea(const DrawList& list, const DrawCommand& c, const SDL_Rect* area) const;
+    // True when the first thing the list draws in `area` is an opaque picture copied over all of
+    // it (software renderer): clearing it to black first would be wasted.
+    bool coveredByFirstPicture(const DrawList& list, const SDL_Rect& area);
     void flush();
     void addVertices(const Vertex* v, uint32_t count);
     void addTrimmed(const Vertex* v, uint32_t count, const UvRect& visible);
