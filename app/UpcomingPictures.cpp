@@ -6,7 +6,7 @@
 #include <vector>
 
 const char* const kPopupPictures =
-    "ZQ_PS_ ZQ_IS_ ZQ_CM_ ZQ_SC_Pause LC_NBF_menu LC_NBF_replay UHN_close blackBg CloseSelected ZQ_btn_next arrow particle_";
+    "ZQ_PS_ ZQ_IS_ ZQ_CM_ ZQ_SC_Pause LC_SC_Pause LC_NBF_menu LC_NBF_replay UHN_close blackBg CloseSelected ZQ_btn_next arrow particle_";
 
 void expectPictures(const std::string& prefixes) {
     if (!engine::Engine::exists()) return;

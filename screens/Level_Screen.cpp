@@ -25,7 +25,7 @@ std::shared_ptr<Scene> Level_Screen::createScene() { return sceneOf(create()); }
 float Level_Screen::buttonScaleX() { return designScaleX() * Scale_XY; }
 
 bool Level_Screen::init() {
-    expectPictures("Loading ZQ_LS_");  // the next screen's
+    expectPictures("Loading ZQ_LS_ ZQ_MS_Back");  // its own (after a game) and the next screen's
     // Every visit here starts the maze game afresh at its first maze.
     Snake_HoneyCNT = 0;
     Snake_BeeCNT = 0;

@@ -28,7 +28,7 @@ std::shared_ptr<Scene> Main_Screen::createScene() { return createSceneWith<Main_
 float Main_Screen::buttonScaleX() { return designScaleX() * Scale_XY; }
 
 bool Main_Screen::init() {
-    expectPictures("ZQ_LS_");  // the next screen's
+    expectPictures("ZQ_LS_ ZQ_MS_Back");  // the next screen's
     isSelectedLevel = 1;
 
     auto sky = Sprite::create("ZQ_MS_Sky.png");
