@@ -16,10 +16,8 @@
 
 #include <SDL.h>
 #include <emscripten.h>
-#include <emscripten/html5.h>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,7 +55,6 @@ struct WebHost::Impl {
     void toBackground();
     void toForeground();
     void updateFrameSize();
-    void capCanvas();
     void buildList();
     void drawList();
     void drawFrame();
@@ -117,25 +114,8 @@ bool WebHost::Impl::open() {
     return true;
 }
 
-// The canvas's drawing buffer holds at most what the pictures have, twice the design area: the
-// device pixels of a tablet beyond that cost drawing time and show nothing more. The page keeps
-// the canvas at its size and the browser scales the buffer up to it.
-void WebHost::Impl::capCanvas() {
-    int w = 0, h = 0;
-    if (emscripten_get_canvas_element_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w <= 0 || h <= 0) return;
-    const View* v = engine.director().view();
-    const Size design = v != nullptr ? v->designSize() : Size{1024, 768};
-    const double most = 2.0 * static_cast<double>(design.width) * static_cast<double>(design.height);
-    const double pixels = static_cast<double>(w) * static_cast<double>(h);
-    if (pixels <= most) return;
-    const double k = std::sqrt(most / pixels);
-    emscripten_set_canvas_element_size("#canvas", static_cast<int>(w * k), static_cast<int>(h * k));
-    SDL_RenderSetViewport(renderer, nullptr);  // the renderer's viewport follows the buffer
-}
-
 void WebHost::Impl::updateFrameSize() {
     redrawAll = true;
-    capCanvas();
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     if (View* v = engine.director().view()) v->setFrameSize({static_cast<float>(w), static_cast<float>(h)});

@@ -399,21 +399,6 @@ class Page(BrowserCase):
         page.set_viewport(844, 390, mobile=True, scale=3)
         page.wait_for("!(" + shown + ")", timeout=5)
 
-    def test_a_tablets_canvas_holds_the_pixels_the_pictures_have(self):
-        # 2360 x 1640 device pixels (1180 x 820 at a pixel ratio of 2): the drawing buffer keeps at
-        # most twice the design area, in the canvas's shape, and the canvas still fills the page.
-        page = self.open(width=1180, height=820)
-        page.set_viewport(1180, 820, mobile=True, scale=2)
-        canvas = "document.getElementById('canvas')"
-        most = 2 * 1024 * 768
-        page.wait_for(f"{canvas}.width * {canvas}.height <= {most} && {canvas}.width > 1180", timeout=10)
-        width, height = page.evaluate(f"[{canvas}.width, {canvas}.height]")
-        self.assertAlmostEqual(width / height, 1180 / 820, delta=0.01)
-        self.assertGreater(width * height, most * 0.95)
-        self.assertEqual(page.evaluate(f"[{canvas}.clientWidth, {canvas}.clientHeight]"), [1180, 820])
-        self.frames(page, 3)
-        self.assertGreater(self.state(page)["frame"], 0)
-
     def test_a_finger_tap_is_one_touch_and_no_mouse_press(self):
         page = self.open("?script")
         page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})
