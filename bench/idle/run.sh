@@ -126,8 +126,13 @@ for renderer in $renderers; do
     $renderer "$(awk -v k="$peak" 'BEGIN {print k / 1024}')" | tee -a "$out"
 done
 # The every-screen tour: each screen's processor share and longest pass, by default renderer.
+# Each game is left to itself for PLAY seconds (default 40) rather than the script's 100: on the
+# real clock a game may reach its result popup sooner than on the tests' virtual one, the tour's
+# back key does not leave that popup, and the rest of the tour would stay in the game (seen with
+# hive defence, with both builds).
+sed "s/^wait 100\( \|$\)/wait ${PLAY:-40}\1/" "$root/tests/desktop/scripts/every_screen.txt" > "$tmp/every_screen.txt"
 tour_screens() {  # tour_screens IDLE_BENCH OUT
-  with_renderer default "$1" --script "$root/tests/desktop/scripts/every_screen.txt" --stay 1 --screens \
+  with_renderer default "$1" --script "$tmp/every_screen.txt" --stay 1 --screens \
     --data-dir "$tmp/screens.$RANDOM" 2> /dev/null | grep -E '^(screen|peak)' > "$2" || true
 }
 if [ "${SCREENS:-1}" != 0 ]; then
@@ -151,7 +156,9 @@ if [ "${SCREENS:-1}" != 0 ]; then
         w = ($2 in worst) ? sprintf("%.1f ms", worst[$2]) : "-"
         printf "| %s | %s | %.1f %% | %s | %s | %.1f ms |\n", $2, b, $3, r, w, $4
       }' "$tmp/screens.base" "$tmp/screens.new"
-    awk -F'\t' '$1 == "peak" { printf "\nPeak resident memory over the every-screen tour:%s\n", $2 }' "$tmp/screens.new"
+    for f in base new; do
+      awk -F'\t' -v who="$f" '$1 == "peak" { printf "\nPeak resident memory over the every-screen tour, %s:%s\n", who, $NF }' "$tmp/screens.$f"
+    done
     echo
   } | tee -a "$out"
 fi
