@@ -10,9 +10,9 @@
 //   idle_bench --script bench/idle/pause.txt [--data-dir DIR] [--stay 40] [--screens]
 #include "app/GameApp.h"
 #include "engine/Engine.h"
+#include "engine/host/Introspection.h"
+#include "engine/host/Script.h"
 #include "engine/sdl/Desktop.h"
-#include "engine/sdl/Introspection.h"
-#include "engine/sdl/Script.h"
 #include "engine/sdl/WindowHost.h"
 
 #include <SDL.h>
@@ -33,7 +33,7 @@
 
 namespace {
 
-using engine::sdl::ScriptCommand;
+using engine::ScriptCommand;
 
 // A mouse event at a moment after the start.
 struct Timed {
@@ -130,8 +130,8 @@ public:
         const engine::Scene* top = stack.empty() ? nullptr : stack.back();
         if (bottom == bottom_ && top == top_ && d.isFading() == fading_ && !name_.empty()) return name_;
         bottom_ = bottom, top_ = top, fading_ = d.isFading();
-        name_ = bottom == nullptr ? "(none)" : engine::sdl::sceneLayerName(*bottom);
-        if (top != bottom) name_ += " + " + engine::sdl::sceneLayerName(*top);
+        name_ = bottom == nullptr ? "(none)" : engine::sceneLayerName(*bottom);
+        if (top != bottom) name_ += " + " + engine::sceneLayerName(*top);
         if (fading_) name_ += " (fade in)";
         return name_;
     }
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
         }
         std::string line;
         while (std::getline(in, line)) {
-            const engine::sdl::ScriptLine parsed = engine::sdl::parseScriptLine(line);
+            const engine::ScriptLine parsed = engine::parseScriptLine(line);
             if (parsed.command) commands.push_back(*parsed.command);
         }
     }
@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
         }
         until(end);
         const engine::Scene* top = eng.director().runningScene();  // a glance from another thread, for the log only
-        std::printf("ready on %s\n", top != nullptr ? engine::sdl::sceneLayerName(*top).c_str() : "?");
+        std::printf("ready on %s\n", top != nullptr ? engine::sceneLayerName(*top).c_str() : "?");
         std::fflush(stdout);
         until(end + stay);
         if (stop) return;

@@ -4,8 +4,8 @@
 #include "DesktopFixture.h"
 #include "engine/EventListener.h"
 #include "engine/Layer.h"
-#include "engine/Sprite.h"
 #include "engine/sdl/WindowHost.h"
+#include "engine/Sprite.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
