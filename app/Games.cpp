@@ -29,13 +29,13 @@ std::vector<GameEntry> rows() {
          .instructions = "Go for hunting nectars in a beautiful big garden. Just move your fingers on screen to move "
                          "the bee in any direction. Try to collect as much as possible and be the highest scorer.",
          .replayedBy = SharedResult::HoneyScore,
-          .pictures = "ZQ_NH_ ZQ_BF_ FH_HP NH_ LC_NBF_popup"},
+         .pictures = "ZQ_NH_ ZQ_BF_ FH_HP NH_ LC_NBF_popup"},
         {.number = 3, .name = "hive repair", .createScene = &HiveRepair::createScene,
          .selectionButton = "ZQ_LS_Level_3.png", .selectionSlot = 0, .pausedBackground = "ZQ_BF_Bg.png",
          .instructions = "Oh, the hive seems to be broken. Fix them by fitting the correct hive blocks. The faster "
                          "you fix the hive, the more you score.",
          .stateValues = &HiveRepair::stateValues,
-          .pictures = "ZQ_RH_ ZQ_RV_ LC_RV_"},
+         .pictures = "ZQ_RH_ ZQ_RV_ LC_RV_"},
         {.number = 4, .name = "hive defence", .createScene = &HiveDefence::createScene,
          .selectionButton = "ZQ_LS_Level_4.png", .selectionSlot = 1, .pausedBackground = "ZQ_BF_Bg.png",
          .instructions = "The spiders are attacking the bee hive. Move queen bee left and right and attack the "
