@@ -1,5 +1,6 @@
 // The ranges an emitter's values are held to, whatever its description file says, so that one
-// frame's emission and drawing stay bounded.
+// frame's emission and drawing stay bounded: its count, and the area its particles can paint
+// (a few particles the size of the screen cost as much to draw as thousands of small ones).
 #pragma once
 
 #include "engine/ParticleSystem.h"
@@ -10,6 +11,11 @@ namespace engine {
 constexpr float kMaxEmissionRate = 10000.0f;
 /// Most particles one emitter keeps alive.
 constexpr int kMaxParticlesCap = 10000;
+/// Largest particle side, design units: the screen's width.
+constexpr float kMaxParticleSize = 1024.0f;
+/// Most area one emitter's particles may cover together, in square design units: twice the
+/// screen. The particle count is lowered until its largest particles fit in it.
+constexpr float kMaxParticleArea = 2.0f * 1024.0f * 768.0f;
 
 /// Clamps every value into its sane range; returns the name of the first value changed, or nullptr.
 const char* clampParticleConfig(ParticleConfig& config);

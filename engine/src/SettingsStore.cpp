@@ -163,7 +163,11 @@ int SettingsStore::open(bool readOnly, bool mayMend) {
     int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return rc;
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    if ((rc = storeschema::checkIntegrity(db_)) != SQLITE_OK) return rc;
+    if ((rc = storeschema::checkIntegrity(db_)) != SQLITE_OK) {
+        // Damage in an index alone is mended from the table, which still holds every row.
+        if (readOnly || !mayMend || (rc & 0xFF) != SQLITE_CORRUPT || storeschema::rebuildIndexes(db_) != SQLITE_OK) return rc;
+        log("settings store %s: an index did not match its table; rebuilt it", path_.c_str());
+    }
     if (!readOnly) {
         if (sqlite3_db_readonly(db_, "main") == 1) return SQLITE_READONLY;
         // A rollback journal with full syncs: a committed flush is on disk before COMMIT returns.

@@ -41,6 +41,11 @@ int checkIntegrity(sqlite3* db) {
     return rc;
 }
 
+int rebuildIndexes(sqlite3* db) {
+    const int rc = run(db, "REINDEX");
+    return rc == SQLITE_OK ? checkIntegrity(db) : rc;
+}
+
 Shape shapeOf(sqlite3* db) {
     sqlite3_stmt* stmt = nullptr;
     std::map<std::string, Column> columns;

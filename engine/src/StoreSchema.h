@@ -17,6 +17,10 @@ inline constexpr const char* kCreate =
 /// damage, else the error that stopped it (a file that is not a database gives SQLITE_NOTADB).
 int checkIntegrity(sqlite3* db);
 
+/// Rebuilds every index from its table (an index that lost rows reads keys as absent, and writes
+/// then add second rows); SQLITE_OK when the file is whole afterwards.
+int rebuildIndexes(sqlite3* db);
+
 /// What the table in a file looks like.
 enum class Shape { Missing, Right, Mendable, Foreign };
 /// Reads the table's columns; Mendable when it has key, type and value columns of other types
