@@ -84,11 +84,23 @@ int main(int argc, char** argv) {
                "\nProgress is saved in " + defaultStore.string() + " (with --data-dir: settings.db in that folder);\n"
                "the window's size and full screen are kept beside it in " + kWindowStateFile +
                ".\nquorrin --reset-progress deletes the saved progress.");
-    cli.add_option("--data-dir", dataDir, "folder of the saved progress (default: " + defaultStore.parent_path().string() + ")");
+    // An empty folder name would quietly mean the default folder (or the working one): refused.
+    const CLI::Validator notEmpty([](std::string& s) { return s.empty() ? std::string("an empty folder name is no folder") : std::string(); },
+                                  "FOLDER");
+    cli.add_option("--data-dir", dataDir, "folder of the saved progress (default: " + defaultStore.parent_path().string() + ")")
+        ->check(notEmpty);
     auto* assetOption = cli.add_option("--assets", assetDir, "folder of the pictures, sounds and fonts")->check(CLI::ExistingDirectory);
-    auto* seedOption = cli.add_option("--seed", seed, "seed of the random source (default: 1 with --headless, else the clock)");
-    auto* fullscreenFlag = cli.add_flag("--fullscreen,!--windowed", fullscreen,
-                                        "start in full screen, or in a window (default: as the game was left)");
+    // Decimal only: CLI11 itself would also read "0x10" as 16 and "010" as 8.
+    const CLI::Validator decimal([](std::string& s) {
+        const bool digits = !s.empty() && s.size() <= 10 && s.find_first_not_of("0123456789") == std::string::npos;
+        return digits ? std::string() : std::string("expected a decimal number from 0 to 4294967295");
+    }, "N");
+    auto* seedOption = cli.add_option("--seed", seed, "seed of the random source (default: 1 with --headless, else the clock)")
+        ->check(decimal);
+    bool windowed = false;
+    auto* fullscreenFlag = cli.add_flag("--fullscreen", fullscreen, "start in full screen (default: as the game was left)");
+    auto* windowedFlag = cli.add_flag("--windowed", windowed, "start in a window (default: as the game was left)");
+    fullscreenFlag->excludes(windowedFlag);
     cli.add_flag("--reset-progress", reset, "delete the saved progress after asking, then exit");
     cli.add_flag("--yes", yes, "with --reset-progress: do not ask");
     auto* sizeOption = cli.add_option("--size", size, "window size in screen points, WxH (default: as the game was left)")
@@ -128,7 +140,7 @@ int main(int argc, char** argv) {
         // The window comes back as it was left, unless the command line says otherwise.
         options.windowStatePath = (fs::path(options.dataDir) / kWindowStateFile).string();
         const engine::sdl::WindowState left = engine::sdl::loadWindowState(options.windowStatePath).value_or(engine::sdl::WindowState{});
-        options.fullscreen = fullscreenFlag->count() > 0 ? fullscreen : left.fullscreen;
+        options.fullscreen = fullscreenFlag->count() > 0 ? true : windowedFlag->count() > 0 ? false : left.fullscreen;
         options.width = left.width;
         options.height = left.height;
     }
