@@ -76,7 +76,6 @@ int main(int argc, char** argv) {
                  "quorrin"};
     cli.set_version_flag("--version", std::string("quorrin ") + QUORRIN_VERSION);
     std::string dataDir, assetDir, size = "1024x768", script;
-    uint32_t seed = 0;
     bool fullscreen = false, mute = false, headless = false, reset = false, yes = false;
     const std::vector<fs::path> candidates = assetCandidates(engine::sdl::programDirectory());
     const fs::path defaultStore = engine::SettingsStore::defaultPath("quorrin");
@@ -90,12 +89,15 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "folder of the saved progress (default: " + defaultStore.parent_path().string() + ")")
         ->check(notEmpty);
     auto* assetOption = cli.add_option("--assets", assetDir, "folder of the pictures, sounds and fonts")->check(CLI::ExistingDirectory);
-    // Decimal only: CLI11 itself would also read "0x10" as 16 and "010" as 8.
+    // Read here in plain decimal: CLI11's own conversion would also take "0x10" as 16 and "010" as 8.
+    std::string seedText;
     const CLI::Validator decimal([](std::string& s) {
-        const bool digits = !s.empty() && s.size() <= 10 && s.find_first_not_of("0123456789") == std::string::npos;
-        return digits ? std::string() : std::string("expected a decimal number from 0 to 4294967295");
+        uint32_t v = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        const bool whole = !s.empty() && ec == std::errc() && end == s.data() + s.size();
+        return whole ? std::string() : std::string("expected a decimal number from 0 to 4294967295");
     }, "N");
-    auto* seedOption = cli.add_option("--seed", seed, "seed of the random source (default: 1 with --headless, else the clock)")
+    auto* seedOption = cli.add_option("--seed", seedText, "seed of the random source (default: 1 with --headless, else the clock)")
         ->check(decimal);
     bool windowed = false;
     auto* fullscreenFlag = cli.add_flag("--fullscreen", fullscreen, "start in full screen (default: as the game was left)");
@@ -150,7 +152,7 @@ int main(int argc, char** argv) {
     config.assetRoot = assetDir;
     config.storePath = storePath.string();
     if (seedOption->count() > 0) {
-        config.seed = seed;
+        std::from_chars(seedText.data(), seedText.data() + seedText.size(), config.seed);
     } else {
         // A player sees new random choices every run; a script always the same.
         config.seed = headless ? 1U : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
