@@ -5,6 +5,7 @@
 #include "engine/sdl/FontCache.h"
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/SdlVibrator.h"
+#include "engine/sdl/StopSignal.h"
 #include "engine/sdl/TtfTextMeasurer.h"
 
 #include <SDL.h>
@@ -36,6 +37,7 @@ Runtime::Runtime(const DesktopOptions& options) : options_(options) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    catchStopSignals();
     if (SDL_Init(0) != 0) engine::log("SDL could not start: %s", SDL_GetError());
     if (!options.headless) {
         video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

@@ -1,6 +1,8 @@
 // Parsing of script lines: words separated by blanks, strict numbers, clear messages.
 #include "engine/sdl/Script.h"
 
+#include "engine/sdl/StopSignal.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -224,6 +226,11 @@ LineRead ScriptLines::next(std::string& line) {
         }
         if (ended_) return line.empty() ? LineRead::End : LineRead::Line;
         const ssize_t got = ::read(fd_, buffer_, sizeof buffer_);
+        // A signal that stops the run ends the script here; any other one is waited through.
+        if (got < 0 && errno == EINTR && stopSignal() != 0) {
+            ended_ = true;
+            continue;
+        }
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             error_ = std::strerror(errno);

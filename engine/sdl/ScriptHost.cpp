@@ -10,6 +10,7 @@
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Introspection.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/StopSignal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,10 @@ struct ScriptHost::Impl {
         Director& d = engine.director();
         for (long long i = 0; i < n && d.isAnimating() && !quit; ++i) {
             d.step(FrameClock::kStep);
+            // The store's retries run on the script's clock, as everything else does here.
+            engine.settings().tick(FrameClock::kStep);
             if (observer) observer();
+            if (stopSignal() != 0) quit = true;
         }
     }
     void touch(TouchPhase phase, Vec2 p) { engine.director().touchAtDesign(phase, p); }
@@ -199,6 +203,7 @@ int ScriptHost::runFile(const std::string& path) {
     for (int number = 1;; ++number) {
         const std::string where = name + " line " + std::to_string(number);
         const LineRead read = lines.next(line);
+        if (stopSignal() != 0) return 0;
         if (read == LineRead::End) break;
         if (read == LineRead::Failed) return refuse(where, "cannot be read (" + lines.error() + ")");
         if (read == LineRead::TooLong) return refuse(where, "is longer than " + std::to_string(kMaxScriptLine) + " characters");
@@ -210,11 +215,11 @@ int ScriptHost::runFile(const std::string& path) {
             continue;
         }
         const int status = execute(*parsed.command, where);
-        if (status >= 0) return status;
+        if (status >= 0 || stopSignal() != 0) return status >= 0 ? status : 0;
     }
     for (const Parsed& p : commands) {
         const int status = execute(p.command, p.where);
-        if (status >= 0) return status;
+        if (status >= 0 || stopSignal() != 0) return status >= 0 ? status : 0;
     }
     return 0;
 }

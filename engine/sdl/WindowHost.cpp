@@ -15,6 +15,7 @@
 #include "engine/sdl/GpuCheck.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/StopSignal.h"
 #include "engine/sdl/WindowIcon.h"
 
 #include <SDL.h>
@@ -50,6 +51,7 @@ struct WindowHost::Impl {
     bool quit = false;
     bool background = false;
     Uint64 lastTick = 0;
+    Uint64 lastStoreTick = 0;  // the store's retry clock runs on real time, in the background too
     Uint64 lastPresent = 0;
     double frameSeconds = FrameClock::kStep;  // smoothed time between presented frames
 
@@ -72,6 +74,7 @@ struct WindowHost::Impl {
     void noteSceneChange();
     bool iterate();
     void waitForNextStep(Uint64 iterationStart);
+    void saveWindowState();
 };
 
 namespace {
@@ -327,9 +330,12 @@ bool WindowHost::Impl::iterate() {
         handle(e);
         happened = true;
     }
+    if (stopSignal() != 0) quit = true;
     if (quit) return false;
     Director& director = engine.director();
     const Uint64 now = SDL_GetPerformanceCounter();
+    if (lastStoreTick != 0) engine.settings().tick(seconds(now - lastStoreTick));
+    lastStoreTick = now;
     int steps = 0;
     if (director.isAnimating()) {
         steps = clock.advance(seconds(now - lastTick));
@@ -382,8 +388,12 @@ int WindowHost::run() {
         if (!m.iterate()) break;
         m.waitForNextStep(start);
     }
-    if (!m.runtime.options().windowStatePath.empty()) saveWindowState(m.runtime.options().windowStatePath, m.kept);
-    return 0;
+    m.saveWindowState();
+    return stopSignal() != 0 ? stopStatus() : 0;
+}
+
+void WindowHost::Impl::saveWindowState() {
+    if (!runtime.options().windowStatePath.empty()) engine::sdl::saveWindowState(runtime.options().windowStatePath, kept);
 }
 
 bool WindowHost::runOnce() {
@@ -416,7 +426,14 @@ bool WindowHost::confirmQuit() {
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, impl_->window, o.title.c_str(), o.quitQuestion.c_str(),
                                  SDL_arraysize(buttons), buttons, nullptr};
     int chosen = 0;
-    const bool shown = SDL_ShowMessageBox(&box, &chosen) == 0;
+    // The box holds the loop until it is answered: whatever a stop signal would save is saved first.
+    impl_->engine.settings().flush();
+    impl_->saveWindowState();
+    bool shown = false;
+    {
+        const BlockingBox open(impl_->engine.settings().unsaved());
+        shown = SDL_ShowMessageBox(&box, &chosen) == 0;
+    }
     if (!shown) engine::log("the exit dialog could not be shown: %s", SDL_GetError());
     // The dialog had the keyboard: a release of its keys arriving now is no new back key.
     SDL_PumpEvents();

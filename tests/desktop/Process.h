@@ -34,6 +34,8 @@ public:
     std::optional<std::string> readLine(int timeoutMs);
     /// Closes its input and waits for the exit status.
     int finish();
+    /// The process (to signal it, or change its limits).
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;
