@@ -11,6 +11,7 @@
 #include "engine/sdl/Introspection.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/StopSignal.h"
+#include "engine/sdl/StoreNotice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,9 @@ struct ScriptHost::Impl {
         list.clear();
         engine.director().render(list);
         const View* v = engine.director().view();
-        canvas->draw(list, v != nullptr ? v->designSize() : Size{1024, 768});
+        const Size design = v != nullptr ? v->designSize() : Size{1024, 768};
+        addStoreNotice(list, engine.settings(), engine.textMeasurer(), runtime.options().fallbackFont, design);
+        canvas->draw(list, design);
         return savePng(canvas->surface(), path);
     }
 };

@@ -235,6 +235,9 @@ void WindowHost::Impl::buildFrame() {
     list.clear();
     Director& d = engine.director();
     d.render(list);
+    const View* v = d.view();
+    addStoreNotice(list, engine.settings(), engine.textMeasurer(), runtime.options().fallbackFont,
+                   v != nullptr ? v->designSize() : Size{1024, 768});
     if (d.displayStats()) {
         // Frame statistics in the bottom-left corner, when the game asks for them.
         char text[96];
@@ -390,7 +393,6 @@ bool WindowHost::launch(Application& app) {
         return false;
     }
     if (!impl_->open()) return false;
-    if (showStoreNotice(impl_->engine.settings(), impl_->window, *impl_->runtime.fonts(), impl_->runtime.options().fallbackFont)) impl_->redrawAll = true;
     return true;
 }
 

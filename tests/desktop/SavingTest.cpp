@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <SDL.h>
+#include <SDL_image.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -92,12 +95,33 @@ TEST_F(Saving, AFullDiskKeepsEveryValueUntilSpaceReturns) {
     ASSERT_EQ(prlimit(child->pid(), RLIMIT_FSIZE, nullptr, &limit), 0);
     limit.rlim_cur = limit.rlim_max;
     ASSERT_EQ(prlimit(child->pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
-    const Json saved = stateAfter(*child, "wait 3\nstate");
+    // The notice along the top of the game while it does not save (no frame has run: no retry yet),
+    // and the same place once it does.
+    const std::string during = data.file("during.png"), after = data.file("after.png");
+    const Json shot = stateAfter(*child, "screenshot " + during + "\nstate");
+    EXPECT_EQ(shot["saving"]["unsaved"], true);
+    const Json saved = stateAfter(*child, "wait 3\nscreenshot " + after + "\nstate");
     EXPECT_EQ(saved["saving"]["unsaved"], false);
     EXPECT_EQ(saved["saving"]["problem"], "");
     EXPECT_EQ(fileValue(store(), "isLevelFirstTime3"), 1);
     child->writeLine("quit");
     EXPECT_EQ(child->finish(), 0);
+    const auto strip = [](const std::string& png) {
+        SDL_Surface* s = IMG_Load(png.c_str());
+        if (s == nullptr) return std::array<int, 3>{-1, -1, -1};
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        // Near the top edge, at a third of the width: the strip's colour, or the game's.
+        const auto* p = static_cast<const uint8_t*>(rgb->pixels) + 4 * rgb->pitch + 4 * (rgb->w / 3);
+        const std::array<int, 3> c{p[0], p[1], p[2]};
+        SDL_FreeSurface(rgb);
+        SDL_FreeSurface(s);
+        return c;
+    };
+    const auto withNotice = strip(during), without = strip(after);
+    EXPECT_NEAR(withNotice[0], 255, 12);
+    EXPECT_NEAR(withNotice[1], 244, 12);
+    EXPECT_NEAR(withNotice[2], 212, 30);
+    EXPECT_NE(withNotice, without);
 }
 
 TEST_F(Saving, QuittingWithProgressItCouldNotSaveEndsWithStatusThree) {
