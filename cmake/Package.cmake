@@ -22,6 +22,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianLayout.cmake)
 # The font is Debian's own (DebianLayout.cmake links it); the libraries come from dpkg-shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue")
+# DejaVu is the font the program always has, found by fontconfig, should the game's be damaged.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-dejavu-core")
 include(CPack)
 quorrin_summary("install, package" built "make install (PREFIX, DESTDIR), make package (a .deb by CPack)")

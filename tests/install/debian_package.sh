@@ -22,7 +22,8 @@ for f in ./usr/games/quorrin ./usr/share/quorrin/assets/images/ZQ_BF_Bg.png ./us
 done
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "debian_package: Depends: $depends"
-for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libc6; do
+# fonts-dejavu-core: the font the program always has (fontconfig finds it) when the game's is damaged.
+for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libfontconfig1 libc6 fonts-dejavu-core; do
   grep -q "$lib" <<< "$depends" || fail "Depends lacks $lib"
 done
 dpkg-deb -x "$deb" "$work/x"
