@@ -201,7 +201,7 @@ TEST(ParticleSystem, ValuesOutOfRangeAreHeldToTheirLimitsSoAFrameStaysBounded) {
     scene->addChild(emitter);
     t.step(3);
     EXPECT_EQ(coded->particleCount(), 50);
-    EXPECT_LE(emitter->particleCount(), 10000);
+    EXPECT_LE(emitter->particleCount(), 2000);
 }
 
 TEST(ParticleSystem, StoppedEmittersEmitNothingAndPausedScenesFreezeThem) {

@@ -34,9 +34,9 @@ struct DrawCommand {
 
 class DrawList {
 public:
-    /// Most area all particles of one frame may paint together, square design units: four
-    /// screens, so that however many emitters a scene holds, drawing a frame stays bounded.
-    static constexpr float kFrameParticleArea = 4.0f * 1024.0f * 768.0f;
+    /// Most area all particles of one frame may paint together, square design units: one
+    /// screen, so that however many emitters a scene holds, drawing a frame stays bounded.
+    static constexpr float kFrameParticleArea = 1024.0f * 768.0f;
 
     /// Empties the list for the next frame (keeps its memory).
     void clear() {
