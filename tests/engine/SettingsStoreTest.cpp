@@ -301,6 +301,17 @@ TEST(SettingsStore, AStoreToldAnotherCopyHoldsThePlatformLockReadsAndNeverWrites
     const SettingsStore after(path, SettingsStore::Lock::None);
     EXPECT_EQ(after.getInt("isTotalHoneyBees"), 231);
     EXPECT_EQ(after.getInt("isLevelBestScore6"), 0);
+    // Once the page's lock comes to the tab, what it kept lands on what is stored then.
+    SettingsStore tab(path, SettingsStore::Lock::HeldElsewhere);
+    EXPECT_EQ(tab.addInt("isTotalHoneyBees", 9), 240);
+    tab.raiseInt("isLevelBestScore6", 12);
+    EXPECT_EQ(SettingsStore(path, SettingsStore::Lock::None).getInt("isTotalHoneyBees"), 231);
+    tab.platformLockGranted();
+    EXPECT_EQ(tab.health(), SettingsStore::Health::Saving);
+    EXPECT_TRUE(tab.problem().empty());
+    const SettingsStore granted(path, SettingsStore::Lock::None);
+    EXPECT_EQ(granted.getInt("isTotalHoneyBees"), 240);
+    EXPECT_EQ(granted.getInt("isLevelBestScore6"), 12);
 }
 
 TEST(SettingsStore, TheFolderIsFreeAgainOnceTheWriterEndsEvenByAKill) {
