@@ -15,6 +15,7 @@
 #include "engine/sdl/GameLaunch.h"
 #include "engine/sdl/GpuCheck.h"
 #include "engine/sdl/InputTranslator.h"
+#include "engine/sdl/SanitizerSupport.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/StopSignal.h"
 #include "engine/sdl/WindowIcon.h"
@@ -130,6 +131,7 @@ bool WindowHost::Impl::open() {
         if (renderer != nullptr && !rendererChosenByEnvironment() && drawsOnProcessor(renderer)) {
             // No GPU: the window is made again without OpenGL, so that no GL driver stays loaded.
             engine::log("OpenGL draws on the processor here; drawing in software");
+            keepLibrariesLoadedUnderSanitizers();
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
             SDL_DestroyWindow(window);
