@@ -53,7 +53,7 @@ void worstParticles(bench::BenchWindow& window, engine::sdl::Runtime& runtime, c
     std::printf("\nWorst particle files allowed (rate 10000, 10000 particles, life 3600; step + draw at 1024 x 768, median of %d frames)\n",
                 frames);
     std::printf("%8s %12s %16s %16s %16s\n", "size", "particles", "painted (screens)", "window ms", "software ms");
-    for (const int size : {4, 16, 64, 256, 1024, 4096}) {
+    for (const int size : {4, 16, 64, 256, 512, 4096}) {
         const std::string name = "worst" + std::to_string(size) + ".plist";
         std::ofstream(assets / "particles" / name) << worstFile(size);
         engine::EngineConfig config;

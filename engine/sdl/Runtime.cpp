@@ -4,6 +4,7 @@
 #include "engine/sdl/Desktop.h"
 #include "engine/sdl/FontCache.h"
 #include "engine/sdl/MixerAudioDevice.h"
+#include "engine/sdl/SanitizerSupport.h"
 #include "engine/sdl/SdlVibrator.h"
 #include "engine/sdl/StopSignal.h"
 #include "engine/sdl/TtfTextMeasurer.h"
@@ -72,6 +73,7 @@ Runtime::~Runtime() {
     }
     if (ttf_) TTF_Quit();
     IMG_Quit();
+    keepLibrariesLoadedUnderSanitizers();  // SDL unloads the display libraries it loaded
     SDL_Quit();
 }
 

@@ -7,7 +7,8 @@
 namespace engine::sdl {
 
 /// Keeps every library loaded now loaded for the rest of the process: called before the OpenGL
-/// window made only to ask about the GPU is closed, which unloads the GL driver with its memory.
+/// window made only to ask about the GPU is closed, which unloads the GL driver with its memory,
+/// and before SDL's video stops, which unloads the X libraries it loaded.
 void keepLibrariesLoadedUnderSanitizers();
 
 }  // namespace engine::sdl

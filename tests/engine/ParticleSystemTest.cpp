@@ -187,7 +187,7 @@ TEST(ParticleSystem, ValuesOutOfRangeAreHeldToTheirLimitsSoAFrameStaysBounded) {
     EXPECT_FLOAT_EQ(c.emissionRate, 10000.0f);
     EXPECT_FLOAT_EQ(c.life, 3600.0f);
     EXPECT_FLOAT_EQ(c.duration, -1.0f);
-    EXPECT_FLOAT_EQ(c.startSize, 1024.0f);
+    EXPECT_FLOAT_EQ(c.startSize, 512.0f);
     EXPECT_FLOAT_EQ(c.endSize, 0.0f);
     EXPECT_FLOAT_EQ(c.speed, -100000.0f);
 
@@ -201,7 +201,7 @@ TEST(ParticleSystem, ValuesOutOfRangeAreHeldToTheirLimitsSoAFrameStaysBounded) {
     scene->addChild(emitter);
     t.step(3);
     EXPECT_EQ(coded->particleCount(), 50);
-    EXPECT_LE(emitter->particleCount(), 2000);
+    EXPECT_LE(emitter->particleCount(), 1000);
 }
 
 TEST(ParticleSystem, StoppedEmittersEmitNothingAndPausedScenesFreezeThem) {

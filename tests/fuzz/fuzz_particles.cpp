@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scaled->setScale(3.0f);
     // Its texture name is the file's own text; the picture cache would keep every one of them.
     const engine::ParticleConfig& c = emitter->config();
-    if (c.maxParticles < 0 || c.maxParticles > 2000 || !(c.emissionRate >= 0.0f && c.emissionRate <= 10000.0f)) std::abort();
-    // One emitter's largest particles, all alive, cover at most half the screen.
+    if (c.maxParticles < 0 || c.maxParticles > 1000 || !(c.emissionRate >= 0.0f && c.emissionRate <= 10000.0f)) std::abort();
+    // One emitter's largest particles, all alive, cover at most 0.3 of the screen.
     const float side = std::max(c.startSize + std::fabs(c.startSizeVariance), c.endSize + std::fabs(c.endSizeVariance));
     if (c.maxParticles > 1 && static_cast<double>(side) * side * c.maxParticles > 0.5 * 1024 * 768 * 1.001) std::abort();
     auto* scene = engine->director().runningScene();

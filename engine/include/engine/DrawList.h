@@ -34,9 +34,10 @@ struct DrawCommand {
 
 class DrawList {
 public:
-    /// Most area all particles of one frame may paint together, square design units: one
-    /// screen, so that however many emitters a scene holds, drawing a frame stays bounded.
-    static constexpr float kFrameParticleArea = 1024.0f * 768.0f;
+    /// Most area all particles of one frame may paint together, square design units: 0.6 of the
+    /// screen (two emitters at their limit), so that however many emitters a scene holds,
+    /// drawing a frame stays bounded.
+    static constexpr float kFrameParticleArea = 0.6f * 1024.0f * 768.0f;
 
     /// Empties the list for the next frame (keeps its memory).
     void clear() {
