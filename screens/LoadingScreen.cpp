@@ -1,8 +1,8 @@
 #include "screens/LoadingScreen.h"
 
-#include "app/GameCatalog.h"
-#include "app/Globals.h"
-#include "app/Layout.h"
+#include "common/GameCatalog.h"
+#include "common/Layout.h"
+#include "common/Session.h"
 #include "engine/Actions.h"
 
 using namespace engine;
@@ -23,13 +23,13 @@ bool LoadingScreen::init() {
     addChild(loading);
     loading_ = loading.get();
 
-    scheduleOnce("ChangeLvl", 2.0f, [this] { ChangeLvl(); });
+    scheduleOnce("openGame", 2.0f, [this] { openGame(); });
     return true;
 }
 
-void LoadingScreen::ChangeLvl() {
+void LoadingScreen::openGame() {
     // A game may prepare its start from the menu (the maze begins at its first target).
-    if (const GameEntry* game = findGame(isSelectedLevel); game != nullptr && game->beforeMenuStart != nullptr)
+    if (const GameEntry* game = findGame(session().currentGame); game != nullptr && game->beforeMenuStart != nullptr)
         game->beforeMenuStart();
-    if (auto scene = createGameScene(isSelectedLevel)) replaceScene(std::move(scene));
+    if (auto scene = createGameScene(session().currentGame)) replaceScene(std::move(scene));
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Puts the browser site together: the page (web/), the program emscripten made, the page's font
+"""Puts the browser site together: the page (programs/web/), the program emscripten made, the page's font
 and the app icons, then the service worker with this build's id and file list.
 
 Usage: assemble_web.py PROGRAM_DIR SITE_DIR
@@ -72,7 +72,7 @@ def main():
     os.makedirs(os.path.join(site, "fonts"))
 
     for name in PAGE_FILES:
-        shutil.copy2(os.path.join(ROOT, "web", name), os.path.join(site, name))
+        shutil.copy2(os.path.join(ROOT, "programs", "web", name), os.path.join(site, name))
     for name in PROGRAM_FILES:
         shutil.copy2(os.path.join(program, name), os.path.join(site, name))
     fonts = os.path.join(ROOT, "assets", "fonts")
@@ -91,7 +91,7 @@ def main():
         files += [os.path.join(folder, n) for n in names]
     build_id = digest(files)
     relative = sorted(os.path.relpath(p, site).replace(os.sep, "/") for p in files)
-    with open(os.path.join(ROOT, "web", "sw.js"), encoding="utf-8") as f:
+    with open(os.path.join(ROOT, "programs", "web", "sw.js"), encoding="utf-8") as f:
         worker = f.read()
     worker = worker.replace("@BUILD_ID@", build_id).replace("@FILES@", json.dumps(["./"] + relative))
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:

@@ -36,9 +36,9 @@ GAMES = {1: (3, 530), 2: (3, 150), 3: (0, 290), 4: (0, 670), 5: (1, 950), 6: (1,
 
 
 def route(screen):
-    if screen == "Main_Screen":
+    if screen == "MainScreen":
         return "wait 6\n"
-    if screen == "Level_Screen":
+    if screen == "SelectionScreen":
         return TO_SELECTION + "wait 5\n"
     number = int(screen.split()[1])
     drags, x = GAMES[number]
@@ -46,7 +46,7 @@ def route(screen):
             + f"tap {x} 450\nwait 4.5\ntap 931 703\nwait 5\n")
 
 
-SCREENS = ["Main_Screen", "Level_Screen"] + [f"game {n}" for n in range(1, 8)]
+SCREENS = ["MainScreen", "SelectionScreen"] + [f"game {n}" for n in range(1, 8)]
 
 FRAME_TIMER = """(frames) => new Promise((resolve) => {
   const gl = document.getElementById("canvas").getContext("webgl");

@@ -2,7 +2,7 @@
 #include "engine/sdl/Desktop.h"
 #include "engine/sdl/ScriptHost.h"
 #include "engine/sdl/WindowHost.h"
-#include "engine/sdl/StopSignal.h"
+#include "engine/host/StopSignal.h"
 
 #include "engine/Engine.h"
 

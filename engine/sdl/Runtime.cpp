@@ -6,7 +6,7 @@
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/SanitizerSupport.h"
 #include "engine/sdl/SdlVibrator.h"
-#include "engine/sdl/StopSignal.h"
+#include "engine/host/StopSignal.h"
 #include "engine/sdl/TtfTextMeasurer.h"
 
 #include <SDL.h>
@@ -38,6 +38,7 @@ Runtime::Runtime(const DesktopOptions& options) : options_(options) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGTERM and SIGINT are caught by the program
     catchStopSignals();
     if (SDL_Init(0) != 0) engine::log("SDL could not start: %s", SDL_GetError());
     if (!options.headless) {

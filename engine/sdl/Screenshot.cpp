@@ -2,7 +2,7 @@
 #include "engine/sdl/Screenshot.h"
 
 #include "engine/Log.h"
-#include "engine/sdl/SafeFile.h"
+#include "engine/host/SafeFile.h"
 
 #include <SDL_image.h>
 #include <unistd.h>

@@ -5,9 +5,9 @@
 // fails its integrity check or holds a table that cannot be mended is renamed aside.
 #include "engine/SettingsStore.h"
 
+#include "engine/Log.h"
 #include "StoreLock.h"
 #include "StoreSchema.h"
-#include "engine/Log.h"
 
 #include <sqlite3.h>
 

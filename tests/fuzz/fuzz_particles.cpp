@@ -1,11 +1,11 @@
 // The particle reader: any bytes as a description file, read, held to its limits, emitted for a
 // few frames and drawn. Every frame must end (no endless emission loop), stay within the count,
 // and paint no more than the area budget allows, one emitter or several.
-#include "FuzzSupport.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
+#include "FuzzSupport.h"
 
 #include <cmath>
 #include <cstdlib>

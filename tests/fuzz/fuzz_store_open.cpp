@@ -2,9 +2,9 @@
 // file, or moves it aside and starts afresh), reads, writes, adds and flushes without crashing;
 // then a second open must read back every value the first one holds, one row per key, from a
 // file that passes the full integrity check.
-#include "FuzzSupport.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
+#include "FuzzSupport.h"
 
 #include <sqlite3.h>
 
