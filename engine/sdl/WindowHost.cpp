@@ -398,7 +398,7 @@ int WindowHost::run() {
 }
 
 void WindowHost::Impl::saveWindowState() {
-    if (!runtime.options().windowStatePath.empty()) engine::sdl::saveWindowState(runtime.options().windowStatePath, kept);
+    if (!runtime.options().windowStatePath.empty()) engine::saveWindowState(runtime.options().windowStatePath, kept);
 }
 
 double WindowHost::secondsToNextStep() const {

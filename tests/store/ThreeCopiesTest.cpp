@@ -3,7 +3,7 @@
 // set, as the result popups and the instructions do) and quits, in every order. Whoever holds the
 // folder, whoever quits first: no honey and no best is lost.
 #include "app/GameApp.h"
-#include "app/SaveKeys.h"
+#include "common/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
