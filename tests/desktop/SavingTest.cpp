@@ -48,7 +48,7 @@ constexpr const char* kFirstPlayOfGame3 =
     "wait 1.6\n"
     "tap 290 450\n"     // game 3
     "wait 4.5\n"
-    "expect scene Instruction_Screren\n"
+    "expect scene InstructionPopup\n"
     "tap 931 703\n"     // close the instructions
     "wait 1.5\n"
     "state";
