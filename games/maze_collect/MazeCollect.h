@@ -130,7 +130,7 @@ private:
     void checkComb();
     /// Shows mazeBees on both bee labels.
     void showBees();
-    /// Game over, once: the result globals and HoneyLifeResult over the field.
+    /// Game over, once: the result values in the session and HoneyLifeResult over the field.
     void gameOver();
 
     int areaCount_ = 0;
