@@ -90,7 +90,7 @@ protected:
     /// The dim item: "blackBg.png" at opacity 180, scaled to the window, alone in a menu at the window centre
     /// (the item at the menu's origin), shared with the pushed popups.
     void addDimLayer();
-    /// A picture at a design position, scaled designScaleX by designScaleY.
+    /// A picture at a design position, scaled designScaleX by designScaleY; a result picture's title is spoken.
     engine::Node* addPicture(const std::string& picture, engine::Vec2 designPosition);
     /// The buttons, each in its own item, in one menu at (0, 0) added on top.
     void addButtons(const std::vector<ResultButton>& buttons);

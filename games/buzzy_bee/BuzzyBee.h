@@ -50,6 +50,8 @@ public:
     void finishGame();
 
     /// A tap: starts the run on the first one and lifts the bee while it flies; presses the pause button under it.
+    /// The hand that taps the bee (BuzzyBeeHand.cpp).
+    void showGestureHand() override;
     bool onTouchBegan(const engine::Touch& touch) override;
 
     // --- read-only views of the game's state (tests and introspection) -------------------
