@@ -63,7 +63,10 @@ bench-idle:
 
 # Each libFuzzer target for SECONDS seconds (default 60), starting from its committed corpus;
 # new inputs go to build/fuzz/corpus/<target>, crashes and timeouts to build/fuzz/artifacts/.
+# The store's target runs STORE_WORKERS processes at once (libFuzzer's fork mode): its inputs
+# are whole files, slow to run, and its faults were found only that way.
 SECONDS ?= 60
+STORE_WORKERS ?= 3
 FUZZ_TARGETS = particles picture_header store_open script_line
 fuzz: deps
 	@cmake --preset fuzz > /dev/null
@@ -72,10 +75,11 @@ fuzz: deps
 	@set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p build/fuzz/corpus/$$t; \
 	  echo "== fuzz_$$t for $(SECONDS) s"; \
-	  status=0; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(SECONDS) \
+	  workers=; [ $$t = store_open ] && [ $(STORE_WORKERS) -gt 1 ] && workers=-fork=$(STORE_WORKERS); \
+	  status=0; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/fuzz/tests/fuzz/fuzz_$$t $$workers -max_total_time=$(SECONDS) \
 	    -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/$$t- \
 	    build/fuzz/corpus/$$t tests/fuzz/corpus/$$t > build/fuzz/$$t.log 2>&1 || status=$$?; \
-	  grep -E "^stat::number_of_executed_units|^#[0-9]+ *DONE" build/fuzz/$$t.log || true; \
+	  grep -E "^stat::number_of_executed_units|^#[0-9]+ *DONE|^INFO: fuzzed for" build/fuzz/$$t.log || true; \
 	  if [ $$status -ne 0 ]; then tail -40 build/fuzz/$$t.log; exit $$status; fi; \
 	done
 

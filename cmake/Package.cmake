@@ -32,7 +32,8 @@ set(CPACK_DEBIAN_DATA_PACKAGE_NAME quorrin-data)
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_DATA_PACKAGE_SECTION games)
 # The font is Debian's own (DebianLayout.cmake links it).
-set(CPACK_DEBIAN_DATA_PACKAGE_DEPENDS "fonts-comic-neue")
+# DejaVu is the font the program always has, found by fontconfig, should the game's be damaged.
+set(CPACK_DEBIAN_DATA_PACKAGE_DEPENDS "fonts-comic-neue, fonts-dejavu-core")
 set(CPACK_DEBIAN_DATA_DESCRIPTION "seven bee games for young children (pictures and sounds)
 Quorrin is a collection of seven small games about bees for children of three
 to five. This package holds the pictures, sounds and particle descriptions the

@@ -14,8 +14,8 @@ case "${1:-build}" in
       libsqlite3-dev libpugixml-dev nlohmann-json3-dev libcli11-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       clang-14 libclang-rt-14-dev
-      libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-      fonts-comic-neue
+      libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
+      fonts-comic-neue fonts-dejavu-core
       default-jdk-headless
       python3 python3-cairo
       xvfb xauth libx11-dev icewm

@@ -107,8 +107,9 @@ private:
 /// could be shown (no display). Works before and after SDL has started.
 bool showErrorBox(const std::string& title, const std::string& text);
 
-/// Plays the application in a window: its start-up, then frames until the window is closed or the
-/// game quits. Returns the exit status, or kNoWindow when the game could not be started in a
+/// Plays the application in a window: its start-up, then frames until the window is closed, the
+/// game quits or SIGTERM or SIGINT arrives (128 + the signal). Returns the exit status, 3 when
+/// progress is left unsaved at the end, or kNoWindow when the game could not be started in a
 /// window (logged). With `copy`, later starts on the same data folder bring this window to the front.
 int runInWindow(Engine& engine, Runtime& runtime, Application& app, const HostBridge& bridge, OneCopy* copy = nullptr);
 inline constexpr int kNoWindow = -1;
@@ -116,7 +117,8 @@ inline constexpr int kNoWindow = -1;
 /// Runs the application without a window, driven by the script file at `script` ("-" reads
 /// standard input line by line); `extras` adds the program's members to `state`. Answers go to
 /// standard output, errors to standard error. Exit status: 0 done, 1 a failed expect or a game
-/// that did not start, 2 a bad line.
+/// that did not start, 2 a bad line (or one too long, or a script that could not be read), 3
+/// progress left unsaved at the end, 128 + the signal when SIGTERM or SIGINT stopped it.
 int runScripted(Engine& engine, Runtime& runtime, Application& app, const std::string& script, StateExtras extras,
                 const HostBridge& bridge);
 

@@ -4,7 +4,9 @@
 #include "engine/sdl/Desktop.h"
 #include "engine/sdl/FontCache.h"
 #include "engine/sdl/MixerAudioDevice.h"
+#include "engine/sdl/SanitizerSupport.h"
 #include "engine/sdl/SdlVibrator.h"
+#include "engine/host/StopSignal.h"
 #include "engine/sdl/TtfTextMeasurer.h"
 
 #include <SDL.h>
@@ -57,6 +59,8 @@ Runtime::Runtime(const DesktopOptions& options) : options_(options) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGTERM and SIGINT are caught by the program
+    catchStopSignals();
     if (SDL_Init(0) != 0) engine::log("SDL could not start: %s", SDL_GetError());
     if (!options.headless) {
         video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -96,6 +100,7 @@ Runtime::~Runtime() {
     }
     if (ttf_) TTF_Quit();
     IMG_Quit();
+    keepLibrariesLoadedUnderSanitizers();  // SDL unloads the display libraries it loaded
     SDL_Quit();
 }
 

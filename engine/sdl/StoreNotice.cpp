@@ -1,12 +1,44 @@
 #include "engine/sdl/StoreNotice.h"
 
+#include "engine/DrawList.h"
 #include "engine/SettingsStore.h"
+#include "engine/TextMeasurer.h"
+
+#include <algorithm>
 
 namespace engine::sdl {
 
-std::optional<GameNoticeText> storeNotice(const SettingsStore& store, const std::string& okPicture) {
-    if (store.problem().empty()) return std::nullopt;
-    return GameNoticeText{"Progress will not be saved\n\n" + store.problem(), {{"OK", okPicture}}, 0, 0};
+namespace {
+
+constexpr float kTextSize = 17.0f;  // design units: small beside the game's own words
+constexpr float kMargin = 8.0f;
+constexpr float kCorner = 150.0f;   // the top corners stay free: the pause button, the scores
+constexpr Color4B kStrip{255, 246, 214, 225};  // the notices' pale honey, a little see-through
+constexpr Color3B kInk{74, 44, 10};
+
+}  // namespace
+
+bool addStoreNotice(DrawList& list, const SettingsStore& store, TextMeasurer& measurer, const std::string& font, Size design) {
+    if (store.problem().empty()) return false;
+    TextStyle style;
+    style.font = font;
+    style.size = kTextSize;
+    style.color = kInk;
+    style.align = TextAlign::Center;
+    const float width = std::max(design.width - 2 * kCorner, 200.0f);
+    style.wrapWidth = width - 2 * kMargin;
+    const std::string& text = store.problem();
+    const Size box = measurer.measure(text, style);
+    const float height = box.height + 2 * kMargin;
+    const float top = design.height;
+    list.addFill({(design.width - width) / 2, top - height, width, height}, kStrip);
+    const float left = (design.width - style.wrapWidth) / 2;
+    const Vec2 corners[4] = {{left, top - kMargin - box.height},
+                             {left + style.wrapWidth, top - kMargin - box.height},
+                             {left + style.wrapWidth, top - kMargin},
+                             {left, top - kMargin}};
+    list.addText(text, style, 255, corners);
+    return true;
 }
 
 }  // namespace engine::sdl

@@ -1,20 +1,22 @@
-// The one notice a player sees when this run's progress will not be saved (another copy holds
-// the data folder, the file is locked or cannot be written). The terminal already has the
-// store's log line; the window gets the same sentence once, after start-up, over the game.
+// The one gentle notice a player sees while this run's progress does not reach the file (another
+// copy holds the data folder, the disk is full, the file is locked or cannot be written): a strip
+// along the top of the game with the store's sentence, drawn into the frame like everything else,
+// so it never stops the game and goes by itself once saving works again. The terminal has the
+// store's log line as well.
 #pragma once
 
-#include "engine/sdl/GameNotice.h"
-
-#include <optional>
 #include <string>
 
 namespace engine {
+class DrawList;
 class SettingsStore;
-}
+class TextMeasurer;
+struct Size;
+}  // namespace engine
 
 namespace engine::sdl {
 
-/// The notice for the store's problem, answered with `okPicture`; nothing when the store has none.
-std::optional<GameNoticeText> storeNotice(const SettingsStore& store, const std::string& okPicture);
+/// Adds the notice to the frame when the store has a problem; true when added.
+bool addStoreNotice(DrawList& list, const SettingsStore& store, TextMeasurer& measurer, const std::string& font, Size design);
 
 }  // namespace engine::sdl

@@ -16,8 +16,10 @@
 #include "engine/sdl/FullScreen.h"
 #include "engine/sdl/GpuCheck.h"
 #include "engine/sdl/InputTranslator.h"
+#include "engine/sdl/SanitizerSupport.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/StartupNotification.h"
+#include "engine/host/StopSignal.h"
 #include "engine/sdl/Surface.h"
 #include "engine/sdl/WindowIcon.h"
 #include "engine/sdl/WindowPlacement.h"
@@ -62,6 +64,7 @@ struct WindowHost::Impl {
     bool quit = false;
     bool background = false;
     Uint64 lastTick = 0;
+    Uint64 lastStoreTick = 0;  // the store's retry clock runs on real time, in the background too
     Uint64 lastPresent = 0;
     double frameSeconds = FrameClock::kStep;  // smoothed time between presented frames
 
@@ -89,6 +92,7 @@ struct WindowHost::Impl {
     void waitForNextStep(Uint64 iterationStart);
     void bringToFront(const std::string& id);
     void ask(GameNoticeText text, std::function<void(int)> answered);
+    void saveWindowState();
 };
 
 // Shows a notice over the game; the game's touch in progress ends, its keys are let go.
@@ -147,6 +151,7 @@ bool WindowHost::Impl::open() {
         if (renderer != nullptr && !rendererChosenByEnvironment() && drawsOnProcessor(renderer)) {
             // No GPU: the window is made again without OpenGL, so that no GL driver stays loaded.
             engine::log("OpenGL draws on the processor here; drawing in software");
+            keepLibrariesLoadedUnderSanitizers();
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
             SDL_DestroyWindow(window);
@@ -279,6 +284,9 @@ void WindowHost::Impl::buildFrame() {
     list.clear();
     Director& d = engine.director();
     d.render(list);
+    const View* v = d.view();
+    addStoreNotice(list, engine.settings(), engine.textMeasurer(), runtime.options().fallbackFont,
+                   v != nullptr ? v->designSize() : Size{1024, 768});
     if (d.displayStats()) {
         // Frame statistics in the bottom-left corner, when the game asks for them.
         char text[96];
@@ -419,9 +427,12 @@ bool WindowHost::Impl::iterate() {
         handle(e);
         happened = true;
     }
+    if (stopSignal() != 0) quit = true;
     if (quit) return false;
     Director& director = engine.director();
     const Uint64 now = SDL_GetPerformanceCounter();
+    if (lastStoreTick != 0) engine.settings().tick(seconds(now - lastStoreTick));
+    lastStoreTick = now;
     int steps = 0;
     if (director.isAnimating()) {
         steps = clock.advance(seconds(now - lastTick));
@@ -470,8 +481,6 @@ bool WindowHost::launch(Application& app) {
         return false;
     }
     if (!impl_->open()) return false;
-    const DesktopOptions& o = impl_->runtime.options();
-    if (std::optional<GameNoticeText> n = storeNotice(impl_->engine.settings(), o.stayPicture)) impl_->ask(std::move(*n), nullptr);
     return true;
 }
 
@@ -485,8 +494,12 @@ int WindowHost::run() {
         if (!m.iterate()) break;
         m.waitForNextStep(m.lastTick);
     }
-    if (!m.runtime.options().windowStatePath.empty()) saveWindowState(m.runtime.options().windowStatePath, m.kept);
-    return 0;
+    m.saveWindowState();
+    return stopSignal() != 0 ? stopStatus() : 0;
+}
+
+void WindowHost::Impl::saveWindowState() {
+    if (!runtime.options().windowStatePath.empty()) engine::saveWindowState(runtime.options().windowStatePath, kept);
 }
 
 bool WindowHost::runOnce() {

@@ -204,6 +204,8 @@ void WebHost::frame() {
     } else {
         m.clock.reset();
     }
+    // Unsaved progress is tried again on real time, while the tab is hidden too.
+    if (!m.scripted) m.engine.settings().tick(now - m.lastTick);
     m.lastTick = now;
 
     if (m.showFrame()) page::frameDrawn();

@@ -72,23 +72,37 @@ int main(int argc, char** argv) {
                  "quorrin"};
     cli.set_version_flag("--version", std::string("quorrin ") + QUORRIN_VERSION + "\n" + kLicence);
     std::string dataDir, assetDir, size = "1024x768", script;
-    uint32_t seed = 0;
-    bool mute = false, headless = false, reset = false, yes = false;
+    bool fullscreen = false, mute = false, headless = false, reset = false, yes = false;
     const std::vector<fs::path> candidates = assetCandidates(engine::sdl::programDirectory());
     const fs::path defaultStore = engine::SettingsStore::defaultPath("quorrin");
     cli.footer("Assets are looked for in, in order (--assets overrides):" + lookList(candidates) +
                "\nProgress is saved in " + defaultStore.string() + " (with --data-dir: settings.db in that folder);\n"
                "the window's size and full screen are kept beside it in " + kWindowStateFile +
                ".\nquorrin --reset-progress deletes the saved progress.");
+    // An empty folder name would quietly mean the default folder (or the working one): refused.
+    const CLI::Validator notEmpty([](std::string& s) { return s.empty() ? std::string("an empty folder name is no folder") : std::string(); },
+                                  "FOLDER");
     cli.add_option("--data-dir", dataDir, "folder of the saved progress (default: " + defaultStore.parent_path().string() + ")")
-        ->type_name("FOLDER");
+        ->type_name("FOLDER")
+        ->check(notEmpty);
     auto* assetOption = cli.add_option("--assets", assetDir, "folder of the pictures, sounds and fonts")
         ->type_name("FOLDER")
         ->check(CLI::ExistingDirectory.description(""));
-    auto* seedOption = cli.add_option("--seed", seed, "seed of the random source (default: 1 with --headless, else the clock)")
-        ->type_name("N");
-    auto* fullscreenFlag = cli.add_flag("--fullscreen")->description("start in full screen (default: as the game was left)");
-    auto* windowedFlag = cli.add_flag("--windowed")->description("start in a window (default: as the game was left)");
+    // Read here in plain decimal: CLI11's own conversion would also take "0x10" as 16 and "010" as 8.
+    std::string seedText;
+    const CLI::Validator decimal([](std::string& s) {
+        uint32_t v = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        const bool whole = !s.empty() && ec == std::errc() && end == s.data() + s.size();
+        return whole ? std::string() : std::string("expected a decimal number from 0 to 4294967295");
+    }, "N");
+    auto* seedOption = cli.add_option("--seed", seedText, "seed of the random source (default: 1 with --headless, else the clock)")
+        ->type_name("N")
+        ->check(decimal);
+    bool windowed = false;
+    auto* fullscreenFlag = cli.add_flag("--fullscreen", fullscreen, "start in full screen (default: as the game was left)");
+    auto* windowedFlag = cli.add_flag("--windowed", windowed, "start in a window (default: as the game was left)");
+    fullscreenFlag->excludes(windowedFlag);
     cli.add_flag("--reset-progress", reset, "delete the saved progress after asking, then exit");
     cli.add_flag("--yes", yes, "with --reset-progress: do not ask");
     auto* sizeOption = cli.add_option("--size", size, "a window of this size in screen points, e.g. 1280x720 (default: as the game was left)")
@@ -146,7 +160,7 @@ int main(int argc, char** argv) {
         // The window comes back as it was left, unless the command line says otherwise.
         options.windowStatePath = (fs::path(options.dataDir) / kWindowStateFile).string();
         const engine::WindowState left = engine::loadWindowState(options.windowStatePath).value_or(engine::WindowState{});
-        options.fullscreen = fullscreenFlag->count() + windowedFlag->count() > 0 ? fullscreen : left.fullscreen;
+        options.fullscreen = fullscreenFlag->count() > 0 ? true : windowedFlag->count() > 0 ? false : left.fullscreen;
         options.width = left.width;
         options.height = left.height;
         options.maximized = left.maximized;
@@ -161,7 +175,9 @@ int main(int argc, char** argv) {
     engine::EngineConfig config;
     config.assetRoot = assetDir;
     config.storePath = storePath.string();
-    config.seed = runSeed(seedOption->count() > 0 ? std::optional<uint32_t>(seed) : std::nullopt, headless);
+    std::optional<uint32_t> seed;
+    if (seedOption->count() > 0) std::from_chars(seedText.data(), seedText.data() + seedText.size(), seed.emplace());
+    config.seed = runSeed(seed, headless);
 
     // Order matters: SDL outlives the engine (its sound device and fonts), the engine outlives the hosts.
     engine::sdl::Runtime runtime(options);

@@ -82,7 +82,8 @@ TEST(Assets, MissingAndBrokenPicturesGiveOnePlaceholderAndOneLogLineEach) {
         {"zero_width.png", png(0, 5), true},
         // A header that claims more than any texture holds is refused before a pixel is read.
         {"huge.png", png(30000, 30000), true},
-        {"too_wide.png", png(8193, 2), true},
+        {"too_wide.png", png(4097, 2), true},
+        {"far_too_large.png", png(8192, 8192), true},
         {"text.png", "not a picture", true},
         {"empty.png", "", true},
     };

@@ -34,11 +34,13 @@ grep -q "usr/share/quorrin/assets/fonts/ComicNeue-Bold.otf -> ../../../fonts/ope
 if grep -q "usr/share/quorrin" "$work/program.contents"; then fail "quorrin holds data files"; fi
 depends=$(dpkg-deb --field "$program" Depends)
 echo "debian_package: quorrin Depends: $depends"
-for lib in "quorrin-data (= " libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libc6; do
+for lib in "quorrin-data (= " libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libfontconfig1 libc6; do
   grep -qF "$lib" <<< "$depends" || fail "quorrin's Depends lacks $lib"
 done
 [ "$(dpkg-deb --field "$data" Architecture)" = all ] || fail "quorrin-data is not Architecture: all"
 grep -q fonts-comic-neue <<< "$(dpkg-deb --field "$data" Depends)" || fail "quorrin-data does not depend on fonts-comic-neue"
+# fonts-dejavu-core: the font the program always has (fontconfig finds it) when the game's is damaged.
+grep -q fonts-dejavu-core <<< "$(dpkg-deb --field "$data" Depends)" || fail "quorrin-data does not depend on fonts-dejavu-core"
 dpkg-deb -x "$program" "$work/x"
 dpkg-deb -x "$data" "$work/x"
 file "$work/x/usr/games/quorrin" | grep -q "not stripped" && fail "the program is not stripped"

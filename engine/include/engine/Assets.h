@@ -29,8 +29,10 @@ class Assets {
 public:
     /// Size of the placeholder shown for a missing picture.
     static constexpr float kPlaceholderSize = 64.0f;
-    /// Longest side of a picture that is loaded; larger ones are refused from their header.
-    static constexpr float kMaxPictureSide = 8192.0f;
+    /// Longest side of a picture that is loaded; larger ones are refused from their header. The
+    /// screen never needs more (the game's largest picture is 1700 wide), and one decoded picture
+    /// stays within 64 MB: an 8192 x 8192 file of 260 KB would take 256 MB and seconds to decode.
+    static constexpr float kMaxPictureSide = 4096.0f;
 
     /// Uses the folder as the asset root (reads its aliases.tsv when present).
     explicit Assets(std::string root);
