@@ -133,7 +133,6 @@ int main(int argc, char** argv) {
         // --help and --version end here too, with status 0; a command line not understood is 2.
         return cli.exit(e) == 0 ? 0 : kUsageStatus;
     }
-    const bool fullscreen = fullscreenFlag->count() > 0;
 
     const fs::path storePath = dataDir.empty() ? defaultStore : fs::path(dataDir) / "settings.db";
     if (reset) return resetProgress(storePath, yes, std::cin, std::cout, std::cerr);
