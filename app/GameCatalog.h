@@ -33,6 +33,9 @@ struct GameEntry {
     SharedResult replayedBy = SharedResult::None;  ///< shared result popup whose replay opens this game
     Step beforeResultReplay = nullptr;   ///< run by that popup's replay button before it leaves
     const char* resultSound = nullptr;   ///< that popup's sound for this game; nullptr for its usual one
+    /// Its own pictures and sounds where they arrive after the start (the browser's package of the
+    /// game, named after its folder under games/); the loading screen waits for them.
+    const char* assetGroup = "";
 };
 
 /// Makes these rows the catalog, replacing any rows registered before (references to the old

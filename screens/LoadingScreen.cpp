@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "engine/Actions.h"
+#include "engine/Engine.h"
 
 using namespace engine;
 
@@ -23,11 +24,18 @@ bool LoadingScreen::init() {
     addChild(loading);
     loading_ = loading.get();
 
+    // Where the game's pictures and sounds are still on their way, they come next.
+    if (const GameEntry* game = findGame(isSelectedLevel)) assets().groupArrived(game->assetGroup);
     scheduleOnce("ChangeLvl", 2.0f, [this] { ChangeLvl(); });
     return true;
 }
 
 void LoadingScreen::ChangeLvl() {
+    // The loading picture stays until the game has everything it draws and plays.
+    if (const GameEntry* game = findGame(isSelectedLevel); game != nullptr && !assets().groupArrived(game->assetGroup)) {
+        scheduleOnce("ChangeLvl", kArrivalCheckSeconds, [this] { ChangeLvl(); });
+        return;
+    }
     // A game may prepare its start from the menu (the maze begins at its first target).
     if (const GameEntry* game = findGame(isSelectedLevel); game != nullptr && game->beforeMenuStart != nullptr)
         game->beforeMenuStart();
