@@ -4,6 +4,9 @@
   "menu"    what start-up and the first screens draw and play (splash, main, selection and
             loading screens, the font, the tap sound, the music): the page waits for it;
   <game>    one package per folder under games/: what only that game uses;
+  "music"   the first screens' background track, the largest of their files: it starts playing
+            when it arrives (the first thing fetched once the game shows), which a browser allows
+            only after the first tap anyway;
   "common"  the rest (pause, instruction and result popups, pictures of several games): every
             game waits for it besides its own.
 
@@ -27,6 +30,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FIRST = "menu"
+MUSIC = "music"
 COMMON = "common"
 # Who draws on the screens before a game is chosen; "every label" and "every button" are the font
 # and the tap sound, which those screens use too.
@@ -113,6 +117,7 @@ def classify(asset_dir, root=ROOT):
     """{package name: [relative paths]}, every file in exactly one package."""
     owner = game_classes(root)
     used_by = {}
+    tracks = set()  # background tracks, by the manifest's word for them
     manifest = os.path.join(asset_dir, "manifest.tsv")
     with open(manifest, encoding="utf-8") as f:
         rows = [line.rstrip("\n").split("\t") for line in f]
@@ -120,6 +125,8 @@ def classify(asset_dir, root=ROOT):
     for row in rows[1:]:
         cells = dict(zip(head, row))
         used_by[cells["name"]] = users(cells.get("used_by", ""))
+        if "background track" in cells.get("used_by", ""):
+            tracks.add(cells["name"])
 
     in_sources = named_in_games(root)
 
@@ -140,13 +147,15 @@ def classify(asset_dir, root=ROOT):
     for rel in asset_files(asset_dir):
         found = groups(os.path.basename(rel))
         if FIRST in found:
-            package = FIRST
+            package = MUSIC if os.path.basename(rel) in tracks else FIRST
         elif len(found) == 1:
             package = found.pop()
         else:
             package = COMMON
         packages.setdefault(package, []).append(rel)
-    return packages
+    # In the order the page fetches them when no game is waiting.
+    order = [FIRST, MUSIC, COMMON]
+    return {name: packages[name] for name in sorted(packages, key=lambda n: (order.index(n) if n in order else 3, n))}
 
 
 def write(paths, source, target):

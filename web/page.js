@@ -109,6 +109,8 @@
     }
     p.in = true;
     status.packagesIn.push(p.name);
+    // Once the game runs: a sound that was asked for before its file came plays now.
+    if (Module._quorrin_files_arrived) Module._quorrin_files_arrived();
   }
 
   // Fetches and unpacks a package (the program's files must exist by then).

@@ -274,6 +274,8 @@ void WebHost::backButton() {
     SDL_PushEvent(&e);
 }
 
+void WebHost::filesArrived() { impl_->engine.audio().filesArrived(); }
+
 bool WebHost::confirmQuit() {
     // The browser cannot wait for an answer inside a frame: the page asks, and acts on the answer.
     const DesktopOptions& o = impl_->runtime.options();

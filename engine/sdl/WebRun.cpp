@@ -77,6 +77,11 @@ EMSCRIPTEN_KEEPALIVE const char* quorrin_run_script(const char* text) {
     return answer.c_str();
 }
 
+/// The page has unpacked another package of asset files.
+EMSCRIPTEN_KEEPALIVE void quorrin_files_arrived() {
+    if (engine::sdl::WebHost* host = engine::sdl::pageHost()) host->filesArrived();
+}
+
 /// The browser's back button.
 EMSCRIPTEN_KEEPALIVE void quorrin_back_button() {
     if (engine::sdl::WebHost* host = engine::sdl::pageHost()) host->backButton();

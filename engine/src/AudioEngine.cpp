@@ -32,7 +32,9 @@ std::string AudioEngine::pathOf(const std::string& name) {
 void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
     music_ = name;
     musicPlaying_ = true;
+    musicLoop_ = loop;
     const std::string path = pathOf(name);
+    musicMissing_ = path.empty();
     if (!device_) return;
     if (path.empty()) {
         device_->stopMusic();
@@ -41,8 +43,19 @@ void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
     device_->playMusic(path, loop);
 }
 
+void AudioEngine::filesArrived() {
+    if (!musicMissing_ || music_.empty()) return;
+    const auto path = assets_.resolve(music_);
+    if (!path) return;
+    musicMissing_ = false;
+    if (!device_) return;
+    device_->playMusic(*path, musicLoop_);
+    if (!musicPlaying_) device_->pauseMusic();
+}
+
 void AudioEngine::stopBackgroundMusic() {
     music_.clear();
+    musicMissing_ = false;
     musicPlaying_ = false;
     if (device_) device_->stopMusic();
 }

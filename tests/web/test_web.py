@@ -440,18 +440,19 @@ class Packages(unittest.TestCase):
         return [line for line in log if "not found" in line or "could not be loaded" in line]
 
     def test_the_first_screens_need_only_the_first_package(self):
+        """With their music, which comes on its own (it plays once it has arrived)."""
         log = []
         # The selection row scrolled to its end and back, then the loading screen of game 3.
         desktop(routes.TO_SELECTION + "drag 900 450 100 450 20 0.4\nwait 1\n" * 3
                 + "drag 100 450 900 450 20 0.4\nwait 1\n" * 3 + "tap 290 450\nwait 1.5\nexpect scene LoadingScreen\n",
-                assets=self.unpacked([web_packages.FIRST]), log=log)
+                assets=self.unpacked([web_packages.FIRST, web_packages.MUSIC]), log=log)
         self.assertEqual(self.missing(log), [])
 
     def test_each_game_needs_only_its_package_and_the_common_one(self):
         for number, folder in routes.FOLDERS.items():
             with self.subTest(game=folder):
                 log = []
-                names = [web_packages.FIRST, web_packages.COMMON]
+                names = [web_packages.FIRST, web_packages.MUSIC, web_packages.COMMON]
                 if folder in site_listing(OPTIONS.site)["packages"]:
                     names.append(folder)
                 # Its instructions, 15 s of play and its pause popup.
