@@ -22,8 +22,9 @@ build: configure
 run: build
 	./build/$(PRESET)/quorrin $(ARGS)
 
+# As many tests at a time as the machine has cores (JOBS; nproc follows taskset).
 test: build
-	ctest --preset $(PRESET)
+	ctest --preset $(PRESET) -j $(JOBS)
 
 # Installs a release build; PREFIX (default /usr/local) and DESTDIR as usual.
 PREFIX ?= /usr/local

@@ -16,6 +16,7 @@ case "${1:-build}" in
       libgtest-dev libgmock-dev libbenchmark-dev
       clang-14 libclang-rt-14-dev
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+      fonts-comic-neue
       default-jdk-headless
       python3 python3-cairo
       xvfb xauth libx11-dev
@@ -52,11 +53,31 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# Another apt (an unattended upgrade, a second build) may hold the package lock for a while:
+# wait for it up to lock_wait seconds instead of failing at once.
+lock_wait=${QUORRIN_APT_LOCK_WAIT:-900}
+apt_waiting() {
+  local end=$(( $(date +%s) + lock_wait )) log status
+  log=$(mktemp)
+  while :; do
+    status=0
+    apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" 2>"$log" || status=$?
+    cat "$log" >&2
+    # apt-get update takes no lock timeout on every apt: while time is left, try again
+    if [ "$status" -eq 0 ] || [ "$(date +%s)" -ge "$end" ] || ! grep -q "Could not get lock" "$log"; then
+      rm -f "$log"
+      return "$status"
+    fi
+    echo "install-deps: waiting for another package manager to finish" >&2
+    sleep 5
+  done
+}
+
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_waiting update -qq
+  apt_waiting install -y -qq --no-install-recommends "${missing[@]}"
 else
   echo "Missing packages. Run:"
   echo "  sudo apt-get install -y ${missing[*]}"

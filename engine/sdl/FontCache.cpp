@@ -13,7 +13,9 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr std::array<const char*, 3> kSystemFonts = {
+// The first is the game's own font as Debian installs it (the package depends on it).
+constexpr std::array<const char*, 4> kSystemFonts = {
+    "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
     "/usr/share/fonts/truetype/freefont/FreeSans.ttf",
@@ -63,6 +65,13 @@ std::string FontCache::pathFor(const std::string& name) {
 std::string FontCache::systemFont() const {
     for (const char* system : kSystemFonts) {
         if (isFile(system) && broken_.count(system) == 0) return system;
+    }
+    return {};
+}
+
+std::string FontCache::systemFontFile() {
+    for (const char* system : kSystemFonts) {
+        if (isFile(system)) return system;
     }
     return {};
 }

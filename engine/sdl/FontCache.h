@@ -40,6 +40,8 @@ public:
     std::string pathFor(const std::string& name);
     /// Finds fonts in the assets of this engine from now on, while it is the running one.
     void serve(Engine& engine);
+    /// The first font file of the system's that exists (the packaged game font first), or empty.
+    static std::string systemFontFile();
 
 private:
     std::string systemFont() const;

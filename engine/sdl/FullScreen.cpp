@@ -36,6 +36,22 @@ bool windowManagerRunning(SDL_Window* window) {
 #endif
 }
 
+bool windowAtItsSize(SDL_Window* window) {
+#if defined(QUORRIN_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return true;
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a) == 0) return true;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return a.width == w && a.height == h;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
 void FullScreen::set(bool on) {
     if (on == on_) return;
     if (on) {

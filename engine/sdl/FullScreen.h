@@ -30,4 +30,9 @@ private:
 /// SDL's own full screen is used as everywhere else).
 bool windowManagerRunning(SDL_Window* window);
 
+/// True when the display server has the window at the size SDL reports. SDL reports a size it
+/// asked for at once; on a busy X server the window and its drawing buffer follow later, and a
+/// frame drawn before that shows only in part. Always true where it cannot be told.
+bool windowAtItsSize(SDL_Window* window);
+
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 // The window, its renderer and the frame loop.
 #include "engine/sdl/WindowHost.h"
 
+#include "engine/sdl/Notice.h"
 #include "engine/sdl/StoreNotice.h"
 
 #include "engine/Engine.h"
@@ -41,7 +42,9 @@ struct WindowHost::Impl {
     SDL_Texture* keptPicture = nullptr;  // OpenGL: the picture kept between frames, copied to the window
     bool cannotKeep = false;      // OpenGL without a texture to keep it in: whole frames only
     int shownWidth = 0, shownHeight = 0;  // the window's pixels when the frame on it was drawn
-    Uint64 settleUntil = 0;       // whole frames until then: the window's buffer follows a new size late
+    Uint64 settleUntil = 0;       // whole frames at least until then: the window's buffer follows a new size late
+    Uint64 settleLimit = 0;       // ... and at most until then, while the server has not the size yet
+    int settledFrames = 0;        // whole frames drawn since the server had the window at its size
     uint64_t presents = 0;
     const Scene* baseScene = nullptr;  // the scene at the bottom of the stack when last drawn
     bool releaseAfterDraw = false;
@@ -158,6 +161,8 @@ bool WindowHost::Impl::open() {
 void WindowHost::Impl::updateFrameSize() {
     redrawAll = true;
     settleUntil = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() / 4;
+    settleLimit = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * 10;
+    settledFrames = 0;
     // Events first: a size the window manager (or the X server) granted arrives as one.
     SDL_PumpEvents();
     int w = 0, h = 0;
@@ -289,7 +294,17 @@ void WindowHost::Impl::showFrame() {
     int w = 0, h = 0;
     SDL_SetRenderTarget(renderer, nullptr);
     if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && (w != shownWidth || h != shownHeight)) updateFrameSize();
-    if (settleUntil != 0 && SDL_GetPerformanceCounter() < settleUntil) redrawAll = true;
+    if (settleUntil != 0) {
+        // Whole frames until the display server has had the window at its size for a few frames
+        // (its drawing buffer is sized at the frame after), however long a busy machine takes.
+        const Uint64 now = SDL_GetPerformanceCounter();
+        settledFrames = windowAtItsSize(window) ? settledFrames + 1 : 0;
+        if (now < settleUntil || (settledFrames < 3 && now < settleLimit)) {
+            redrawAll = true;
+        } else {
+            settleUntil = 0;
+        }
+    }
     if (!redrawAll && !releaseAfterDraw && sameFrame(list, shown)) return;
     const View* v = engine.director().view();
     const Size design = v != nullptr ? v->designSize() : Size{1024, 768};
@@ -369,7 +384,7 @@ bool WindowHost::launch(Application& app) {
         return false;
     }
     if (!impl_->open()) return false;
-    showStoreNotice(impl_->engine.settings(), impl_->window);
+    if (showStoreNotice(impl_->engine.settings(), impl_->window, *impl_->runtime.fonts(), impl_->runtime.options().fallbackFont)) impl_->redrawAll = true;
     return true;
 }
 
@@ -409,22 +424,16 @@ std::string WindowHost::rendererName() const {
 
 bool WindowHost::confirmQuit() {
     const DesktopOptions& o = impl_->runtime.options();
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, o.stayAnswer.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, o.quitAnswer.c_str()},
-    };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, impl_->window, o.title.c_str(), o.quitQuestion.c_str(),
-                                 SDL_arraysize(buttons), buttons, nullptr};
-    int chosen = 0;
-    const bool shown = SDL_ShowMessageBox(&box, &chosen) == 0;
-    if (!shown) engine::log("the exit dialog could not be shown: %s", SDL_GetError());
-    // The dialog had the keyboard: a release of its keys arriving now is no new back key.
+    const Notice question{o.title, o.quitQuestion, {o.stayAnswer, o.quitAnswer}, 0, 1, o.fallbackFont};
+    const int chosen = showNoticeOver(impl_->window, *impl_->runtime.fonts(), question);
+    // The question had the keyboard: a release of its keys arriving now is no new back key.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
     impl_->input.forgetKeys();
     impl_->clock.reset();
     impl_->lastTick = SDL_GetPerformanceCounter();
-    return shown && chosen == 1;
+    impl_->redrawAll = true;
+    return chosen == 1;
 }
 
 void WindowHost::requestQuit() { impl_->quit = true; }

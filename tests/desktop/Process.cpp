@@ -153,6 +153,25 @@ int Child::finish() {
     return status;
 }
 
+std::optional<int> Child::exited(int timeoutMs) {
+    if (pid_ <= 0) return std::nullopt;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        int status = 0;
+        const pid_t done = waitpid(pid_, &status, WNOHANG);
+        if (done == pid_) {
+            pid_ = -1;
+            if (in_ >= 0) close(in_);
+            if (out_ >= 0) close(out_);
+            in_ = out_ = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        if (done < 0 && errno != EINTR) return std::nullopt;
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        usleep(20 * 1000);
+    }
+}
+
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorrin-desktop-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;

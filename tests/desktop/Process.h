@@ -34,6 +34,8 @@ public:
     std::optional<std::string> readLine(int timeoutMs);
     /// Closes its input and waits for the exit status.
     int finish();
+    /// The exit status once the program has ended within the time (then as finish()), or nothing.
+    std::optional<int> exited(int timeoutMs);
 
 private:
     pid_t pid_ = -1;

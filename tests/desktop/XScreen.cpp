@@ -13,11 +13,56 @@ namespace desktop_test {
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 Display* dpy(void* d) { return static_cast<Display*>(d); }
+
+// Windows of other programs come and go while the tests look at them: a call about a window
+// that has just closed fails with BadWindow (or BadDrawable, BadMatch), and Xlib's default
+// handler would end the whole test program. Such a call counts as "no such window".
+int lastError = 0;
+int keepGoing(Display*, XErrorEvent* e) {
+    lastError = e->error_code;
+    return 0;
+}
 }  // namespace
 
-XScreen::XScreen() : display_(XOpenDisplay(nullptr)) {}
+XScreen::XScreen() : display_(XOpenDisplay(nullptr)) { XSetErrorHandler(keepGoing); }
 XScreen::~XScreen() {
     if (display_ != nullptr) XCloseDisplay(dpy(display_));
+}
+int XScreen::takeError() {
+    const int e = lastError;
+    lastError = 0;
+    return e;
+}
+XRect XScreen::rectOfWindowId(unsigned long id) const {
+    Display* d = dpy(display_);
+    XRect r;
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(d, static_cast<Window>(id), &a) == 0) return r;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, static_cast<Window>(id), XInternAtom(d, "_NET_WM_NAME", False), 0, 256, False, AnyPropertyType,
+                       &type, &format, &items, &after, &data);
+    if (data != nullptr) XFree(data);
+    XSync(d, False);
+    r.w = a.width;
+    r.h = a.height;
+    return r;
+}
+std::vector<uint32_t> XScreen::pixels(const XRect& r) const {
+    std::vector<uint32_t> out;
+    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > width() || r.y + r.h > height()) return out;
+    Display* d = dpy(display_);
+    XImage* image = XGetImage(d, DefaultRootWindow(d), r.x, r.y, static_cast<unsigned>(r.w), static_cast<unsigned>(r.h),
+                              AllPlanes, ZPixmap);
+    if (image == nullptr) return out;
+    out.reserve(static_cast<size_t>(r.w) * static_cast<size_t>(r.h));
+    for (int y = 0; y < r.h; ++y) {
+        for (int x = 0; x < r.w; ++x) out.push_back(static_cast<uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+    }
+    XDestroyImage(image);
+    return out;
 }
 int XScreen::width() const { return DisplayWidth(dpy(display_), DefaultScreen(dpy(display_))); }
 int XScreen::height() const { return DisplayHeight(dpy(display_), DefaultScreen(dpy(display_))); }
@@ -96,8 +141,7 @@ XRect XScreen::findWindow(const char* title) const {
     const Window w = windowNamed(d, title);
     if (w == 0) return r;
     XWindowAttributes a{};
-    XGetWindowAttributes(d, w, &a);
-    if (a.map_state != IsViewable) return r;
+    if (XGetWindowAttributes(d, w, &a) == 0 || a.map_state != IsViewable) return r;
     Window child = 0;
     XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &r.x, &r.y, &child);
     r.w = a.width;
@@ -143,6 +187,9 @@ bool XScreen::closeWindow(const char* title) const {
 #else
 XScreen::XScreen() : display_(nullptr) {}
 XScreen::~XScreen() = default;
+int XScreen::takeError() { return 0; }
+XRect XScreen::rectOfWindowId(unsigned long) const { return {}; }
+std::vector<uint32_t> XScreen::pixels(const XRect&) const { return {}; }
 int XScreen::width() const { return 0; }
 int XScreen::height() const { return 0; }
 XRect XScreen::windowRect(SDL_Window*) const { return {}; }

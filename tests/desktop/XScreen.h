@@ -33,6 +33,14 @@ public:
     XRect iconSize(const char* title) const;
     /// Asks the window titled `title` to close, as its close button would; false when none.
     bool closeWindow(const char* title) const;
+    /// The colours (0xRRGGBB) of the screen inside the rectangle, row by row from the top; empty
+    /// when the rectangle is not wholly on the screen.
+    std::vector<uint32_t> pixels(const XRect& r) const;
+    /// The size of the window with this X id as the calls above ask it (zero when it is gone).
+    XRect rectOfWindowId(unsigned long id) const;
+    /// The X error code of the last failed request since the last call (0: none), and forgets it.
+    /// Failed requests about windows that have gone never end the program.
+    static int takeError();
 
 private:
     void* display_;

@@ -12,11 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -80,33 +85,65 @@ struct Look {
     Size view;
 };
 
+// Real time for what the X server shows to settle, however busy the machine is.
+constexpr Uint64 kDeadlineMs = 20000;
+
+// Polls `seen` until it is true or the deadline passes; true when it was seen.
+bool waitUntil(const std::function<bool()>& seen) {
+    const Uint64 end = SDL_GetTicks64() + kDeadlineMs;
+    while (!seen()) {
+        if (SDL_GetTicks64() > end) return false;
+        SDL_Delay(50);
+    }
+    return true;
+}
+
 struct XvfbFullScreen : ::testing::Test {
     void SetUp() override {
         if (!underXvfb()) GTEST_SKIP() << "needs xvfb-run and SDL_VIDEODRIVER=x11 (CTest: desktop_fullscreen_xvfb)";
         ASSERT_TRUE(screen.ok());
     }
 
-    // Runs the host; at each time in `f11At` presses F11, and shortly before each time in `lookAt`
-    // and at the end records what the X server shows.
-    std::vector<Look> play(bool startFull, const std::vector<float>& f11At, const std::vector<float>& lookAt) {
+    // Runs the host and waits, in turn, for each window size of `wanted` (0 x 0: the whole
+    // screen) with the whole scene drawn in it and holding still for a few looks; records what
+    // the X server shows then, and presses F11 for the next. A size not seen by the deadline is
+    // recorded as it last looked, so the test's checks show what was there instead.
+    std::vector<Look> play(bool startFull, const std::vector<XRect>& wanted) {
         DesktopEngine desk{xOptions(state.file("window.ini"), startFull)};
         desk.writeSplitPicture("low.png", 1024, 384, rgb(kBottomLeft), rgb(kBottomRight));
         desk.writeSplitPicture("high.png", 1024, 384, rgb(kTopLeft), rgb(kTopRight));
         CornersApp app;
         sdl::WindowHost host{desk.engine(), desk.runtime()};
         std::vector<Look> looks;
+        Look last;
+        int still = 0;
+        Uint64 phaseEnd = 0;
         app.build = [&](Node& scene) {
-            for (size_t i = 0; i < f11At.size(); ++i) scene.scheduleOnce("f11_" + std::to_string(i), f11At[i], pushF11);
-            for (size_t i = 0; i < lookAt.size(); ++i) {
-                scene.scheduleOnce("look_" + std::to_string(i), lookAt[i], [&] {
-                    SDL_Window* w = SDL_GL_GetCurrentWindow();
-                    // Without a GPU the window is made again without OpenGL, under a later id.
-                    for (Uint32 id = 1; w == nullptr && id < 8; ++id) w = SDL_GetWindowFromID(id);
-                    const XRect r = screen.windowRect(w);
-                    looks.push_back(Look{r, screen.corners(r), director().view()->frameSize()});
-                });
-            }
-            scene.scheduleOnce("end", lookAt.back() + 0.1f, [&] { host.requestQuit(); });
+            scene.schedule("watch", 0.05f, [&](float) {
+                if (looks.size() >= wanted.size()) return;
+                if (phaseEnd == 0) phaseEnd = SDL_GetTicks64() + kDeadlineMs;
+                SDL_Window* w = SDL_GL_GetCurrentWindow();
+                // Without a GPU the window is made again without OpenGL, under a later id.
+                for (Uint32 id = 1; w == nullptr && id < 8; ++id) w = SDL_GetWindowFromID(id);
+                const XRect r = screen.windowRect(w);
+                Look now{r, screen.corners(r), director().view()->frameSize()};
+                const XRect want = wanted[looks.size()];
+                const int ww = want.w > 0 ? want.w : screen.width(), wh = want.h > 0 ? want.h : screen.height();
+                const bool same = now.window.w == last.window.w && now.window.h == last.window.h &&
+                                  now.window.x == last.window.x && now.window.y == last.window.y && now.corners == last.corners;
+                const bool right = r.w == ww && r.h == wh && now.corners == kWholeScene;
+                still = right && same ? still + 1 : 0;
+                last = now;
+                if (still < 3 && SDL_GetTicks64() < phaseEnd) return;
+                looks.push_back(now);
+                still = 0;
+                phaseEnd = 0;
+                if (looks.size() < wanted.size()) {
+                    pushF11();
+                } else {
+                    host.requestQuit();
+                }
+            });
         };
         if (!host.launch(app)) {
             ADD_FAILURE() << "no window";
@@ -123,7 +160,7 @@ struct XvfbFullScreen : ::testing::Test {
 }  // namespace
 
 TEST_F(XvfbFullScreen, F11CoversTheScreenAndASecondF11BringsTheWindowBackWithTheWholeScene) {
-    const std::vector<Look> looks = play(false, {0.5f, 1.5f}, {0.4f, 1.3f, 2.3f});
+    const std::vector<Look> looks = play(false, {{0, 0, 1024, 768}, {}, {0, 0, 1024, 768}});
     ASSERT_EQ(looks.size(), 3u);
     const int sw = screen.width(), sh = screen.height();
     ASSERT_GT(sw, 1024) << "run on a screen larger than the window, e.g. 1280x1024";
@@ -157,7 +194,7 @@ TEST_F(XvfbFullScreen, F11CoversTheScreenAndASecondF11BringsTheWindowBackWithThe
 }
 
 TEST_F(XvfbFullScreen, StartedInFullScreenItCoversTheScreenAndF11GivesTheWindowItsOwnSize) {
-    const std::vector<Look> looks = play(true, {1.0f}, {0.8f, 1.8f});
+    const std::vector<Look> looks = play(true, {{}, {0, 0, 1024, 768}});
     ASSERT_EQ(looks.size(), 2u);
     EXPECT_EQ(looks[0].window.w, screen.width());
     EXPECT_EQ(looks[0].window.h, screen.height());
@@ -169,27 +206,38 @@ TEST_F(XvfbFullScreen, StartedInFullScreenItCoversTheScreenAndF11GivesTheWindowI
 
 namespace {
 
-// The real program in a window: waits until its window shows, looks at it and its icon, and closes it.
-XRect lookAndClose(const XScreen& screen, const std::vector<std::string>& args, int& status) {
+// Closes the program's window as its close button would, until the program has ended (a request
+// can reach a window that is just being made again); its exit status, or -1 by the deadline.
+int closeAndWait(const XScreen& screen, desktop_test::Child& program) {
+    const Uint64 end = SDL_GetTicks64() + kDeadlineMs;
+    while (SDL_GetTicks64() < end) {
+        screen.closeWindow("Quorrin");
+        if (const std::optional<int> status = program.exited(1000)) return *status;
+    }
+    ADD_FAILURE() << "the program did not end when its window was closed";
+    return -1;
+}
+
+// The real program in a window: waits until its window shows at the size looked for (0 x 0: the
+// whole screen) and holds still, looks at it and its icon, and closes it.
+XRect lookAndClose(const XScreen& screen, const std::vector<std::string>& args, int& status, int w = 0, int h = 0) {
     desktop_test::Child program(args);
-    XRect seen;
-    for (int i = 0; i < 100 && seen.w == 0; ++i) {
-        SDL_Delay(100);
-        seen = screen.findWindow("Quorrin");
-    }
-    // the full screen switch follows the window's first frame: wait until its size holds still
+    const int ww = w > 0 ? w : screen.width(), wh = h > 0 ? h : screen.height();
+    XRect seen, icon;
     int still = 0;
-    for (int i = 0; i < 50 && still < 4; ++i) {
-        SDL_Delay(150);
+    // the full screen switch follows the window's first frame, and without a GPU the window is
+    // made again: wait for the size and the icon, then for them to hold
+    waitUntil([&] {
         const XRect now = screen.findWindow("Quorrin");
-        still = (now.w == seen.w && now.h == seen.h && now.x == seen.x && now.y == seen.y) ? still + 1 : 0;
+        icon = screen.iconSize("Quorrin");  // the program's icon, from its assets
+        const bool same = now.w == seen.w && now.h == seen.h && now.x == seen.x && now.y == seen.y;
+        still = (same && now.w == ww && now.h == wh && icon.w > 0) ? still + 1 : 0;
         seen = now;
-    }
-    const XRect icon = screen.iconSize("Quorrin");  // the program's icon, from its assets
+        return still >= 4;
+    });
     EXPECT_EQ(icon.w, 128);
     EXPECT_EQ(icon.h, 128);
-    EXPECT_TRUE(screen.closeWindow("Quorrin"));
-    status = program.finish();
+    status = closeAndWait(screen, program);
     return seen;
 }
 
@@ -202,7 +250,7 @@ TEST_F(XvfbFullScreen, TheProgramComesBackAsItWasLeft) {
     int status = -1;
 
     // the size kept from the last run
-    XRect r = lookAndClose(screen, base, status);
+    XRect r = lookAndClose(screen, base, status, 900, 700);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(r.w, 900);
     EXPECT_EQ(r.h, 700);
@@ -226,7 +274,7 @@ TEST_F(XvfbFullScreen, TheProgramComesBackAsItWasLeft) {
     // --windowed and --size win over what was kept
     std::vector<std::string> windowed = base;
     for (const char* a : {"--windowed", "--size", "800x600"}) windowed.push_back(a);
-    r = lookAndClose(screen, windowed, status);
+    r = lookAndClose(screen, windowed, status, 800, 600);
     EXPECT_EQ(r.w, 800);
     EXPECT_EQ(r.h, 600);
     kept = sdl::loadWindowState(ini);
@@ -235,19 +283,103 @@ TEST_F(XvfbFullScreen, TheProgramComesBackAsItWasLeft) {
     EXPECT_EQ(kept->width, 800);
 }
 
-TEST_F(XvfbFullScreen, WithoutItsAssetsTheProgramSaysSoInABoxAndStops) {
+namespace {
+
+constexpr uint32_t kNoticeInk = 0x4A2C0A;  // the colour of a notice's words
+
+// Pixels of the notice's words in the top half of the rectangle (its message, above the buttons).
+size_t wordsIn(const XScreen& screen, const XRect& r) {
+    const std::vector<uint32_t> seen = screen.pixels(XRect{r.x, r.y, r.w, r.h / 2});
+    return static_cast<size_t>(std::count(seen.begin(), seen.end(), kNoticeInk));
+}
+
+}  // namespace
+
+TEST_F(XvfbFullScreen, WithoutItsAssetsTheProgramSaysSoInAWindowOfItsOwnAndStops) {
     // a copy of the program with nothing beside it: no installed layout, no build-tree link
     const std::string lonely = state.file("quorrin");
     std::filesystem::copy_file(QUORRIN_EXE, lonely);
     std::filesystem::permissions(lonely, std::filesystem::perms::owner_all);
     desktop_test::Child program({lonely, "--mute", "--data-dir", state.path()});
+    // drawn by the program itself with a font it always has: no X core fonts needed
     XRect box;
-    for (int i = 0; i < 100 && box.w == 0; ++i) {
-        SDL_Delay(100);
+    const bool shown = waitUntil([&] {
         box = screen.findWindow("Quorrin");
-    }
-    ASSERT_GT(box.w, 0) << "no message box";  // (the program is ended when `program` goes)
-    EXPECT_LT(box.w, 1024);                    // a box, not the game's window
-    ASSERT_TRUE(screen.closeWindow("Quorrin"));
-    EXPECT_EQ(program.finish(), 1);
+        return box.w > 0 && wordsIn(screen, box) > 50;
+    });
+    ASSERT_TRUE(shown) << "no notice with words (window " << box.w << "x" << box.h << ")";  // (the program is ended when `program` goes)
+    EXPECT_LT(box.w, 1024);  // a notice, not the game's window
+    EXPECT_EQ(closeAndWait(screen, program), 1);
+}
+
+TEST_F(XvfbFullScreen, TheQuitQuestionIsDrawnInTheGameWindowAndAnsweredThere) {
+    sdl::DesktopOptions options = xOptions(state.file("window.ini"), false);
+    options.quitQuestion = "Are you sure you want to quit?";
+    DesktopEngine desk{options};
+    desk.writeSplitPicture("low.png", 1024, 384, rgb(kBottomLeft), rgb(kBottomRight));
+    desk.writeSplitPicture("high.png", 1024, 384, rgb(kTopLeft), rgb(kTopRight));
+    CornersApp app;
+    sdl::WindowHost host{desk.engine(), desk.runtime()};
+    std::vector<bool> answers;
+    std::vector<size_t> words;
+    std::vector<std::vector<uint32_t>> after;
+    std::atomic<bool> asking{false};
+    std::atomic<SDL_Window*> window{nullptr};
+    // Answers like a player: when the question shows with its words, Escape (stay), then Return (quit).
+    std::thread player([&] {
+        for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_RETURN}) {
+            XRect r;
+            waitUntil([&] {
+                if (!asking) return false;
+                r = screen.windowRect(window);
+                return r.w > 0 && wordsIn(screen, r) > 50;
+            });
+            words.push_back(r.w > 0 ? wordsIn(screen, r) : 0);
+            asking = false;
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = key;
+            SDL_PushEvent(&e);
+            waitUntil([&] { return asking.load() || answers.size() == 2; });
+        }
+    });
+    app.build = [&](Node& scene) {
+        scene.schedule("ask", 0.5f, [&](float) {
+            SDL_Window* w = SDL_GL_GetCurrentWindow();
+            for (Uint32 id = 1; w == nullptr && id < 8; ++id) w = SDL_GetWindowFromID(id);
+            window = w;
+            if (answers.size() == 1 && after.empty()) after.push_back(screen.corners(screen.windowRect(w)));
+            if (answers.size() == 2) return host.requestQuit();
+            asking = true;
+            answers.push_back(host.confirmQuit());
+        });
+    };
+    ASSERT_TRUE(host.launch(app));
+    host.run();
+    player.join();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[0]);  // Escape stays
+    EXPECT_TRUE(answers[1]);   // Return quits
+    EXPECT_GT(words[0], 50u);
+    EXPECT_GT(words[1], 50u);
+    // after staying, the game's picture is back
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0], kWholeScene);
+}
+
+TEST_F(XvfbFullScreen, AWindowThatClosesWhileItIsLookedAtIsJustGone) {
+    SDL_Window* w = SDL_CreateWindow("short-lived", 0, 0, 100, 100, SDL_WINDOW_SHOWN);
+    ASSERT_NE(w, nullptr);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_EQ(SDL_GetWindowWMInfo(w, &info), SDL_TRUE);
+    const unsigned long id = info.info.x11.window;
+    XScreen::takeError();
+    EXPECT_EQ(screen.rectOfWindowId(id).w, 100);
+    EXPECT_EQ(XScreen::takeError(), 0);
+    SDL_DestroyWindow(w);
+    // asked after it closed (as soon as the server has it gone): no such window, and the test program goes on
+    EXPECT_TRUE(waitUntil([&] { return screen.rectOfWindowId(id).w == 0; }));
+    EXPECT_NE(XScreen::takeError(), 0);
+    EXPECT_EQ(screen.findWindow("short-lived").w, 0);
 }
