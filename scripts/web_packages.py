@@ -42,20 +42,25 @@ LEFT_OUT_FOLDERS = {"icons"}
 SUBFOLDERS = ("images", "sounds", "fonts", "particles", "")
 
 
-def game_classes(root=ROOT):
-    """{class name: game folder} from the headers under games/."""
-    owner = {}
+def game_sources(root=ROOT, endings=(".cpp", ".h")):
+    """(game folder, source text) for each source file under games/."""
     games = os.path.join(root, "games")
     for folder in sorted(os.listdir(games)):
         path = os.path.join(games, folder)
         if not os.path.isdir(path):
             continue
-        for name in os.listdir(path):
-            if not name.endswith(".h"):
-                continue
-            with open(os.path.join(path, name), encoding="utf-8") as f:
-                for m in re.finditer(r"^class (\w+)\s*[:{]", f.read(), re.M):
-                    owner[m.group(1)] = folder
+        for name in sorted(os.listdir(path)):
+            if name.endswith(endings):
+                with open(os.path.join(path, name), encoding="utf-8") as f:
+                    yield folder, f.read()
+
+
+def game_classes(root=ROOT):
+    """{class name: game folder} from the headers under games/."""
+    owner = {}
+    for folder, text in game_sources(root, (".h",)):
+        for m in re.finditer(r"^class (\w+)\s*[:{]", text, re.M):
+            owner[m.group(1)] = folder
     return owner
 
 
@@ -63,16 +68,9 @@ def named_in_games(root=ROOT):
     """{file name: {game folder}} for every file a game's sources name in a string literal: the
     manifest's used_by column may not know every user."""
     named = {}
-    games = os.path.join(root, "games")
-    for folder in sorted(os.listdir(games)):
-        path = os.path.join(games, folder)
-        if not os.path.isdir(path):
-            continue
-        for name in os.listdir(path):
-            if name.endswith((".cpp", ".h")):
-                with open(os.path.join(path, name), encoding="utf-8") as f:
-                    for literal in re.findall(r'"([^"\\\n]+)"', f.read()):
-                        named.setdefault(literal, set()).add(folder)
+    for folder, text in game_sources(root):
+        for literal in re.findall(r'"([^"\\\n]+)"', text):
+            named.setdefault(literal, set()).add(folder)
     return named
 
 

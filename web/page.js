@@ -152,8 +152,17 @@
   // player sees it at once, not after the program's first bytes.
   // A tab opened behind others paints nothing: there the downloads wait a moment at most.
   const painted = new Promise((resolve) => {
-    requestAnimationFrame(() => setTimeout(resolve, 0));
-    setTimeout(resolve, 200);
+    const after = () => setTimeout(resolve, 0);
+    try {
+      new PerformanceObserver((list, observer) => {
+        if (list.getEntriesByName("first-contentful-paint").length === 0) return;
+        observer.disconnect();
+        after();
+      }).observe({ type: "paint", buffered: true });
+    } catch (e) {
+      requestAnimationFrame(after);  // a browser that does not report its paints
+    }
+    setTimeout(resolve, 1000);
   });
   // The program, compiled while it downloads; started by the emscripten runtime (quorrin.js).
   const program = painted.then(() => fetchRetrying(site.wasm[0], (r) => r));

@@ -16,6 +16,7 @@ Usage: network_bench.py --site build/web [--before OLD_SITE] [--program build/we
 Writes Markdown tables on standard output.
 """
 import argparse
+import contextlib
 import json
 import os
 import re
@@ -79,28 +80,31 @@ def wait_kept(page, site, timeout=LOAD_TIMEOUT):
         page.wait_for(f"window.quorrin.status.packagesIn.length === {wanted}", timeout=timeout)
 
 
-def first_visit(site):
-    """[(path, bytes)] the server sent on a first visit until everything is kept."""
+@contextlib.contextmanager
+def visit(site):
+    """A server of the site on loopback and a fresh browser: yields (server, page at index.html)."""
     server, url = serve_web.start(site)
     browser = cdp.Browser()
     try:
         page = browser.new_page()
         page.navigate(url + "index.html")
-        wait_kept(page, site)
-        return server.site.take_sent()
+        yield server, page
     finally:
         browser.close()
         server.shutdown()
         server.server_close()
 
 
+def first_visit(site):
+    """[(path, bytes)] the server sent on a first visit until everything is kept."""
+    with visit(site) as (server, page):
+        wait_kept(page, site)
+        return server.site.take_sent()
+
+
 def one_file_changed(site, next_site):
     """[(path, bytes)] a returning visitor's browser fetched when the build changed to next_site."""
-    server, url = serve_web.start(site)
-    browser = cdp.Browser()
-    try:
-        page = browser.new_page()
-        page.navigate(url + "index.html")
+    with visit(site) as (server, page):
         wait_kept(page, site)
         server.site.folder = os.path.abspath(next_site)
         server.site.take_sent()
@@ -109,10 +113,6 @@ def one_file_changed(site, next_site):
         page.wait_for("!window.stale && window.quorrin && window.quorrin.status.firstFrameMs !== null", timeout=60)
         wait_kept(page, next_site)
         return server.site.take_sent()
-    finally:
-        browser.close()
-        server.shutdown()
-        server.server_close()
 
 
 def next_build_of_new(site, program, work):
