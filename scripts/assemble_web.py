@@ -10,7 +10,7 @@ Usage: assemble_web.py PROGRAM_DIR SITE_DIR [--page DIR] [--work DIR]
 
 Every file but index.html and sw.js carries its content's hash in its name, so a server may let
 browsers keep them for ever, and a new build fetches only the files that changed; index.html
-names them and is the page's list of files.
+names them and is the page's list of files. The page's style and script are put inside it.
 
 Pictures are made small with pngquant (palette quantisation, at a quality that leaves no visible
 difference; a picture it cannot keep at that quality stays as drawn). The icons are
@@ -36,8 +36,8 @@ ICON_SIZES = [192, 512]
 # pngquant's quality floor: below it the picture is kept as drawn. The pictures are flat drawings;
 # at this floor the mean change is under one level in 255 (the screenshot tests keep their bounds).
 PICTURE_QUALITY = "90-100"
-# A compressed copy is kept only when it saves at least this share of the file.
-WORTH_COMPRESSING = 0.05
+# A compressed copy is kept whenever it is smaller (PNG and MP3 in the packages gain a little).
+WORTH_COMPRESSING = 0.0
 
 
 def draw_icon(path, size, maskable=False):
@@ -117,12 +117,12 @@ def compress(path):
         data = f.read()
     written = []
     packed = gzip.compress(data, 9, mtime=0)
-    if len(packed) <= len(data) * (1 - WORTH_COMPRESSING):
+    if len(packed) < len(data) * (1 - WORTH_COMPRESSING):
         with open(path + ".gz", "wb") as f:
             f.write(packed)
         written.append(path + ".gz")
     subprocess.run(["brotli", "--best", "--force", "--keep", f"--output={path}.br", path], check=True)
-    if os.path.getsize(path + ".br") <= len(data) * (1 - WORTH_COMPRESSING):
+    if os.path.getsize(path + ".br") < len(data) * (1 - WORTH_COMPRESSING):
         written.append(path + ".br")
     else:
         os.remove(path + ".br")
@@ -194,14 +194,22 @@ def main():
             text = re.sub(r'(["(])' + re.escape(old) + r'([")])', lambda m: m.group(1) + new + m.group(2), text)
         return text
 
-    for name in ("page.css", "page.js", "manifest.webmanifest"):
-        with open(os.path.join(args.page, name), encoding="utf-8") as f:
-            text = named(f.read())
-        with open(os.path.join(site, name), "w", encoding="utf-8") as f:
-            f.write(text)
-        names[name] = hashed(site, name)
+    with open(os.path.join(args.page, "manifest.webmanifest"), encoding="utf-8") as f:
+        text = named(f.read())
+    with open(os.path.join(site, "manifest.webmanifest"), "w", encoding="utf-8") as f:
+        f.write(text)
+    names["manifest.webmanifest"] = hashed(site, "manifest.webmanifest")
     with open(os.path.join(args.page, "index.html"), encoding="utf-8") as f:
         page = named(f.read())
+    # The page's style and script go inside index.html: the first paint and the program's
+    # download then wait for no other file (a round trip less on a phone's network).
+    for name, tag, element in (("page.css", '<link rel="stylesheet" href="page.css">', "style"),
+                               ("page.js", '<script src="page.js"></script>', "script")):
+        with open(os.path.join(args.page, name), encoding="utf-8") as f:
+            text = named(f.read())
+        if tag not in page or "</" + element in text:
+            sys.exit(f"assemble_web.py: cannot put {name} inside index.html")
+        page = page.replace(tag, f"<{element}>\n{text}</{element}>")
     def sized(rel):
         return [rel, os.path.getsize(os.path.join(site, rel))]
 

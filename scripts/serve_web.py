@@ -112,7 +112,8 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
                 break
         stat = os.stat(full)
         modified = email.utils.formatdate(stat.st_mtime, usegmt=True)
-        tag = f'"{int(stat.st_mtime_ns):x}-{stat.st_size:x}"'
+        # One tag per encoding: the copies differ byte for byte.
+        tag = f'"{int(stat.st_mtime_ns):x}-{stat.st_size:x}{"-" + encoding if encoding else ""}"'
         cache = f"public, max-age={YEAR}, immutable" if HASHED.search(rel) else "no-cache"
         if self.headers.get("If-None-Match") == tag:
             self.send_response(304)

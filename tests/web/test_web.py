@@ -98,14 +98,16 @@ def worker_files(site):
         return json.loads(re.search(r"^const FILES = (.*);$", f.read(), re.M).group(1))
 
 
-def next_build(site, changed, text):
+def next_build(site, changed, change):
     """Turns a copy of the site into the next build, as scripts/assemble_web.py would make it when
-    only the file `changed` (a hashed name such as page.0123456789ab.css) differs: that file
-    gains `text` and a new hash, index.html and sw.js name it, the worker has a new build id."""
-    with open(os.path.join(site, changed), "ab") as f:
-        f.write(text.encode())
-    with open(os.path.join(site, changed), "rb") as f:
-        digest = hashlib.sha256(f.read()).hexdigest()[:12]
+    only the file `changed` (a hashed name such as manifest.0123456789ab.webmanifest) differs:
+    its text goes through `change` and it gets a new hash, index.html and sw.js name it, the
+    worker has a new build id."""
+    with open(os.path.join(site, changed), encoding="utf-8") as f:
+        text = change(f.read())
+    with open(os.path.join(site, changed), "w", encoding="utf-8") as f:
+        f.write(text)
+    digest = hashlib.sha256(text.encode()).hexdigest()[:12]
     renamed = re.sub(r"\.[0-9a-f]{12}\.", f".{digest}.", changed)
     os.replace(os.path.join(site, changed), os.path.join(site, renamed))
     for suffix in (".gz", ".br"):
@@ -407,9 +409,11 @@ class Offline(BrowserCase):
         self.addCleanup(server.shutdown)
         page = self.visit_and_keep(address, site)
         self.assertEqual(page.evaluate("caches.keys()"), [f"quorrin-{old_id}"])
-        # The next build: one changed style sheet, with a new name; index.html and sw.js name it.
-        css = next(f for f in os.listdir(site) if re.fullmatch(r"page\.[0-9a-f]{12}\.css", f))
-        renamed, new_id = next_build(site, css, "\n/* next build */\n")
+        # The next build: one changed file (the app's manifest), with a new name; index.html and
+        # sw.js name it.
+        manifest = next(f for f in os.listdir(site) if re.fullmatch(r"manifest\.[0-9a-f]{12}\.webmanifest", f))
+        renamed, new_id = next_build(site, manifest, lambda t: t.replace('"short_name": "Quorrin"',
+                                                                         '"short_name": "Quorrin next build"'))
         server.site.take_sent()
         self.reload(page)
         count = len(worker_files(site))
