@@ -26,6 +26,7 @@ int main() {
     options.stayAnswer = "Stay";
     options.fallbackFont = "bahnschrift.ttf";
     options.dataDir = engine::sdl::kPageDataDir;
+    options.soundAtFirstTouch = true;
 
     engine::EngineConfig config;
     config.assetRoot = "/assets";

@@ -24,6 +24,9 @@ class FontCache;
 struct DesktopOptions {
     bool headless = false;    ///< no window, no sound device (the scripted mode)
     bool mute = false;        ///< no sound device; the game still believes it plays
+    /// The sound device opens at the player's first touch or key (Runtime::openSound) and not at
+    /// the start: the browser plays nothing before it anyway, and opening it costs the first frame.
+    bool soundAtFirstTouch = false;
     bool fullscreen = false;  ///< start in full screen (F11 toggles)
     int width = 1024;         ///< window width in screen points
     int height = 768;         ///< window height in screen points
@@ -71,6 +74,9 @@ public:
 
     /// Installs the real font metrics, the sound device (when open) and the vibrator into the engine.
     void installServices(Engine& engine);
+    /// Opens the sound device when the options leave it to the first touch (once; later calls
+    /// and a headless or muted run do nothing) and installs it into the engine; true when it opened.
+    bool openSound(Engine& engine);
     /// True when the video subsystem started (a window can be tried).
     bool hasVideo() const { return video_; }
     /// True when a sound device is open.
@@ -80,9 +86,11 @@ public:
     const DesktopOptions& options() const { return options_; }
 
 private:
+    void openSoundDevice();
     DesktopOptions options_;
     bool video_ = false;
     bool audio_ = false;
+    bool soundTried_ = false;
     bool ttf_ = false;
     std::shared_ptr<FontCache> fonts_;
 };

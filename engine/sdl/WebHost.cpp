@@ -172,6 +172,9 @@ void WebHost::Impl::handle(const SDL_Event& e) {
         }
         return;
     }
+    // The sound device opens at the first touch or key: the browser plays nothing before one,
+    // and opening it (the page's AudioContext) would hold up the first frame.
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN) runtime.openSound(engine);
     // A game in the background hears nothing, as on a phone.
     if (!background) input.handle(e);
 }

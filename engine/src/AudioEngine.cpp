@@ -21,6 +21,15 @@ void AudioEngine::setDevice(std::unique_ptr<AudioDevice> device) {
     if (!device_) return;
     device_->setMusicVolume(musicVolume_);
     device_->setEffectsVolume(effectsVolume_);
+    // A device that comes after the game started (the browser's, at the first touch) plays the
+    // track the game set, as the game left it; effects already over are not played late.
+    if (!music_.empty() && !musicMissing_) {
+        if (const auto path = assets_.resolve(music_)) {
+            device_->playMusic(*path, musicLoop_);
+            if (!musicPlaying_) device_->pauseMusic();
+        }
+    }
+    if (effectsPaused_) device_->pauseAllEffects();
 }
 
 std::string AudioEngine::pathOf(const std::string& name) {

@@ -160,3 +160,26 @@ TEST(AudioEngine, ATrackWhoseFileArrivesLaterStartsThenAsTheGameLeftIt) {
     audio.filesArrived();
     EXPECT_TRUE(calls.empty());
 }
+
+// The browser opens its sound device at the first touch, after the game set its track.
+TEST(AudioEngine, ADeviceThatComesLatePlaysTheTrackAsTheGameLeftIt) {
+    TempDir dir;
+    servicetest::writeFile(dir.path() / "sounds" / "ThrumbleBG.mp3", "mp3");
+    const std::string path = (dir.path() / "sounds" / "ThrumbleBG.mp3").string();
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused);
+        engine::Assets assets(dir.path().string());
+        AudioEngine audio(assets);
+        audio.playBackgroundMusic("ThrumbleBG.mp3", true);
+        audio.setBackgroundMusicVolume(0.2f);
+        if (paused) {
+            audio.pauseBackgroundMusic();
+            audio.pauseAllEffects();
+        }
+        std::vector<std::string> calls;
+        audio.setDevice(std::make_unique<FakeDevice>(calls));
+        std::vector<std::string> expected = {"musicVolume 0.200000", "effectsVolume 1.000000", "music " + path + " loop"};
+        if (paused) expected.insert(expected.end(), {"pauseMusic", "pauseAllEffects"});
+        EXPECT_EQ(calls, expected);
+    }
+}

@@ -28,6 +28,8 @@ import serve_web  # noqa: E402
 import web_packages  # noqa: E402
 
 SCRIPTS = os.path.join(HERE, "scripts")
+# The state of the page's sound output (undefined until the sound device has opened).
+SOUND = "(Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state)"
 OPTIONS = argparse.Namespace(site=None, desktop=None, keep=None)
 SITE_URL = None
 
@@ -466,11 +468,14 @@ class Packages(unittest.TestCase):
 
 class Page(BrowserCase):
     def test_sound_runs_after_the_first_tap(self):
+        """The sound device opens at the first tap (the browser would keep it silent before) and
+        plays the track the game set at its start."""
         page = self.open()
-        page.wait_for("!!(Module.SDL2 && Module.SDL2.audioContext)", timeout=20)
-        self.assertNotEqual(page.evaluate("Module.SDL2.audioContext.state"), "running")
+        self.frames(page, 5)
+        self.assertFalse(page.evaluate(f"{SOUND} === 'running'"))
         page.click(20, 400)
-        page.wait_for("Module.SDL2.audioContext.state === 'running'", timeout=10)
+        page.wait_for(f"{SOUND} === 'running'", timeout=10)
+        self.assertTrue(self.state(page)["audio"]["musicPlaying"])
 
     def test_the_first_tap_asks_the_browser_to_keep_the_storage(self):
         page = self.open()
@@ -530,7 +535,7 @@ class Page(BrowserCase):
         on the browser's event, though the hidden tab gets no frames; in front again, both go on."""
         page = self.open()
         page.click(20, 400)  # the first tap lets the sound start
-        page.wait_for("Module.SDL2.audioContext.state === 'running'", timeout=10)
+        page.wait_for(f"{SOUND} === 'running'", timeout=10)
         clock = "JSON.parse(window.quorrin.run('state').out[0]).time"
         before = page.evaluate(clock)
         page.wait_for(f"{clock} > {before}", timeout=10)
