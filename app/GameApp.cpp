@@ -1,11 +1,11 @@
 #include "app/GameApp.h"
 
-#include "app/GameConstants.h"
 #include "app/Games.h"
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/GameConstants.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
-#include "screens/Splace_Screen.h"
+#include "screens/SplashScreen.h"
 
 #include <memory>
 
@@ -43,11 +43,11 @@ void GameApp::seedFirstLaunch() {
 }
 
 void GameApp::loadSavedProgress() {
-    isTotalScore_BeeeNeture = settings().getInt(savekeys::kTotalScoreBeeNeture);
-    isTotalHoneyBees = settings().getInt(savekeys::kTotalHoneyBees);
+    session().beePoints = settings().getInt(savekeys::kTotalScoreBeeNeture);
+    session().totalHoney = settings().getInt(savekeys::kTotalHoneyBees);
     // Slots 16 and up exist in the array but were never saved: they keep 0.
     for (int index = 0; index < kSavedBestScores; ++index)
-        isLevelBestScore[index] = settings().getInt(savekeys::levelBestScore(index));
+        session().bestScores[index] = settings().getInt(savekeys::levelBestScore(index));
 }
 
 bool GameApp::applicationDidFinishLaunching() {
@@ -59,8 +59,8 @@ bool GameApp::applicationDidFinishLaunching() {
     // The host may have recreated the surface around a view that already exists: keep it.
     if (dir.view() == nullptr) dir.setView(std::make_shared<View>("Quorrin"));
 
-    isIphon5 = true;
-    Scale_XY = 0.75f;
+    session().compactLayout = true;
+    session().spriteScaleX = 0.75f;
 
     dir.view()->setDesignResolution(kDesignResolution, ResolutionPolicy::ExactFit);
 
@@ -70,7 +70,7 @@ bool GameApp::applicationDidFinishLaunching() {
     dir.setDisplayStats(false);
     dir.setAnimationInterval(1.0 / 60.0);
 
-    dir.runWithScene(Splace_Screen::createScene());
+    dir.runWithScene(SplashScreen::createScene());
     return true;
 }
 

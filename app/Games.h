@@ -2,5 +2,5 @@
 // first screen; so does the test support of the game's tests.
 #pragma once
 
-/// Installs the row of every game into the catalog (app/GameCatalog.h).
+/// Installs the row of every game into the catalog (common/GameCatalog.h).
 void registerGames();

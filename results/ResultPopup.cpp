@@ -1,10 +1,10 @@
 #include "results/ResultPopup.h"
 
-#include "app/GameConstants.h"
-#include "app/Globals.h"
-#include "app/Layout.h"
-#include "app/PopupLayout.h"
-#include "app/SaveKeys.h"
+#include "common/GameConstants.h"
+#include "common/Layout.h"
+#include "common/PopupLayout.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/EventListener.h"
@@ -42,14 +42,14 @@ const char* labelName(ResultValue value) {
 void ResultPopup::onBackKey() { setBackKeyEnabled(false); }
 
 int ResultPopup::recordResult(int score) {
-    const int level = isSelectedLevel;
+    const int level = session().currentGame;
     const std::string bestKey = savekeys::levelBestScore(level);
     const int stored = settings().getInt(bestKey);
     int best = stored;
     if (stored < score) {
         // The array has one slot per game number; a number outside it would write past the end.
         if (level >= 0 && level < kBestScoreSlots) {
-            isLevelBestScore[level] = score;
+            session().bestScores[level] = score;
             writeFlushed(bestKey, score);
             best = score;
         } else {
@@ -57,7 +57,7 @@ int ResultPopup::recordResult(int score) {
         }
     }
     // Added to the stored total, so a second copy of the game on the same folder loses nothing.
-    isTotalHoneyBees = settings().addInt(savekeys::kTotalHoneyBees, score);
+    session().totalHoney = settings().addInt(savekeys::kTotalHoneyBees, score);
     return best;
 }
 
@@ -93,8 +93,8 @@ void ResultPopup::addLabels(const ResultTable& table, int score, int best) {
         switch (row.value) {
             case ResultValue::Score: text = formatInt(score); break;
             case ResultValue::Best: text = formatInt(best); break;
-            case ResultValue::Jars: text = formatInt(JarFillCNT); break;
-            case ResultValue::Time: text = strTime; break;
+            case ResultValue::Jars: text = formatInt(session().jarsFilled); break;
+            case ResultValue::Time: text = session().repairTime; break;
             case ResultValue::Caption: text = row.caption ? row.caption : ""; break;
         }
         auto label = Label::createWithTTF(text, kGameFont, row.size);
@@ -132,7 +132,7 @@ void ResultPopup::popIn(Node* button, float delay) {
 }
 
 void ResultPopup::applyCompactLayout() {
-    if (!isIphon5) return;
+    if (!session().compactLayout) return;
     narrowToCompact(*this);
 }
 
@@ -147,8 +147,8 @@ void ResultPopup::finishPopup() {
 
 void ResultPopup::press(MenuItem* sender, const ResultMove& move) {
     if (move.changeFirst && move.stateChange) move.stateChange();
-    Touch_Disable();
-    Tap_Sound();
+    disableTouch();
+    playTapSound();
     if (sender) popupPress(sender);
     if (!move.changeFirst && move.stateChange) move.stateChange();
     // The scene goes at once under the fade; the press animation plays out during it.

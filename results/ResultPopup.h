@@ -5,8 +5,8 @@
 // scene under a 0.5 s fade. Each popup class only supplies its member table (ResultTable).
 #pragma once
 
-#include "app/ScreenLayer.h"
 #include "engine/Math.h"
+#include "screens/ScreenLayer.h"
 
 #include <memory>
 #include <string>
@@ -19,11 +19,11 @@ class Scene;
 
 /// What a button does: an optional change of the game state, then the scene that replaces the running one.
 struct ResultMove {
-    /// Name of the operation ("ReplyAction"), for the log.
+    /// Name of the operation ("replayPressed"), for the log.
     const char* operation;
     /// Changes the game globals before the target is built; nullptr = no change.
     void (*stateChange)();
-    /// True when the state change comes first of all, before input is switched off (ContinueAction).
+    /// True when the state change comes first of all, before input is switched off (continuePressed).
     bool changeFirst;
     /// Builds the scene that replaces the running one (never nullptr).
     std::shared_ptr<engine::Scene> (*target)();
@@ -42,8 +42,8 @@ struct ResultButton {
 enum class ResultValue {
     Score,    ///< the run's score s
     Best,     ///< the best score after the bookkeeping
-    Jars,     ///< JarFillCNT
-    Time,     ///< strTime, unchanged
+    Jars,     ///< jarsFilled
+    Time,     ///< repairTime, unchanged
     Caption,  ///< the row's fixed caption text; the label is added hidden
 };
 
@@ -78,7 +78,7 @@ public:
     void onBackKey() override;
 
 protected:
-    /// Records a finished run of game isSelectedLevel: a strictly higher score becomes the best
+    /// Records a finished run of game currentGame: a strictly higher score becomes the best
     /// (array, key "isLevelBestScore%d", flush); the honey total grows by the score (key, flush).
     /// Returns the best to show: the score after a new best, else the stored best.
     static int recordResult(int score);
@@ -94,13 +94,13 @@ protected:
     engine::Node* addPicture(const std::string& picture, engine::Vec2 designPosition);
     /// The buttons, each in its own item, in one menu at (0, 0) added on top.
     void addButtons(const std::vector<ResultButton>& buttons);
-    /// The compact layout (isIphon5): narrowToCompact (x += 113 x designScaleY, horizontal scale x 0.75).
+    /// The compact layout (compactLayout): narrowToCompact (x += 113 x designScaleY, horizontal scale x 0.75).
     void applyCompactLayout();
-    /// The input stages (listener, KeyBackOn after 2 s, dispatcher off, Touch_Enable after 1 s); the
+    /// The input stages (listener, enableBackKey after 2 s, dispatcher off, enableTouch after 1 s); the
     /// popup's listener claims and swallows every touch that its buttons and dim item leave, so none reaches the game.
     void finishPopup();
 
-    /// A press: (ContinueAction's change), input off, tap sound, press animation on `sender`
+    /// A press: (continuePressed's change), input off, tap sound, press animation on `sender`
     /// (may be nullptr), the state change, then the scene replaced under a 0.5 s fade at once.
     void press(engine::MenuItem* sender, const ResultMove& move);
 

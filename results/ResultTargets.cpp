@@ -1,10 +1,10 @@
 #include "results/ResultTargets.h"
 
-#include "app/Globals.h"
+#include "common/Session.h"
 #include "engine/Layer.h"
-#include "screens/Level_Screen.h"
+#include "screens/SelectionScreen.h"
 
-std::shared_ptr<engine::Scene> selectionScene() { return Level_Screen::createScene(); }
+std::shared_ptr<engine::Scene> selectionScene() { return SelectionScreen::createScene(); }
 
 std::shared_ptr<engine::Scene> gameSceneOrSelection(int n) {
     // The catalog has already logged a number with no game.
@@ -13,6 +13,6 @@ std::shared_ptr<engine::Scene> gameSceneOrSelection(int n) {
 }
 
 const GameEntry* replayedBy(SharedResult popup) {
-    const GameEntry* game = findGame(isSelectedLevel);
+    const GameEntry* game = findGame(session().currentGame);
     return game != nullptr && game->replayedBy == popup ? game : nullptr;
 }

@@ -1,7 +1,7 @@
 // The scenes the result popups lead to, and the move every result popup's menu button makes.
 #pragma once
 
-#include "app/GameCatalog.h"
+#include "common/GameCatalog.h"
 #include "results/ResultPopup.h"
 
 #include <memory>
@@ -14,9 +14,9 @@ class Scene;
 std::shared_ptr<engine::Scene> selectionScene();
 /// A new scene of game n; the selection screen while that game is not built.
 std::shared_ptr<engine::Scene> gameSceneOrSelection(int n);
-/// The catalog row of the current game (isSelectedLevel) when the shared result popup `popup`
+/// The catalog row of the current game (currentGame) when the shared result popup `popup`
 /// is the one that replays it; nullptr otherwise.
 const GameEntry* replayedBy(SharedResult popup);
 
-/// LevelAction of every result popup: no state change, the game selection screen.
-inline constexpr ResultMove kLevelMove{"LevelAction", nullptr, false, &selectionScene};
+/// menuPressed of every result popup: no state change, the game selection screen.
+inline constexpr ResultMove kLevelMove{"menuPressed", nullptr, false, &selectionScene};

@@ -1,14 +1,14 @@
 #include "screens/GameLayer.h"
 
-#include "app/Globals.h"
-#include "app/Layout.h"
-#include "app/SaveKeys.h"
+#include "common/Layout.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/Level_Screen.h"
-#include "screens/PauseScreen_SnakeHive.h"
+#include "screens/InstructionPopup.h"
+#include "screens/PausePopup.h"
+#include "screens/SelectionScreen.h"
 
 using namespace engine;
 
@@ -17,23 +17,23 @@ namespace {
 constexpr Vec2 kPauseButtonAt{977, 724};
 }  // namespace
 
-void GameLayer::Open_Instruction() { pushInstructionsUnlessSeen(); }
+void GameLayer::openInstructions() { pushInstructionsUnlessSeen(); }
 
 void GameLayer::onBackKey() {
-    Touch_Disable();
-    replaceSceneWithFade(Level_Screen::createScene());
+    disableTouch();
+    replaceSceneWithFade(SelectionScreen::createScene());
 }
 
-bool GameLayer::instructionsSeen() { return settings().getBool(savekeys::levelFirstTime(isSelectedLevel)); }
+bool GameLayer::instructionsSeen() { return settings().getBool(savekeys::levelFirstTime(session().currentGame)); }
 
 bool GameLayer::pushInstructionsUnlessSeen() {
     if (instructionsSeen()) return false;
-    pushScene(Instruction_Screren::createScene());
+    pushScene(InstructionPopup::createScene());
     return true;
 }
 
 void GameLayer::scheduleFirstPlayCheck(float seconds) {
-    scheduleOnce("Open_Instruction", seconds, [this] { Open_Instruction(); });
+    scheduleOnce("openInstructions", seconds, [this] { openInstructions(); });
 }
 
 Sprite* GameLayer::addPauseButton(int z) {
@@ -48,16 +48,16 @@ bool GameLayer::isOnPauseButton(Vec2 p) const {
 }
 
 void GameLayer::pressPause() {
-    Touch_Disable();
+    disableTouch();
     openPause();
 }
 
 void GameLayer::openPause() {
-    Tap_Sound();
+    playTapSound();
     // About the resting scale, not the current one: a second press mid-animation must not shrink it for good.
     const Vec2 rest = narrowScale();
     if (pauseButton_ != nullptr) pressFeedback(pauseButton_, kPausePressSeconds, rest.x, rest.y);
-    pushScene(PauseScreen_SnakeHive::createScene());
+    pushScene(PausePopup::createScene());
 }
 
 bool GameLayer::endGameOnce() {

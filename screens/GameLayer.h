@@ -4,7 +4,7 @@
 // have been closed once for that game, and ends by laying its result popup over itself.
 #pragma once
 
-#include "app/ScreenLayer.h"
+#include "screens/ScreenLayer.h"
 
 #include <memory>
 
@@ -19,8 +19,8 @@ public:
     /// Seconds of each half of the pause button's press (down to 0.9 and back).
     static constexpr float kPausePressSeconds = 0.2f;
 
-    /// First-play check: pushes the instructions while "isLevelFirstTime%d" (with isSelectedLevel) is false.
-    virtual void Open_Instruction();
+    /// First-play check: pushes the instructions while "isLevelFirstTime%d" (with currentGame) is false.
+    virtual void openInstructions();
     /// Back key: input off, then the game selection screen under a 0.5 s fade.
     void onBackKey() override;
 
@@ -36,7 +36,7 @@ protected:
     static bool instructionsSeen();
     /// Pushes the instructions unless they have been seen; true when it pushed them.
     bool pushInstructionsUnlessSeen();
-    /// Asks for Open_Instruction once, `seconds` after now.
+    /// Asks for openInstructions once, `seconds` after now.
     void scheduleFirstPlayCheck(float seconds);
 
     /// Adds "ZQ_SC_Pause.png" at design (977, 724), scale narrowScale(), at z.
@@ -45,7 +45,7 @@ protected:
     bool isOnPauseButton(engine::Vec2 p) const;
     /// The pause button pressed: input off, then openPause().
     void pressPause();
-    /// Tap_Sound, the 0.2 s press of the pause button and the pause popup pushed at once; input stays as it is.
+    /// playTapSound, the 0.2 s press of the pause button and the pause popup pushed at once; input stays as it is.
     void openPause();
 
     /// Marks the game ended; true only the first time, so an end reached twice is played once.

@@ -1,8 +1,8 @@
 #include "screens/LoadingScreen.h"
 
-#include "app/GameCatalog.h"
-#include "app/Globals.h"
-#include "app/Layout.h"
+#include "common/GameCatalog.h"
+#include "common/Layout.h"
+#include "common/Session.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 
@@ -25,19 +25,20 @@ bool LoadingScreen::init() {
     loading_ = loading.get();
 
     // Where the game's pictures and sounds are still on their way, they come next.
-    if (const GameEntry* game = findGame(isSelectedLevel)) assets().groupArrived(game->assetGroup);
-    scheduleOnce("ChangeLvl", 2.0f, [this] { ChangeLvl(); });
+    if (const GameEntry* game = findGame(session().currentGame)) assets().groupArrived(game->assetGroup);
+    scheduleOnce("openGame", 2.0f, [this] { openGame(); });
     return true;
 }
 
-void LoadingScreen::ChangeLvl() {
+void LoadingScreen::openGame() {
     // The loading picture stays until the game has everything it draws and plays.
-    if (const GameEntry* game = findGame(isSelectedLevel); game != nullptr && !assets().groupArrived(game->assetGroup)) {
-        scheduleOnce("ChangeLvl", kArrivalCheckSeconds, [this] { ChangeLvl(); });
+    if (const GameEntry* game = findGame(session().currentGame);
+        game != nullptr && !assets().groupArrived(game->assetGroup)) {
+        scheduleOnce("openGame", kArrivalCheckSeconds, [this] { openGame(); });
         return;
     }
     // A game may prepare its start from the menu (the maze begins at its first target).
-    if (const GameEntry* game = findGame(isSelectedLevel); game != nullptr && game->beforeMenuStart != nullptr)
+    if (const GameEntry* game = findGame(session().currentGame); game != nullptr && game->beforeMenuStart != nullptr)
         game->beforeMenuStart();
-    if (auto scene = createGameScene(isSelectedLevel)) replaceScene(std::move(scene));
+    if (auto scene = createGameScene(session().currentGame)) replaceScene(std::move(scene));
 }

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Puts the browser site together: the page (web/), the program emscripten made, the game's assets
+"""Puts the browser site together: the page (programs/web/), the program emscripten made, the game's assets
 in packages (scripts/web_packages.py), the page's font and the app icons, then the service worker
 with this build's id and file list, and a .gz and a .br copy beside every file they make smaller.
 
 Usage: assemble_web.py PROGRAM_DIR SITE_DIR [--page DIR] [--work DIR]
   PROGRAM_DIR holds quorrin.js and quorrin.wasm; SITE_DIR is made anew. --page takes the page's
-  files from another folder than web/ (the bench's "one file changed" build); --work keeps the
+  files from another folder than programs/web/ (the bench's "one file changed" build); --work keeps the
   pictures made small (default: beside PROGRAM_DIR), so that a rebuild quantises only new ones.
 
 Every file but index.html and sw.js carries its content's hash in its name, so a server may let
@@ -154,7 +154,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program")
     parser.add_argument("site")
-    parser.add_argument("--page", default=os.path.join(ROOT, "web"))
+    parser.add_argument("--page", default=os.path.join(ROOT, "programs", "web"))
     parser.add_argument("--work")
     args = parser.parse_args()
     program, site = args.program, args.site

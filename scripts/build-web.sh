@@ -21,4 +21,4 @@ flags=(-DCMAKE_BUILD_TYPE=MinSizeRel -DQUORRIN_BUILD_TESTS=OFF -DQUORRIN_BUILD_B
 [ -n "${CI:-}" ] && flags+=(-DQUORRIN_WERROR=ON)
 emcmake cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
-/usr/bin/python3 scripts/assemble_web.py "$build/web" "$site"
+/usr/bin/python3 scripts/assemble_web.py "$build/programs/web" "$site"

@@ -34,7 +34,7 @@ MUSIC = "music"
 COMMON = "common"
 # Who draws on the screens before a game is chosen; "every label" and "every button" are the font
 # and the tap sound, which those screens use too.
-FIRST_USERS = {"GameApp", "Splace_Screen", "Main_Screen", "Level_Screen", "LoadingScreen",
+FIRST_USERS = {"GameApp", "SplashScreen", "MainScreen", "SelectionScreen", "LoadingScreen",
                "every label", "every button", "the engine's asset lookup"}
 # Not the game's files: the manifest itself and the app icons (the page has its own copy).
 LEFT_OUT = {"manifest.tsv"}
@@ -75,8 +75,8 @@ def named_in_games(root=ROOT):
 
 
 def users(text):
-    """The users named in a used_by cell: 'Buzzy_Bee (x 0.5), sunshine.plist; every button' gives
-    ['Buzzy_Bee', 'sunshine.plist', 'every button']. What follows a user's name (its place in
+    """The users named in a used_by cell: 'BuzzyBee (x 0.5), sunshine.plist; every button' gives
+    ['BuzzyBee', 'sunshine.plist', 'every button']. What follows a user's name (its place in
     brackets, 'Hand_Indication.Particle's member) is not part of it."""
     parts, depth, part = [], 0, ""
     for ch in text + ",":

@@ -6,7 +6,7 @@
 2. Every file under assets/ has a row, and no name appears twice across the subfolders (the
    engine finds files by their bare name).
 3. Every alias points at a shipped file.
-4. Every asset name quoted in the game's C++ code (app/ screens/ results/ games/ platform/
+4. Every asset name quoted in the game's C++ code (app/ common/ screens/ results/ games/ bridge/ programs/
    engine/) exists, directly or through the alias table; "%d" in a name stands for digits.
 
 Usage: /usr/bin/python3 tools/check_assets.py [--root REPO]   (exit 1 on any problem)

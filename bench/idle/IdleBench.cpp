@@ -6,9 +6,9 @@
 //   idle_bench --script bench/idle/pause.txt [--data-dir DIR] [--stay 40]
 #include "app/GameApp.h"
 #include "engine/Engine.h"
+#include "engine/host/Introspection.h"
+#include "engine/host/Script.h"
 #include "engine/sdl/Desktop.h"
-#include "engine/sdl/Introspection.h"
-#include "engine/sdl/Script.h"
 #include "engine/sdl/WindowHost.h"
 
 #include <SDL.h>
@@ -25,7 +25,7 @@
 
 namespace {
 
-using engine::sdl::ScriptCommand;
+using engine::ScriptCommand;
 
 // A mouse event at a moment after the start.
 struct Timed {
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
         }
         std::string line;
         while (std::getline(in, line)) {
-            const engine::sdl::ScriptLine parsed = engine::sdl::parseScriptLine(line);
+            const engine::ScriptLine parsed = engine::parseScriptLine(line);
             if (parsed.command) commands.push_back(*parsed.command);
         }
     }
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         }
         until(end);
         const engine::Scene* top = eng.director().runningScene();  // a glance from another thread, for the log only
-        std::printf("ready on %s\n", top != nullptr ? engine::sdl::sceneLayerName(*top).c_str() : "?");
+        std::printf("ready on %s\n", top != nullptr ? engine::sceneLayerName(*top).c_str() : "?");
         std::fflush(stdout);
         until(end + stay);
         if (stop) return;

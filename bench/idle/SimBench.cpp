@@ -5,10 +5,10 @@
 //
 //   sim_bench [--seconds 300]
 #include "app/GameApp.h"
-#include "app/SaveKeys.h"
+#include "common/GameCatalog.h"
+#include "common/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "app/GameCatalog.h"
 
 #include <chrono>
 #include <cstdio>

@@ -11,17 +11,17 @@
 //
 // Each frame ends with glFinish, so the GPU's work is inside the time. Run it on a display, e.g.
 //   LP_NUM_THREADS=4 xvfb-run -s "-screen 0 1024x768x24" build-desktop-rel/bench/render/render_bench
-#include "BenchWindow.h"
 #include "app/GameApp.h"
-#include "app/GameCatalog.h"
-#include "app/SaveKeys.h"
+#include "BenchWindow.h"
+#include "common/GameCatalog.h"
+#include "common/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/Layer.h"
-#include "engine/Sprite.h"
 #include "engine/sdl/Desktop.h"
 #include "engine/sdl/FrameRenderer.h"
-#include "screens/Level_Screen.h"
-#include "screens/Main_Screen.h"
+#include "engine/Sprite.h"
+#include "screens/MainScreen.h"
+#include "screens/SelectionScreen.h"
 
 #include <SDL_image.h>
 
@@ -184,8 +184,8 @@ void crowdedScreen(bench::BenchWindow& window, engine::sdl::Runtime& runtime, co
         window.presentAndFinish();
     };
 
-    std::vector<Candidate> candidates = {{"Main_Screen", [] { return Main_Screen::createScene(); }},
-                                         {"Level_Screen", [] { return Level_Screen::createScene(); }}};
+    std::vector<Candidate> candidates = {{"MainScreen", [] { return MainScreen::createScene(); }},
+                                         {"SelectionScreen", [] { return SelectionScreen::createScene(); }}};
     for (int n = 1; n <= 7; ++n) candidates.push_back({"game " + std::to_string(n), [n] { return createGameScene(n); }});
 
     std::printf("\nScreens after 5 s (triangles drawn):");

@@ -11,7 +11,7 @@ in the same run.
   4. Lighthouse 12.2.3, mobile (its own simulated slow 4G and slower processor), where it is
      installed (make web-bench installs it into build/lighthouse with npm).
 
-Usage: network_bench.py --site build/web [--before OLD_SITE] [--program build/web-build/web]
+Usage: network_bench.py --site build/web [--before OLD_SITE] [--program build/web-build/programs/web]
                         [--lighthouse build/lighthouse] [--runs 1]
 Writes Markdown tables on standard output.
 """
@@ -118,7 +118,7 @@ def one_file_changed(site, next_site):
 def next_build_of_new(site, program, work):
     """The next build from the real assembler, with one change to page.js."""
     page = os.path.join(work, "page")
-    shutil.copytree(os.path.join(ROOT, "web"), page)
+    shutil.copytree(os.path.join(ROOT, "programs", "web"), page)
     with open(os.path.join(page, "page.js"), "a", encoding="utf-8") as f:
         f.write("\n// the next build\n")
     target = os.path.join(work, "next")
@@ -184,7 +184,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--site", default=os.path.join(ROOT, "build", "web"))
     parser.add_argument("--before", help="an earlier build's site, measured beside this one")
-    parser.add_argument("--program", default=os.path.join(ROOT, "build", "web-build", "web"))
+    parser.add_argument("--program", default=os.path.join(ROOT, "build", "web-build", "programs", "web"))
     parser.add_argument("--lighthouse", default=os.path.join(ROOT, "build", "lighthouse"))
     parser.add_argument("--runs", type=int, default=1)
     args = parser.parse_args()

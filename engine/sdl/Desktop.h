@@ -5,6 +5,9 @@
 // installs is described in engine/BACKEND.md.
 #pragma once
 
+#include "engine/Host.h"
+#include "engine/host/WindowState.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,28 +42,6 @@ struct DesktopOptions {
     std::string stayAnswer = "Stay";  ///< the exit dialog's button that goes back to the game
     std::string fallbackFont; ///< font name tried when a font is not found (and for frame statistics)
 };
-
-/// What the desktop offers the program's host bridge: the exit dialog, ending the program, saving
-/// the frame as a picture and opening web links. The window and the scripted mode each provide
-/// it; the scripted mode shows no dialog.
-class HostServices {
-public:
-    virtual ~HostServices() = default;
-    /// True without a window (the scripted mode): nothing is ever shown to a player.
-    virtual bool headless() const = 0;
-    /// Asks the player the options' quit question with its two answers; true when the quit answer
-    /// was chosen. Headless: false, nothing shown.
-    virtual bool confirmQuit() = 0;
-    /// Ends the program cleanly after the current frame.
-    virtual void requestQuit() = 0;
-    /// Saves the current frame as the window shows it, as a PNG file; false (logged) on failure.
-    virtual bool saveFrame(const std::string& path) = 0;
-    /// Opens a link in the system's browser when engine::isWebLink allows it; anything else is refused with a log line.
-    virtual bool openUrl(const std::string& url) = 0;
-};
-
-/// Extra members of the scripted `state` line, as the text of one JSON object ("{}" for none).
-using StateExtras = std::function<std::string()>;
 
 /// SDL and its libraries for the whole run. Make it before the Engine so that it outlives it.
 class Runtime {
@@ -98,25 +79,9 @@ private:
 /// Folder of the running program (with a trailing separator), or empty when unknown.
 std::string programDirectory();
 
-/// The window as the player left it, kept between runs in a small text file that the program names.
-struct WindowState {
-    bool fullscreen = false;
-    int width = 1024;   ///< window width in screen points when not full screen
-    int height = 768;   ///< window height in screen points when not full screen
-};
-/// The state saved in `path`; nothing when there is no file (or no path). A file that cannot be
-/// read whole logs one line and gives nothing; a size out of 64..16384 is dropped the same way.
-std::optional<WindowState> loadWindowState(const std::string& path);
-/// Writes the state to `path` (its folder is made when missing); false, logged, when it fails.
-bool saveWindowState(const std::string& path, const WindowState& state);
-
 /// Shows `text` in an error box titled `title` and waits until it is closed; false when no box
 /// could be shown (no display). Works before and after SDL has started.
 bool showErrorBox(const std::string& title, const std::string& text);
-
-/// Called with the running host's services just before the application starts, and with nullptr
-/// once the run is over: the program installs its host bridge on them and takes it down again.
-using HostBridge = std::function<void(HostServices*)>;
 
 /// Plays the application in a window: its start-up, then frames until the window is closed or the
 /// game quits. Returns the exit status, or kNoWindow when the game could not be started in a

@@ -26,7 +26,7 @@ uint32_t backKeyBit(SDL_Keycode key) {
 
 // Finger positions come as 0..1 of the window; the view knows the window size in points.
 Vec2 InputTranslator::fingerPixel(float x, float y) const {
-    Size frame{1024, 768};
+    Size frame = kDefaultDesignSize;
     if (const View* v = engine_.director().view()) frame = v->frameSize();
     return {x * frame.width, y * frame.height};
 }

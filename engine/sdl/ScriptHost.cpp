@@ -3,13 +3,13 @@
 
 #include "engine/Engine.h"
 #include "engine/EventListener.h"
+#include "engine/host/FrameClock.h"
+#include "engine/host/Introspection.h"
+#include "engine/host/Launch.h"
 #include "engine/Log.h"
-#include "engine/WebLink.h"
-#include "engine/sdl/FrameClock.h"
-#include "engine/sdl/GameLaunch.h"
 #include "engine/sdl/InputTranslator.h"
-#include "engine/sdl/Introspection.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/WebLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +65,7 @@ struct ScriptHost::Impl {
         list.clear();
         engine.director().render(list);
         const View* v = engine.director().view();
-        canvas->draw(list, v != nullptr ? v->designSize() : Size{1024, 768});
+        canvas->draw(list, v != nullptr ? v->designSize() : kDefaultDesignSize);
         return savePng(canvas->surface(), path);
     }
 };
@@ -76,7 +76,7 @@ ScriptHost::~ScriptHost() = default;
 
 bool ScriptHost::launch(Application& app) {
     const DesktopOptions& o = impl_->runtime.options();
-    if (!launchGame(impl_->engine, o, app)) {
+    if (!launchGame(impl_->engine, o.title, app)) {
         impl_->err << "the game did not start" << std::endl;
         return false;
     }
@@ -207,10 +207,7 @@ void ScriptHost::setStepObserver(std::function<void()> observer) { impl_->observ
 bool ScriptHost::saveFrame(const std::string& path) { return impl_->screenshot(path); }
 
 bool ScriptHost::openUrl(const std::string& url) {
-    if (!engine::isWebLink(url)) {
-        engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
-        return false;
-    }
+    if (!engine::acceptWebLink(url)) return false;
     // Nobody is at the screen in the scripted mode: the link is only reported.
     engine::log("would open %s", url.c_str());
     return true;

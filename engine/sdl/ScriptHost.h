@@ -5,8 +5,8 @@
 // game did not start, 2 for a bad line (or a screenshot that could not be written).
 #pragma once
 
+#include "engine/host/Script.h"
 #include "engine/sdl/Desktop.h"
-#include "engine/sdl/Script.h"
 
 #include <functional>
 #include <iosfwd>

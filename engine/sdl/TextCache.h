@@ -3,8 +3,8 @@
 // colour change costs nothing.
 #pragma once
 
-#include "engine/TextMeasurer.h"
 #include "engine/sdl/FontCache.h"
+#include "engine/TextMeasurer.h"
 
 #include <SDL.h>
 

@@ -2,7 +2,7 @@
 // scaled back to the exact (possibly fractional) size.
 #include "engine/sdl/TtfTextMeasurer.h"
 
-#include "engine/sdl/TextLayout.h"
+#include "engine/host/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>

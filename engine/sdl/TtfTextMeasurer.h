@@ -1,8 +1,8 @@
 // Label text metrics from the real font (SDL_ttf), so label boxes match what the renderer draws.
 #pragma once
 
-#include "engine/TextMeasurer.h"
 #include "engine/sdl/FontCache.h"
+#include "engine/TextMeasurer.h"
 
 #include <memory>
 #include <optional>

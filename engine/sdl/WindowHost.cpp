@@ -6,17 +6,18 @@
 
 #include "engine/Engine.h"
 #include "engine/FrameDiff.h"
+#include "engine/host/FrameClock.h"
+#include "engine/host/Launch.h"
 #include "engine/Log.h"
-#include "engine/WebLink.h"
 #include "engine/sdl/Desktop.h"
-#include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/FullScreen.h"
-#include "engine/sdl/GameLaunch.h"
 #include "engine/sdl/GpuCheck.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/Surface.h"
 #include "engine/sdl/WindowIcon.h"
+#include "engine/WebLink.h"
 
 #include <SDL.h>
 
@@ -79,35 +80,20 @@ struct WindowHost::Impl {
 
 namespace {
 
-void requestSurface(const SurfaceAttributes& a) {
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
-}
-
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
 
 bool WindowHost::Impl::open() {
     const DesktopOptions& o = runtime.options();
-    std::string title = o.title;
-    if (const View* v = engine.director().view()) title = v->title();
+    const std::string title = surfaceTitle(engine, o.title);
     // Opened at its own size; full screen comes after, the same way as F11 does it.
     const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     const int w = std::clamp(o.width, 64, 16384);
     const int h = std::clamp(o.height, 64, 16384);
 
     // OpenGL first, with the surface the game asked for; then OpenGL with any surface; then no OpenGL.
-    requestSurface(engine.surfaceAttributes());
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base | SDL_WINDOW_OPENGL);
-    if (window == nullptr) {
-        SDL_GL_ResetAttributes();
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base | SDL_WINDOW_OPENGL);
-    }
+    window = openGlWindow(engine, title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base);
     if (window == nullptr) window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base);
     if (window == nullptr) {
         engine::log("could not open a window: %s", SDL_GetError());
@@ -307,7 +293,7 @@ void WindowHost::Impl::showFrame() {
     }
     if (!redrawAll && !releaseAfterDraw && sameFrame(list, shown)) return;
     const View* v = engine.director().view();
-    const Size design = v != nullptr ? v->designSize() : Size{1024, 768};
+    const Size design = v != nullptr ? v->designSize() : kDefaultDesignSize;
     const bool keeps = prepareKept();
     const bool whole = redrawAll || !keeps;
     if (whole) {
@@ -379,7 +365,7 @@ bool WindowHost::launch(Application& app) {
         engine::log("no display to open a window on");
         return false;
     }
-    if (!launchGame(impl_->engine, impl_->runtime.options(), app)) {
+    if (!launchGame(impl_->engine, impl_->runtime.options().title, app)) {
         engine::log("the game did not start");
         return false;
     }
@@ -399,13 +385,6 @@ int WindowHost::run() {
     }
     if (!m.runtime.options().windowStatePath.empty()) saveWindowState(m.runtime.options().windowStatePath, m.kept);
     return 0;
-}
-
-bool WindowHost::runOnce() {
-    Impl& m = *impl_;
-    if (m.window == nullptr) return false;
-    if (m.lastTick == 0) m.lastTick = SDL_GetPerformanceCounter();
-    return m.iterate();
 }
 
 double WindowHost::secondsToNextStep() const {
@@ -445,7 +424,7 @@ bool WindowHost::saveFrame(const std::string& path) {
     m.buildFrame();
     const View* v = m.engine.director().view();
     m.prepareKept();
-    m.frame->draw(m.list, v != nullptr ? v->designSize() : Size{1024, 768});
+    m.frame->draw(m.list, v != nullptr ? v->designSize() : kDefaultDesignSize);
     SDL_Surface* s = readOutput(m.renderer);
     if (m.keptPicture != nullptr) SDL_SetRenderTarget(m.renderer, nullptr);
     m.redrawAll = true;
@@ -455,10 +434,7 @@ bool WindowHost::saveFrame(const std::string& path) {
 }
 
 bool WindowHost::openUrl(const std::string& url) {
-    if (!engine::isWebLink(url)) {
-        engine::log("refused to open \"%s\": only http and https links are opened", url.c_str());
-        return false;
-    }
+    if (!engine::acceptWebLink(url)) return false;
     if (SDL_OpenURL(url.c_str()) != 0) {
         engine::log("could not open %s: %s", url.c_str(), SDL_GetError());
         return false;

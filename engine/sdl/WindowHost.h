@@ -28,10 +28,6 @@ public:
     /// Runs frames until the window is closed or the game asks to quit. Returns the exit status.
     /// Between passes it sleeps until the next game step is due or an event arrives.
     int run();
-    /// One pass of the loop, without waiting: events, the game steps due by the clock, and the
-    /// frame when it differs from the one on the screen. False once the loop should end. For a
-    /// host that owns the loop (a browser's frame callback).
-    bool runOnce();
     /// Seconds until the next game step is due (0 when it is due now).
     double secondsToNextStep() const;
     /// Frames presented so far: a still picture presents none.

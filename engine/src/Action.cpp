@@ -1,8 +1,8 @@
 #include "engine/Action.h"
 
-#include "Seconds.h"
 #include "actions/TimedAction.h"
 #include "engine/Log.h"
+#include "Seconds.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "engine/Director.h"
 
 #include "ActionManager.h"
+#include "engine/Log.h"
 #include "Scheduler.h"
 #include "Seconds.h"
-#include "engine/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,6 @@ namespace engine {
 
 namespace {
 // Without a view (tests, before the game makes one) the window is the design area, 1024 x 768.
-constexpr Size kDefaultWindow{1024, 768};
 }  // namespace
 
 struct Director::Pending {
@@ -216,24 +215,24 @@ void Director::render(DrawList& list) {
     list.addFill(Rect{0, 0, size.width, size.height}, Color4B{0, 0, 0, static_cast<uint8_t>(std::lround(black * 255.0))});
 }
 
-Size Director::visibleSize() const { return view_ ? view_->visibleSize() : kDefaultWindow; }
+Size Director::visibleSize() const { return view_ ? view_->visibleSize() : kDefaultDesignSize; }
 
 // --- input --------------------------------------------------------------------------------------
 
 void Director::touchAtPixel(TouchPhase phase, Vec2 pixel) {
-    const Vec2 design = view_ ? view_->toDesign(pixel) : Vec2{pixel.x, kDefaultWindow.height - pixel.y};
+    const Vec2 design = view_ ? view_->toDesign(pixel) : Vec2{pixel.x, kDefaultDesignSize.height - pixel.y};
     events_.dispatchTouch(runningScene(), phase, design, pixel);
 }
 
 void Director::touchAtDesign(TouchPhase phase, Vec2 design) {
-    const Vec2 pixel = view_ ? view_->toPixel(design) : Vec2{design.x, kDefaultWindow.height - design.y};
+    const Vec2 pixel = view_ ? view_->toPixel(design) : Vec2{design.x, kDefaultDesignSize.height - design.y};
     events_.dispatchTouch(runningScene(), phase, design, pixel);
 }
 
 void Director::scrollAtPixel(Vec2 pixel, Vec2 distance) {
     const Vec2 to{pixel.x + distance.x, pixel.y + distance.y};
-    const Vec2 from = view_ ? view_->toDesign(pixel) : Vec2{pixel.x, kDefaultWindow.height - pixel.y};
-    const Vec2 end = view_ ? view_->toDesign(to) : Vec2{to.x, kDefaultWindow.height - to.y};
+    const Vec2 from = view_ ? view_->toDesign(pixel) : Vec2{pixel.x, kDefaultDesignSize.height - pixel.y};
+    const Vec2 end = view_ ? view_->toDesign(to) : Vec2{to.x, kDefaultDesignSize.height - to.y};
     events_.dispatchScroll(runningScene(), from, Vec2{end.x - from.x, end.y - from.y});
 }
 

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 // Layers and scenes cover the window; without an engine (never in the game) the design size.
-Size windowSize() { return Engine::exists() ? director().visibleSize() : Size{1024, 768}; }
+Size windowSize() { return Engine::exists() ? director().visibleSize() : kDefaultDesignSize; }
 
 void coverWindow(Node& node) {
     node.setContentSize(windowSize());

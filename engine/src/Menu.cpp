@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-Size windowSize() { return Engine::exists() ? director().visibleSize() : Size{1024, 768}; }
+Size windowSize() { return Engine::exists() ? director().visibleSize() : kDefaultDesignSize; }
 
 // Hit test on the item's bounding box taken to world space; edges count as inside.
 bool hits(const MenuItem& item, Vec2 world) {

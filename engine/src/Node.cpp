@@ -1,12 +1,12 @@
 #include "engine/Node.h"
 
 #include "ActionManager.h"
-#include "Scheduler.h"
 #include "engine/Action.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/EventListener.h"
 #include "engine/Log.h"
+#include "Scheduler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Emitter descriptions from property lists, with pugixml.
 #include "ParticlePlist.h"
 
-#include "ParticleLimits.h"
 #include "engine/Log.h"
+#include "ParticleLimits.h"
 
 #include <pugixml.hpp>
 

@@ -2,10 +2,10 @@
 // every-frame callback, so it stands still with a paused scene and starts when the node runs.
 #include "engine/ParticleSystem.h"
 
-#include "ParticleLimits.h"
-#include "ParticlePlist.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
+#include "ParticleLimits.h"
+#include "ParticlePlist.h"
 
 #include <algorithm>
 #include <cmath>

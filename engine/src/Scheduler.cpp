@@ -1,7 +1,7 @@
 #include "Scheduler.h"
 
-#include "Seconds.h"
 #include "engine/Log.h"
+#include "Seconds.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 // fails its integrity check is renamed aside.
 #include "engine/SettingsStore.h"
 
-#include "StoreLock.h"
 #include "engine/Log.h"
+#include "StoreLock.h"
 
 #include <sqlite3.h>
 

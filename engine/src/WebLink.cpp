@@ -1,5 +1,7 @@
 #include "engine/WebLink.h"
 
+#include "engine/Log.h"
+
 #include <cctype>
 #include <string_view>
 
@@ -46,6 +48,12 @@ bool isWebLink(const std::string& url) {
     // The authority runs up to the path, the query or the fragment; "http:///etc/passwd" names no host.
     const std::string_view authority = link.substr(rest, link.find_first_of("/?#", rest) - rest);
     return !hostOf(authority).empty();
+}
+
+bool acceptWebLink(const std::string& url) {
+    if (isWebLink(url)) return true;
+    log("refused to open \"%s\": only http and https links are opened", url.c_str());
+    return false;
 }
 
 }  // namespace engine

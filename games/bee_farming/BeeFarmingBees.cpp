@@ -1,10 +1,10 @@
 // Bee farming, the bees and their trails: spawning, the wing animation, drawing a trail of dots
 // under the finger and flying it dot by dot.
-#include "games/bee_farming/Bee_Farming.h"
+#include "games/bee_farming/BeeFarming.h"
 
-#include "app/Animations.h"
-#include "app/Globals.h"
-#include "app/Layout.h"
+#include "common/Animations.h"
+#include "common/Layout.h"
+#include "common/Session.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/ProgressBar.h"
@@ -13,35 +13,35 @@
 using namespace engine;
 using namespace bee_farming;
 
-void Bee_Farming::BeeRandom_Generate() {
+void BeeFarming::sendRandomBee() {
     const int k = static_cast<int>(engine::random().next() % kBees) + 1;
     Sprite* bee = beeSprite_[k];
     if (bee->isVisible()) {
         // A slot in use (or a fallen bee, which stays visible and is never reused): try again soon.
-        scheduleOnce("BeeRandom_Generate", kBeeRetrySeconds, [this] { BeeRandom_Generate(); });
+        scheduleOnce("sendRandomBee", kBeeRetrySeconds, [this] { sendRandomBee(); });
         return;
     }
     tutorialBee_ = k;
     bee->stopAllActions();
-    bee->setScale(designScaleX() * Scale_XY, designScaleY());
+    bee->setScale(designScaleX() * session().spriteScaleX, designScaleY());
     bee->setOpacity(kSteerableOpacity);
     bee->setVisible(true);
     bee->setPosition(designPoint(beeStart[k].x, beeStart[k].y));
     beeTimerBack_[k]->setVisible(true);
     ProgressBar* timer = beeTimer_[k];
     timer->setPercentage(100);
-    timer->runAction(sequence({progressFromTo(kBeeLifeSeconds, 100, 0), callFunc([this, k] { Bee_DropDown(k); })}));
-    Bee_Fly_Animation(k);
-    scheduleOnce("BeeRandom_Generate", kBeeCallSeconds, [this] { BeeRandom_Generate(); });
+    timer->runAction(sequence({progressFromTo(kBeeLifeSeconds, 100, 0), callFunc([this, k] { dropBee(k); })}));
+    flyBee(k);
+    scheduleOnce("sendRandomBee", kBeeCallSeconds, [this] { sendRandomBee(); });
 }
 
-void Bee_Farming::Bee_Fly_Animation(int k) {
-    if (!checkBee(k, "Bee_Fly_Animation")) return;
+void BeeFarming::flyBee(int k) {
+    if (!checkBee(k, "flyBee")) return;
     beeSprite_[k]->runAction(wingFlap("ZQ_BF_bee_1_2.png", "ZQ_BF_bee_1_1.png", kWingFrameSeconds));
 }
 
-void Bee_Farming::Reset_BeeMovePath(int k) {
-    if (!checkBee(k, "Reset_BeeMovePath")) return;
+void BeeFarming::resetBeePath(int k) {
+    if (!checkBee(k, "resetBeePath")) return;
     Sprite* bee = beeSprite_[k];
     bee->stopAllActions();
     // The list holds just the dots still here: those the bee has not flown past yet.
@@ -51,11 +51,11 @@ void Bee_Farming::Reset_BeeMovePath(int k) {
     trailEnd_[k] = -1;
     bee->setName("Stop");
     bee->setTag(0);
-    Bee_Fly_Animation(k);
+    flyBee(k);
 }
 
-void Bee_Farming::Move_BeeOn_Path(int k) {
-    if (!checkBee(k, "Move_BeeOn_Path")) return;
+void BeeFarming::moveBeeOnPath(int k) {
+    if (!checkBee(k, "moveBeeOnPath")) return;
     Sprite* bee = beeSprite_[k];
     const int t = bee->tag();
     if (t >= 0 && t < trailEnd_[k]) {
@@ -67,29 +67,29 @@ void Bee_Farming::Move_BeeOn_Path(int k) {
         // The dot the bee leaves goes, from the layer and from the list.
         removeChild(dots.front());
         dots.pop_front();
-        bee->runAction(sequence({moveTo(kDotFlightSeconds, next), callFunc([this, k] { Move_BeeOn_Path(k); })}));
+        bee->runAction(sequence({moveTo(kDotFlightSeconds, next), callFunc([this, k] { moveBeeOnPath(k); })}));
         bee->setTag(t + 1);
         return;
     }
     // Caught up with the end of the trail: only a bee that flew there looks for a flower or a hive.
     if (bee->name() == "Start") {
         if (beeLoad_[k] == 0) {
-            Bee_Seat_Flower(k);
+            seatBeeOnFlower(k);
         } else {
-            Bee_In_Nest(k);
+            beeIntoHive(k);
         }
     }
     bee->setName("Stop");
 }
 
-void Bee_Farming::startTrail(int k) {
+void BeeFarming::startTrail(int k) {
     isDrawing_ = true;
     lastTrailPoint_ = touchPoint();
     drawingBee_ = k;
-    Reset_BeeMovePath(k);
+    resetBeePath(k);
 }
 
-void Bee_Farming::addTrailDot(Vec2 p, bool endDot) {
+void BeeFarming::addTrailDot(Vec2 p, bool endDot) {
     auto dot = Sprite::create("CloseSelected.png");
     dot->setScale(designScale() * (endDot ? kEndDotScale : kDotScale));
     dot->setPosition(p);
@@ -98,7 +98,7 @@ void Bee_Farming::addTrailDot(Vec2 p, bool endDot) {
     addChild(std::move(dot));
 }
 
-void Bee_Farming::extendTrail(Vec2 p) {
+void BeeFarming::extendTrail(Vec2 p) {
     const float d = lastTrailPoint_.distance(p);
     if (d >= kFastStep) {
         // A fast finger only leaves dots: it neither restarts a stopped bee nor ends the trail.
@@ -110,7 +110,7 @@ void Bee_Farming::extendTrail(Vec2 p) {
 
     lastTrailPoint_ = p;
     addTrailDot(p, false);
-    if (beeSprite_[drawingBee_]->name() == "Stop") Move_BeeOn_Path(drawingBee_);
+    if (beeSprite_[drawingBee_]->name() == "Stop") moveBeeOnPath(drawingBee_);
     const bool onHive = hiveTarget1_->boundingBox().containsPoint(p) || hiveTarget2_->boundingBox().containsPoint(p);
     if (onHive && beeLoad_[drawingBee_] == 1) {
         isDrawing_ = false;

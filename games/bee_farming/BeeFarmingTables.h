@@ -4,7 +4,7 @@
 // unused so that flowers run 1..7 and bees 1..10, as the game counts them.
 #pragma once
 
-#include "app/GameConstants.h"  // kParked, kGameFont
+#include "common/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 namespace bee_farming {
@@ -34,7 +34,7 @@ inline constexpr engine::Vec2 kCounterLabelPos{76, 23};
 /// Price label inside the upgrade button (unscaled, the button's space).
 inline constexpr engine::Vec2 kPriceLabelPos{90, 34};
 inline constexpr float kHudFontSize = 30;
-inline constexpr engine::Color3B kHudColor{255, 189, 16};
+inline constexpr engine::Color3B kHudColor = kHoneyColour;
 /// z-orders above the meadow.
 inline constexpr int kPauseButtonZ = 10;
 inline constexpr int kOverlayZ = 100;

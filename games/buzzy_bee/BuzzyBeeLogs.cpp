@@ -1,6 +1,6 @@
 // Buzzy bee, the flight: the logs and points scrolling every frame with their wrap, the points
 // coming back off-screen right, and the bee against the logs and the points.
-#include "games/buzzy_bee/Buzzy_Bee.h"
+#include "games/buzzy_bee/BuzzyBee.h"
 
 #include "engine/Actions.h"
 #include "engine/Engine.h"
@@ -13,19 +13,19 @@
 using namespace engine;
 using namespace buzzy_bee;
 
-void Buzzy_Bee::Generate_BeePoint() {
+void BuzzyBee::placeBeePoint() {
     const int k = static_cast<int>(engine::random().next() % static_cast<uint32_t>(kPairs));
     Sprite* point = beePointSprites_[k];
     // Only from off-screen right, so a point never pops up in front of the child.
     if (!point->isVisible() && point->position().x > kPointOffRightX) point->setVisible(true);
 }
 
-void Buzzy_Bee::scrollLog(Sprite& log, float predecessorX) {
+void BuzzyBee::scrollLog(Sprite& log, float predecessorX) {
     const float x = log.position().x - static_cast<float>(logSpeed_);
     log.setPositionX(x < kWrapX ? predecessorX + kWrapGap : x);
 }
 
-void Buzzy_Bee::Hurdle_Update() {
+void BuzzyBee::moveLogs() {
     for (int i = 0; i < kPairs; ++i) {
         // Pair i follows pair i - 1, which has already moved this frame; pair 0 follows pair 10,
         // which has not, so pair 0 lands one step (5 units) further behind: 230 instead of 225.
@@ -39,25 +39,25 @@ void Buzzy_Bee::Hurdle_Update() {
         point->setPosition(top->position().x, (top->position().y + bottom->position().y) / 2);
         if (point->isVisible() && point->position().x < kPointOffLeftX) point->setVisible(false);
     }
-    Hurdle_Touch_Bee();
-    Collect_BeePoint();
+    logHitsBee();
+    collectBeePoint();
 }
 
-void Buzzy_Bee::Hurdle_Touch_Bee() {
+void BuzzyBee::logHitsBee() {
     const Rect body = beeBody_->boundingBox();
     for (int i = 0; i < kPairs; ++i) {
         // Hit tests by box ignore visibility, so the hidden logs are skipped here.
         const bool topHit = topLogs_[i]->isVisible() && topLogs_[i]->boundingBox().intersectsRect(body);
         const bool bottomHit = !topHit && bottomLogs_[i]->isVisible() && bottomLogs_[i]->boundingBox().intersectsRect(body);
         if (topHit || bottomHit) {
-            unschedule("Hurdle_Update");
-            Bee_Drop_LevelComplate();
+            unschedule("moveLogs");
+            dropBeeAtEnd();
             return;
         }
     }
 }
 
-void Buzzy_Bee::Collect_BeePoint() {
+void BuzzyBee::collectBeePoint() {
     const Rect body = beeBody_->boundingBox();
     for (Sprite* point : beePointSprites_) {
         if (!point->isVisible() || !point->boundingBox().intersectsRect(body)) continue;
@@ -73,7 +73,7 @@ void Buzzy_Bee::Collect_BeePoint() {
     }
 }
 
-void Buzzy_Bee::showPlusOne(Vec2 at) {
+void BuzzyBee::showPlusOne(Vec2 at) {
     auto label = Label::createWithTTF("+1", kGameFont, kPlusOneFontSize);
     label->setTextColor(kTextColour);
     label->setPosition(at);

@@ -3,7 +3,7 @@
 // units (1024 x 768, origin bottom-left); pairs are numbered 0..10 as the game counts them.
 #pragma once
 
-#include "app/GameConstants.h"  // kParked, kGameFont
+#include "common/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 namespace buzzy_bee {
@@ -37,7 +37,7 @@ inline constexpr int kFirstShownPoint = 2;
 inline constexpr float kPointOffLeftX = -50;
 /// A hidden point may come back only while right of this (still off-screen).
 inline constexpr float kPointOffRightX = 1024;
-/// Seconds between two tries of Generate_BeePoint.
+/// Seconds between two tries of placeBeePoint.
 inline constexpr float kGenerateSeconds = 1.5f;
 /// The "+1" label of a collected point: font size, rise and how long it rises.
 inline constexpr float kPlusOneFontSize = 50;
@@ -91,7 +91,7 @@ inline constexpr engine::Vec2 kPointsPanelPos{65, 735};
 /// The points label inside the panel (the panel's own space, unscaled).
 inline constexpr engine::Vec2 kPointsLabelPos{76, 23};
 inline constexpr float kPointsFontSize = 30;
-inline constexpr engine::Color3B kTextColour{255, 189, 16};
+inline constexpr engine::Color3B kTextColour = kHoneyColour;
 inline constexpr float kInstructionDelay = 0.5f;
 
 /// z-orders on the game layer.

@@ -1,10 +1,10 @@
 // Fly hunt, the flies and the bees: their arrival at random entry points, the slot tables used in
 // turn for ever, the bees' straight flight, and taking a fly or a bee out of play.
-#include "games/fly_hunt/Fly_Hunt.h"
+#include "games/fly_hunt/FlyHunt.h"
 
-#include "app/Animations.h"
-#include "app/Globals.h"
-#include "app/Layout.h"
+#include "common/Animations.h"
+#include "common/Layout.h"
+#include "common/Session.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -23,12 +23,12 @@ int advance(int cursor) { return cursor >= kLastCursor ? 0 : cursor + 1; }
 
 }  // namespace
 
-void Fly_Hunt::Call_FlyAntCreate() {
+void FlyHunt::sendFlies() {
     const float delay = kFlyDelayMin + static_cast<float>(pickOneTo(kFlyDelayChoices) - 1);
-    scheduleOnce("Ant_FlyCreate", delay, [this] { Ant_FlyCreate(); });
+    scheduleOnce("sendFly", delay, [this] { sendFly(); });
 }
 
-void Fly_Hunt::Ant_FlyCreate() {
+void FlyHunt::sendFly() {
     const int k = pickOneTo(kFlyEntryCount);
     const int slot = flyCursor_;
     const Vec2 start = designPoint(flyEntry[k].x, flyEntry[k].y);
@@ -40,19 +40,19 @@ void Fly_Hunt::Ant_FlyCreate() {
     // Higher starts walk longer: 10.15 s from the lowest point, 16.07 s from the top.
     const float walk = flyWalkSeconds(start.y, designScaleY());
     fly->runAction(sequence({moveTo(walk, designPoint(kJarMouth.x, kJarMouth.y)),
-                             callFunc([this, slot] { Ant_In_Jaar(slot); })}));
+                             callFunc([this, slot] { flyIntoJar(slot); })}));
     takeSlot(flySlots_, flyOccupants_, slot, std::move(fly));
 
     flyCursor_ = advance(flyCursor_);
-    Call_FlyAntCreate();
+    sendFlies();
 }
 
-void Fly_Hunt::Call_FlyBeeCreate() {
+void FlyHunt::sendBees() {
     const float delay = kBeeDelayMin + static_cast<float>(pickOneTo(kBeeDelayChoices) - 1);
-    scheduleOnce("Bee_FlyCreate", delay, [this] { Bee_FlyCreate(); });
+    scheduleOnce("sendBee", delay, [this] { sendBee(); });
 }
 
-void Fly_Hunt::Bee_FlyCreate() {
+void FlyHunt::sendBee() {
     const int k = pickOneTo(kBeeEntryCount);
     const int slot = beeCursor_;
     const BeeEntry& entry = beeEntry[k];
@@ -64,13 +64,13 @@ void Fly_Hunt::Bee_FlyCreate() {
     // The picture faces left; bees that fly to the right are mirrored.
     bee->setFlippedX(entry.mirrored);
     takeSlot(beeSlots_, beeOccupants_, slot, std::move(bee));
-    Bee_Animation(slot);
+    flapBee(slot);
 
     beeCursor_ = advance(beeCursor_);
-    Call_FlyBeeCreate();
+    sendBees();
 }
 
-void Fly_Hunt::Bee_Update_Call() {
+void FlyHunt::moveBees() {
     for (Sprite* bee : beeSlots_) {
         // Held and delivered bees (250) stay where the finger or the hive puts them.
         if (bee == nullptr || bee->opacity() != kFreeOpacity) continue;
@@ -78,15 +78,15 @@ void Fly_Hunt::Bee_Update_Call() {
     }
 }
 
-void Fly_Hunt::Bee_Animation(int slot) {
-    if (!checkSlot(slot, "Bee_Animation")) return;
+void FlyHunt::flapBee(int slot) {
+    if (!checkSlot(slot, "flapBee")) return;
     Sprite* bee = beeSlots_[slot];
     if (bee == nullptr) return;
     bee->runAction(wingFlap("ZQ_FH_Bee_2.png", "ZQ_FH_Bee_1.png", kWingFrameSeconds));
 }
 
-void Fly_Hunt::Ant_Null(int slot) {
-    if (!checkSlot(slot, "Ant_Null")) return;
+void FlyHunt::parkFly(int slot) {
+    if (!checkSlot(slot, "parkFly")) return;
     Sprite* fly = flySlots_[slot];
     if (fly == nullptr) return;
     fly->stopAllActions();
@@ -94,8 +94,8 @@ void Fly_Hunt::Ant_Null(int slot) {
     flySlots_[slot] = nullptr;
 }
 
-void Fly_Hunt::Bee_Null(int slot) {
-    if (!checkSlot(slot, "Bee_Null")) return;
+void FlyHunt::parkBee(int slot) {
+    if (!checkSlot(slot, "parkBee")) return;
     Sprite* bee = beeSlots_[slot];
     if (bee == nullptr) return;
     bee->stopAllActions();
@@ -103,8 +103,8 @@ void Fly_Hunt::Bee_Null(int slot) {
     beeSlots_[slot] = nullptr;
 }
 
-void Fly_Hunt::Ant_BlastAnimation(int slot) {
-    if (!checkSlot(slot, "Ant_BlastAnimation")) return;
+void FlyHunt::smashFly(int slot) {
+    if (!checkSlot(slot, "smashFly")) return;
     Sprite* fly = flySlots_[slot];
     if (fly == nullptr) return;
     audio().playEffect("liceDie2.mp3");
@@ -114,7 +114,7 @@ void Fly_Hunt::Ant_BlastAnimation(int slot) {
     addChild(std::move(blast), kTopZ);
 }
 
-void Fly_Hunt::takeSlot(Sprite* (&slots)[kSlots], Sprite* (&occupants)[kSlots], int i, std::shared_ptr<Sprite> sprite) {
+void FlyHunt::takeSlot(Sprite* (&slots)[kSlots], Sprite* (&occupants)[kSlots], int i, std::shared_ptr<Sprite> sprite) {
     // The sprite that had this slot before is parked, or has flown off the screen long ago (a
     // slot comes round again only after 50 newer ones): releasing it changes nothing on screen
     // and keeps a long game from growing the layer without end. One still in sight (a bee the

@@ -4,7 +4,7 @@
 // comment says a position lies inside a parent sprite.
 #pragma once
 
-#include "app/GameConstants.h"  // kParked, kGameFont
+#include "common/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 namespace fly_hunt {
@@ -88,7 +88,7 @@ inline constexpr engine::Vec2 kHelpNextPos1{525, 469};
 inline constexpr engine::Vec2 kHelpPanelPos2{393, 332};
 inline constexpr engine::Vec2 kHelpNextPos2{494, 313};
 inline constexpr float kLabelFontSize = 30;
-inline constexpr engine::Color3B kLabelColour{255, 189, 16};
+inline constexpr engine::Color3B kLabelColour = kHoneyColour;
 
 /// z-orders in the game layer (and inside the jar for the parts drawn beneath its front).
 inline constexpr int kCritterZ = 5;

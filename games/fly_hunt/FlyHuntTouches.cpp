@@ -1,15 +1,15 @@
 // Fly hunt, the finger: the help's next button, the smash-and-grab scan under a touch, dragging a
 // bee and delivering it into the hive.
-#include "games/fly_hunt/Fly_Hunt.h"
+#include "games/fly_hunt/FlyHunt.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 
 using namespace engine;
 using namespace fly_hunt;
 
-bool Fly_Hunt::onTouchBegan(const Touch& touch) {
+bool FlyHunt::onTouchBegan(const Touch& touch) {
     recordTouch(touch);
     const Vec2 p = touchPoint();
     if (helpDim_->isVisible()) {
@@ -23,13 +23,13 @@ bool Fly_Hunt::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void Fly_Hunt::onTouchMoved(const Touch& touch) {
+void FlyHunt::onTouchMoved(const Touch& touch) {
     recordTouch(touch);
     if (!dragging_) return;
     if (Sprite* bee = beeSlots_[draggedSlot_]) bee->setPosition(touchPoint());
 }
 
-void Fly_Hunt::onTouchEnded(const Touch& touch) {
+void FlyHunt::onTouchEnded(const Touch& touch) {
     recordTouch(touch);
     if (!dragging_) return;
     dragging_ = false;
@@ -43,15 +43,15 @@ void Fly_Hunt::onTouchEnded(const Touch& touch) {
     }
 }
 
-void Fly_Hunt::scanAt(Vec2 p) {
+void FlyHunt::scanAt(Vec2 p) {
     probe_->setPosition(p);
     const Rect hit = probe_->boundingBox();
     // Slot order decides: the lowest slot wins, and within a slot the fly before the bee.
     for (int i = 0; i < kSlots; ++i) {
         if (Sprite* fly = flySlots_[i]; fly != nullptr && fly->boundingBox().intersectsRect(hit)) {
             probe_->setPosition(kParked);
-            Ant_BlastAnimation(i);
-            Ant_Null(i);
+            smashFly(i);
+            parkFly(i);
             return;
         }
         Sprite* bee = beeSlots_[i];
@@ -61,21 +61,21 @@ void Fly_Hunt::scanAt(Vec2 p) {
             draggedSlot_ = i;
             bee->stopAllActions();
             bee->setOpacity(kHeldOpacity);
-            Bee_Animation(i);
+            flapBee(i);
             return;
         }
     }
 }
 
-void Fly_Hunt::deliver(int slot) {
+void FlyHunt::deliver(int slot) {
     Sprite* bee = beeSlots_[slot];
     // Still 250: a bee on its way into the hive cannot be grabbed again.
     hiveZone_->setTag(hiveZone_->tag() + 1);
     bee->runAction(sequence({moveTo(kDeliverySeconds, designPoint(kHiveMouth.x, kHiveMouth.y)),
                              spawn({scaleTo(kDeliverySeconds, 0), moveTo(kDeliverySeconds, designPoint(kHiveInside.x, kHiveInside.y))}),
-                             callFunc([this, slot] { Bee_Null(slot); })}));
+                             callFunc([this, slot] { parkBee(slot); })}));
     if (hiveZone_->tag() > kBeesPerDrop - 1) {
         hiveZone_->setTag(0);
-        Fall_Honey();
+        dropHoney();
     }
 }

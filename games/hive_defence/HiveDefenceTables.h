@@ -3,7 +3,7 @@
 // lose their life. Positions are design units (1024 x 768, origin bottom-left); times are seconds.
 #pragma once
 
-#include "app/GameConstants.h"  // kParked, kGameFont
+#include "common/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 #include <array>

@@ -8,7 +8,7 @@
 // block's cells are, measured from the block's centre.
 #pragma once
 
-#include "app/GameConstants.h"  // kParked, kGameFont
+#include "common/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 #include <array>
@@ -64,7 +64,7 @@ constexpr engine::Vec2 cellHome(int cell) {
 }
 
 // --- hole shapes ------------------------------------------------------------------------------
-/// Number of hole shapes; WhichShape runs 0..4.
+/// Number of hole shapes; hiveShape runs 0..4.
 inline constexpr int kShapeCount = 5;
 
 inline constexpr int kShape0[] = {84, 75, 64, 55, 44, 35, 45, 65, 85, 96, 76, 56, 46, 66, 86, 77, 57, 97, 26, 36,

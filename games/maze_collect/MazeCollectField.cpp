@@ -1,13 +1,14 @@
 // Maze collect, the field: laying out a play area's block groups and the trap, and placing the
 // nectar and the comb on free cells.
-#include "games/maze_collect/Snake_Collect.h"
+#include "games/maze_collect/MazeCollect.h"
 
-#include "app/Globals.h"
-#include "app/Layout.h"
+#include "common/Layout.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "games/maze_collect/MazeCollectSession.h"
 
 #include <string>
 
@@ -28,12 +29,12 @@ Cell randomCell() {
 
 }  // namespace
 
-bool Snake_Collect::isActive(int r, int c) const { return grid_[r][c].block->opacity() == 255; }
+bool MazeCollect::isActive(int r, int c) const { return grid_[r][c].block->opacity() == 255; }
 
-void Snake_Collect::BlockPoint_Show() {
-    int area = Snake_which_PlayArea;
+void MazeCollect::showBlockPoints() {
+    int area = mazeCollectSession().playArea;
     if (area < 0 || area >= kPlayAreaCount) {
-        log("Snake_Collect: no play area %d to lay out, using area 0", area);
+        log("MazeCollect: no play area %d to lay out, using area 0", area);
         area = 0;
     }
     const PlayArea& layout = kPlayAreas[area];
@@ -60,7 +61,7 @@ void Snake_Collect::BlockPoint_Show() {
     }
 }
 
-void Snake_Collect::Honey_Random_Place() {
+void MazeCollect::placeNectar() {
     Cell cell = randomCell();
     while (isActive(cell.row, cell.col)) cell = randomCell();
     const Vec2 at = cellCentre(cell.row, cell.col);
@@ -69,7 +70,7 @@ void Snake_Collect::Honey_Random_Place() {
     nectar_->setName(cellName(cell.row, cell.col));
 }
 
-void Snake_Collect::HoneyNest_Random_Place() {
+void MazeCollect::placeComb() {
     // The names are unique per cell (rows 1..10, columns 1..17), so equal names mean the same cell.
     Cell cell = randomCell();
     while (isActive(cell.row, cell.col) || cellName(cell.row, cell.col) == nectar_->name()) cell = randomCell();

@@ -1,14 +1,15 @@
 // Maze collect, the flight: the per-frame update (move and edge, trap, blocks, nectar, comb),
 // the snap onto the grid, and the two ends of a play area, level-up and game over.
-#include "games/maze_collect/Snake_Collect.h"
+#include "games/maze_collect/MazeCollect.h"
 
-#include "app/Globals.h"
+#include "common/Session.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "results/LC_DefenceHome.h"
-#include "results/Level_Up_SnakeCollect.h"
+#include "games/maze_collect/MazeCollectSession.h"
+#include "games/maze_collect/MazeLevelUp.h"
+#include "results/HoneyLifeResult.h"
 
 #include <string>
 
@@ -26,7 +27,7 @@ const char* reversed(const std::string& direction) {
 
 }  // namespace
 
-void Snake_Collect::FlyrBee_Update() {
+void MazeCollect::moveBee() {
     if (frozen_) return;
     // Leaving the field and the trap stop the flight for good; a centre block does not.
     if (!moveHead()) return;
@@ -36,7 +37,7 @@ void Snake_Collect::FlyrBee_Update() {
     checkComb();
 }
 
-bool Snake_Collect::moveHead() {
+bool MazeCollect::moveHead() {
     const std::string& direction = head_->name();
     Vec2 p = head_->position();
     bool out = false;
@@ -62,7 +63,7 @@ bool Snake_Collect::moveHead() {
     return false;
 }
 
-bool Snake_Collect::checkTrap() {
+bool MazeCollect::checkTrap() {
     if (!trap_->isVisible() || !head_->boundingBox().intersectsRect(trap_->boundingBox())) return true;
     unschedule(kUpdateKey);
     head_->runAction(spawn({moveTo(kTrapSwallowSeconds, trap_->position()), scaleTo(kTrapSwallowSeconds, 0.0f)}));
@@ -70,17 +71,17 @@ bool Snake_Collect::checkTrap() {
     return false;
 }
 
-void Snake_Collect::checkBlocks() {
+void MazeCollect::checkBlocks() {
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             GridCell& cell = grid_[r][c];
             if (!isActive(r, c) || !cell.block->boundingBox().intersectsRect(head_->boundingBox())) continue;
             audio().playEffect("newStar1.mp3");
             if (cell.label->isVisible()) {
-                Snake_BeeCNT -= kCentreBlockCost;
+                mazeCollectSession().bees -= kCentreBlockCost;
                 // Without 5 bees to spare the game is lost, but the bee flies on under the popup.
-                if (Snake_BeeCNT < 0) {
-                    Snake_BeeCNT = 0;
+                if (mazeCollectSession().bees < 0) {
+                    mazeCollectSession().bees = 0;
                     gameOver();
                 }
                 showBees();
@@ -91,36 +92,36 @@ void Snake_Collect::checkBlocks() {
     }
 }
 
-void Snake_Collect::checkNectar() {
+void MazeCollect::checkNectar() {
     if (!nectar_->isVisible() || !head_->boundingBox().intersectsRect(nectar_->boundingBox())) return;
     nectar_->setName("");
     nectar_->setVisible(false);
-    Snake_HoneyCNT += 1;
-    honeyLabel_->setString(std::to_string(Snake_HoneyCNT));
-    scheduleOnce("Honey_Random_Place", kReplaceSeconds, [this] { Honey_Random_Place(); });
+    mazeCollectSession().nectar += 1;
+    honeyLabel_->setString(std::to_string(mazeCollectSession().nectar));
+    scheduleOnce("placeNectar", kReplaceSeconds, [this] { placeNectar(); });
     audio().playEffect("die2.mp3");
     areaCount_ += 1;
-    if (areaCount_ >= SnakeTarget) LevelUp_call();
+    if (areaCount_ >= mazeCollectSession().target) levelUp();
 }
 
-void Snake_Collect::checkComb() {
+void MazeCollect::checkComb() {
     if (!comb_->isVisible() || !head_->boundingBox().intersectsRect(comb_->boundingBox())) return;
     comb_->setName("");
     comb_->setVisible(false);
     Node* plus = comb_->getChildByTag(kCombBees);
-    Snake_BeeCNT += plus != nullptr ? plus->tag() : kCombBees;
+    mazeCollectSession().bees += plus != nullptr ? plus->tag() : kCombBees;
     showBees();
-    scheduleOnce("HoneyNest_Random_Place", kReplaceSeconds, [this] { HoneyNest_Random_Place(); });
+    scheduleOnce("placeComb", kReplaceSeconds, [this] { placeComb(); });
     audio().playEffect("connect_M1.mp3");
 }
 
-void Snake_Collect::showBees() {
-    const std::string count = std::to_string(Snake_BeeCNT);
+void MazeCollect::showBees() {
+    const std::string count = std::to_string(mazeCollectSession().bees);
     beePanelLabel_->setString(count);
     beeLabel_->setString(count);
 }
 
-void Snake_Collect::FlyrBee_Position() {
+void MazeCollect::placeBee() {
     // After the edge or the trap the flight is over: the bee stays where it ended, whatever the
     // finger still does.
     if (!isScheduled(kUpdateKey)) return;
@@ -134,18 +135,18 @@ void Snake_Collect::FlyrBee_Position() {
             break;  // first marker of the row; a lower row overrides it
         }
     }
-    scheduleEveryFrame(kUpdateKey, [this](float) { FlyrBee_Update(); });
+    scheduleEveryFrame(kUpdateKey, [this](float) { moveBee(); });
 }
 
-void Snake_Collect::LevelUp_call() {
+void MazeCollect::levelUp() {
     if (!endGameOnce()) return;
     frozen_ = true;
-    addResultPopup(Level_Up_SnakeCollect::create(), "level-up popup");
+    addResultPopup(MazeLevelUp::create(), "level-up popup");
 }
 
-void Snake_Collect::gameOver() {
+void MazeCollect::gameOver() {
     if (!endGameOnce()) return;
-    isDefenceHoneyLife = Snake_HoneyCNT;
-    isdefenceDone = false;
-    addResultPopup(LC_DefenceHome::create(), "game-over popup");
+    session().honeyLife = mazeCollectSession().nectar;
+    session().wellDone = false;
+    addResultPopup(HoneyLifeResult::create(), "game-over popup");
 }

@@ -3,7 +3,7 @@
 // (1024 x 768, origin bottom-left); rows count from the top, columns from the left.
 #pragma once
 
-#include "app/GameConstants.h"  // kParked, kGameFont
+#include "common/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 #include <span>
@@ -11,6 +11,8 @@
 namespace maze_collect {
 
 // --- grid -------------------------------------------------------------------------------------
+/// Nectar to collect in the first play area of a game chosen from the menu.
+inline constexpr int kFirstTarget = 10;
 inline constexpr int kRows = 10;
 inline constexpr int kColumns = 17;
 /// Centre of cell (r, c) is (kFirstCellX + kCellPitch x c, kFirstCellY - kCellPitch x r).
@@ -82,7 +84,7 @@ inline constexpr float kBottomEdge = 97;
 /// A touch becomes a swipe once it has moved further than this from where it began.
 inline constexpr float kSwipeArmDistance = 20;
 /// Scheduler key of the per-frame flight.
-inline constexpr const char* kUpdateKey = "FlyrBee_Update";
+inline constexpr const char* kUpdateKey = "moveBee";
 /// Start states kept in the head's tag.
 inline constexpr int kWaiting = 1;
 inline constexpr int kRunning = 2;
@@ -101,7 +103,7 @@ inline constexpr engine::Vec2 kBeePanelPos{569, 730};
 /// The counters inside the two panels (the panel's own space, unscaled).
 inline constexpr engine::Vec2 kPanelLabelPos{76, 23};
 inline constexpr float kLabelFontSize = 30;
-inline constexpr engine::Color3B kPanelColour{255, 189, 16};
+inline constexpr engine::Color3B kPanelColour = kHoneyColour;
 /// The "-5" and "+6" labels.
 inline constexpr engine::Color3B kFieldLabelColour{11, 48, 15};
 inline constexpr engine::Color3B kBeeLabelColour{0, 0, 0};

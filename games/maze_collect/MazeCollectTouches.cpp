@@ -1,6 +1,6 @@
 // Maze collect, the touches: the first touch starts the bee, a swipe turns it, and the pause
 // button (a plain sprite) is hit-tested when a touch begins.
-#include "games/maze_collect/Snake_Collect.h"
+#include "games/maze_collect/MazeCollect.h"
 
 #include "engine/Sprite.h"
 
@@ -9,11 +9,11 @@
 using namespace engine;
 using namespace maze_collect;
 
-bool Snake_Collect::onTouchBegan(const Touch& touch) {
+bool MazeCollect::onTouchBegan(const Touch& touch) {
     recordTouch(touch);
     if (head_->tag() == kWaiting) {
         head_->setTag(kRunning);
-        scheduleEveryFrame(kUpdateKey, [this](float) { FlyrBee_Update(); });
+        scheduleEveryFrame(kUpdateKey, [this](float) { moveBee(); });
     }
     swipeStart_ = touchPoint();
     swipeArmed_ = false;
@@ -23,12 +23,12 @@ bool Snake_Collect::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void Snake_Collect::onTouchMoved(const Touch& touch) {
+void MazeCollect::onTouchMoved(const Touch& touch) {
     recordTouch(touch);
     if (swipeStart_.distance(touchPoint()) > kSwipeArmDistance) swipeArmed_ = true;
 }
 
-void Snake_Collect::onTouchEnded(const Touch& touch) {
+void MazeCollect::onTouchEnded(const Touch& touch) {
     recordTouch(touch);
     if (!swipeArmed_) return;
     swipeArmed_ = false;
@@ -42,6 +42,6 @@ void Snake_Collect::onTouchEnded(const Touch& touch) {
     } else {
         direction = swipeStart_.y < end.y ? kUp : kDown;
     }
-    FlyrBee_Position();
+    placeBee();
     head_->setName(direction);
 }

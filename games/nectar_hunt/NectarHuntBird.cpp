@@ -1,8 +1,8 @@
 // Nectar hunt, the bird: its six flights, its climb, its touch on the bee (a life, a spark, a
 // short vibration, four blinks) and the bee's protection afterwards.
-#include "games/nectar_hunt/Neture_Hunt.h"
+#include "games/nectar_hunt/NectarHunt.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -14,7 +14,7 @@
 using namespace engine;
 using namespace nectar_hunt;
 
-void Neture_Hunt::Bird_Fly_Come() {
+void NectarHunt::sendBird() {
     const int t = static_cast<int>(engine::random().next() % kBirdFlightCount) + 1;
     const BirdFlight& flight = kBirdFlights[t];
     birdSprite_->setTag(t);
@@ -22,22 +22,22 @@ void Neture_Hunt::Bird_Fly_Come() {
     birdSprite_->setPosition(designPoint(flight.start.x, flight.start.y));
     if (flight.crossing) {
         birdSprite_->runAction(moveTo(kBirdCrossSeconds, designPoint(flight.end.x, flight.end.y)));
-        scheduleOnce("Bird_Fly_Come", kBirdAfterCross, [this] { Bird_Fly_Come(); });
+        scheduleOnce("sendBird", kBirdAfterCross, [this] { sendBird(); });
     } else {
-        scheduleEveryFrame("Bird_Update", [this](float) { Bird_Update(); });
+        scheduleEveryFrame("moveBird", [this](float) { moveBird(); });
     }
 }
 
-void Neture_Hunt::Bird_Update() {
+void NectarHunt::moveBird() {
     const int t = birdSprite_->tag();
     if (t != 4 && t != 5) birdSprite_->setPositionY(birdSprite_->position().y + static_cast<float>(birdClimb_));
     if (birdSprite_->position().y > kBirdTopY) {
-        unschedule("Bird_Update");
-        scheduleOnce("Bird_Fly_Come", kBirdAfterRise, [this] { Bird_Fly_Come(); });
+        unschedule("moveBird");
+        scheduleOnce("sendBird", kBirdAfterRise, [this] { sendBird(); });
     }
 }
 
-void Neture_Hunt::checkBirdHit() {
+void NectarHunt::checkBirdHit() {
     if (!beeSprite_->boundingBox().intersectsRect(birdSprite_->boundingBox())) return;
     if (beeSprite_->opacity() != kHittableOpacity) return;
 
@@ -52,7 +52,7 @@ void Neture_Hunt::checkBirdHit() {
         endGame();
     }
     livesLabel_->setString(std::to_string(livesLeft_));
-    scheduleOnce("Bee_Allow_freeFly", kProtectSeconds, [this] { Bee_Allow_freeFly(); });
+    scheduleOnce("letBeeFly", kProtectSeconds, [this] { letBeeFly(); });
 }
 
-void Neture_Hunt::Bee_Allow_freeFly() { beeSprite_->setOpacity(kHittableOpacity); }
+void NectarHunt::letBeeFly() { beeSprite_->setOpacity(kHittableOpacity); }

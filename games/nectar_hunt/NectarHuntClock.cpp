@@ -1,12 +1,12 @@
 // Nectar hunt, the clock: the 3-2-1-GO countdown, the 90 s timer that turns red half-way, and
 // the end of the game under the result popup.
-#include "games/nectar_hunt/Neture_Hunt.h"
+#include "games/nectar_hunt/NectarHunt.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/Actions.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "results/LC_Neture_BeeFarming.h"
+#include "results/HoneyScoreResult.h"
 
 #include <iterator>
 #include <string>
@@ -15,7 +15,7 @@
 using namespace engine;
 using namespace nectar_hunt;
 
-void Neture_Hunt::runCountdown() {
+void NectarHunt::runCountdown() {
     const float sx = designScaleX();
     const float sy = designScaleY();
     // Each picture grows to full size and fades; the next one then starts from nothing, opaque.
@@ -33,27 +33,27 @@ void Neture_Hunt::runCountdown() {
     steps.push_back(scaleTo(kCountGrowSeconds, sx, sy));
     steps.push_back(fadeOut(kCountFadeSeconds));
     steps.push_back(hide());
-    steps.push_back(callFunc([this] { Start_Progress(); }));
+    steps.push_back(callFunc([this] { startTimer(); }));
     countdownSprite_->runAction(sequence(std::move(steps)));
 }
 
-void Neture_Hunt::Start_Progress() {
+void NectarHunt::startTimer() {
     timerBar_->runAction(sequence({progressFromTo(kTimerHalfSeconds, 100, 50),
                                    callFunc([this] { timerBar_->setSprite(Sprite::create("ZQ_NH_TimerProgress_red.png")); }),
                                    progressFromTo(kTimerHalfSeconds, 50, 0), delayTime(kTimerEndWait),
-                                   callFunc([this] { TimesUp(); })}));
+                                   callFunc([this] { timeUp(); })}));
 }
 
-void Neture_Hunt::TimesUp() {
+void NectarHunt::timeUp() {
     isDragging_ = false;
     endGame();
 }
 
-void Neture_Hunt::endGame() {
+void NectarHunt::endGame() {
     if (!endGameOnce()) return;
-    // Neture_BeeFarmHoneyCNT has counted the nectar all along; the popup reads it as it builds.
-    addResultPopup(LC_Neture_BeeFarming::create());
+    // honeyScore has counted the nectar all along; the popup reads it as it builds.
+    addResultPopup(HoneyScoreResult::create());
     // The timer, the flowers and the bird go on under the popup; only the garden stops.
     isScrolling_ = false;
-    unschedule("View_Update");
+    unschedule("scrollGarden");
 }

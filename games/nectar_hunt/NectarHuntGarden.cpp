@@ -1,9 +1,9 @@
 // Nectar hunt, the garden: the frame of scrolling (pages, flowers, nectar, the bird's touch), the
 // cycle that opens flowers at random, their opening and their closing.
-#include "games/nectar_hunt/Neture_Hunt.h"
+#include "games/nectar_hunt/NectarHunt.h"
 
-#include "app/Globals.h"
-#include "app/Layout.h"
+#include "common/Layout.h"
+#include "common/Session.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -26,7 +26,7 @@ int pageAfter(int p) { return p == 3 ? 1 : p + 1; }
 
 }  // namespace
 
-void Neture_Hunt::View_Update() {
+void NectarHunt::scrollGarden() {
     if (pageSprite_[1]->name() == "Down") {
         birdClimb_ = kBirdClimbScrollingDown;
         beeSprite_->setFlippedY(false);
@@ -42,7 +42,7 @@ void Neture_Hunt::View_Update() {
     checkBirdHit();
 }
 
-void Neture_Hunt::scrollPages(bool down) {
+void NectarHunt::scrollPages(bool down) {
     // A page that wraps is put one page height from its neighbour's place at the start of this
     // frame: its neighbour may already have moved by a step, and lining up with the moved one
     // would leave the two pages a step closer than a page, a visible seam that grows no further
@@ -60,7 +60,7 @@ void Neture_Hunt::scrollPages(bool down) {
     }
 }
 
-void Neture_Hunt::scrollFlowers(bool down) {
+void NectarHunt::scrollFlowers(bool down) {
     const float step = static_cast<float>(scrollStep_);
     for (int n = 1; n <= kFlowers; ++n) {
         Sprite* flower = flowerSprite_[n];
@@ -75,14 +75,14 @@ void Neture_Hunt::scrollFlowers(bool down) {
     }
 }
 
-void Neture_Hunt::collectNectar() {
+void NectarHunt::collectNectar() {
     const Vec2 bee = beeSprite_->position();
     for (int n = 1; n <= kFlowers; ++n) {
         Sprite* flower = flowerSprite_[n];
         if (!flower->boundingBox().containsPoint(bee) || flower->name() != "Open") continue;
-        FlowerOut_Animation(n);
-        Neture_BeeFarmHoneyCNT += 1;
-        honeyLabel_->setString(std::to_string(Neture_BeeFarmHoneyCNT));
+        closeFlowerAnimation(n);
+        session().honeyScore += 1;
+        honeyLabel_->setString(std::to_string(session().honeyScore));
         audio().playEffect("connect_M1.mp3");
 
         auto plusOne = Label::createWithTTF("+1", kGameFont, kPlusOneFontSize);
@@ -97,28 +97,28 @@ void Neture_Hunt::collectNectar() {
 
 // --- flower cycle -------------------------------------------------------------------------------
 
-void Neture_Hunt::FlowerCome_Animation() {
+void NectarHunt::openFlowerAnimation() {
     const int n = static_cast<int>(engine::random().next() % kFlowers) + 1;
     Sprite* flower = flowerSprite_[n];
     const int t = flower->tag();
     flower->stopAllActions();
     flower->setScale(0);
     const Animation opening = Animation::of({flowerFrame(t, 1), flowerFrame(t, 2), flowerFrame(t, 3)}, kFlowerFrameSeconds);
-    flower->runAction(spawn({animate(opening), scaleTo(kFlowerGrowSeconds, designScaleX() * Scale_XY, designScaleY())}));
+    flower->runAction(spawn({animate(opening), scaleTo(kFlowerGrowSeconds, designScaleX() * session().spriteScaleX, designScaleY())}));
     // The marker's own waits are not stopped: a flower picked again while open keeps the earlier
     // ones, which open and close it on the earlier schedule.
     Sprite* marker = honeyPoint_[n];
-    marker->runAction(sequence({delayTime(kFlowerGrowSeconds), callFunc([this, n] { Flower_Open(n); }), show()}));
-    marker->runAction(sequence({delayTime(kFlowerClosesAfter), callFunc([this, n] { FlowerOut_Animation(n); })}));
+    marker->runAction(sequence({delayTime(kFlowerGrowSeconds), callFunc([this, n] { openFlower(n); }), show()}));
+    marker->runAction(sequence({delayTime(kFlowerClosesAfter), callFunc([this, n] { closeFlowerAnimation(n); })}));
 }
 
-void Neture_Hunt::Flower_Open(int n) {
-    if (!checkFlower(n, "Flower_Open")) return;
+void NectarHunt::openFlower(int n) {
+    if (!checkFlower(n, "openFlower")) return;
     flowerSprite_[n]->setName("Open");
 }
 
-void Neture_Hunt::FlowerOut_Animation(int n) {
-    if (!checkFlower(n, "FlowerOut_Animation")) return;
+void NectarHunt::closeFlowerAnimation(int n) {
+    if (!checkFlower(n, "closeFlowerAnimation")) return;
     Sprite* flower = flowerSprite_[n];
     honeyPoint_[n]->setVisible(false);
     flower->setName("Close");

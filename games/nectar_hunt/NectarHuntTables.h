@@ -7,7 +7,7 @@
 // height apart. At the start page 2 fills the screen, page 1 lies below it and page 3 above.
 #pragma once
 
-#include "app/GameConstants.h"  // kParked, kGameFont
+#include "common/GameConstants.h"  // kParked, kGameFont
 #include "engine/Math.h"
 
 namespace nectar_hunt {
@@ -152,7 +152,7 @@ inline constexpr engine::Vec2 kNextButtonPos{614, 252};
 /// The counters inside the honey panel and the lives icon (unscaled, the parent's space).
 inline constexpr engine::Vec2 kCounterLabelPos{76, 23};
 inline constexpr float kHudFontSize = 30.0f;
-inline constexpr engine::Color3B kTextColor{255, 189, 16};
+inline constexpr engine::Color3B kTextColor = kHoneyColour;
 inline constexpr int kOverlayOpacity = 180;
 
 /// z-orders above the garden (0).

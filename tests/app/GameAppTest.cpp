@@ -1,6 +1,6 @@
 // Start-up, saved progress and the background/foreground handlers, through the real GameApp.
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/SettingsStore.h"
 #include "support/GameHarness.h"
@@ -63,11 +63,11 @@ TEST(GameAppStartUp, SecondLaunchRewritesNothingAndLoadsTheSavedValues) {
     ASSERT_TRUE(h.relaunch());
     EXPECT_EQ(engine::settings().getInt("isBestBeeFarm"), 5);
     EXPECT_TRUE(engine::settings().getBool("Bee_FarmUpgrade"));
-    EXPECT_EQ(isTotalHoneyBees, 77);
-    EXPECT_EQ(isTotalScore_BeeeNeture, 12);
-    EXPECT_EQ(isLevelBestScore[3], 42);
-    EXPECT_EQ(isLevelBestScore[15], 15);
-    EXPECT_EQ(isLevelBestScore[16], 0);  // saved under 16, but only 0 to 15 are ever loaded
+    EXPECT_EQ(session().totalHoney, 77);
+    EXPECT_EQ(session().beePoints, 12);
+    EXPECT_EQ(session().bestScores[3], 42);
+    EXPECT_EQ(session().bestScores[15], 15);
+    EXPECT_EQ(session().bestScores[16], 0);  // saved under 16, but only 0 to 15 are ever loaded
 }
 
 TEST(GameAppStartUp, SetsUpTheEngineTheWayEveryScreenExpects) {
@@ -80,15 +80,15 @@ TEST(GameAppStartUp, SetsUpTheEngineTheWayEveryScreenExpects) {
     ASSERT_NE(dir.view(), nullptr);
     EXPECT_EQ(dir.view()->title(), "Quorrin");
     EXPECT_EQ(dir.view()->designSize(), (engine::Size{1024, 768}));
-    EXPECT_TRUE(isIphon5);
-    EXPECT_FLOAT_EQ(Scale_XY, 0.75f);
+    EXPECT_TRUE(session().compactLayout);
+    EXPECT_FLOAT_EQ(session().spriteScaleX, 0.75f);
     EXPECT_EQ(engine::audio().backgroundMusic(), "ThrumbleBG.mp3");
     EXPECT_TRUE(engine::audio().isBackgroundMusicPlaying());
     EXPECT_FLOAT_EQ(engine::audio().backgroundMusicVolume(), 0.2f);
     EXPECT_FLOAT_EQ(engine::audio().effectsVolume(), 1.0f);
     EXPECT_FALSE(dir.displayStats());
     EXPECT_DOUBLE_EQ(dir.animationInterval(), 1.0 / 60.0);
-    EXPECT_EQ(h.runningScreen(), "Splace_Screen");
+    EXPECT_EQ(h.runningScreen(), "SplashScreen");
     EXPECT_EQ(dir.sceneStack().size(), 1u);
 }
 
@@ -101,8 +101,8 @@ TEST(GameAppStartUp, ReusesARenderViewTheHostAlreadyMade) {
     EXPECT_EQ(engine::director().view(), view.get());
     // Whatever the window, the screens read the design area and the same device flags.
     EXPECT_EQ(engine::director().visibleSize(), (engine::Size{1024, 768}));
-    EXPECT_TRUE(isIphon5);
-    EXPECT_FLOAT_EQ(Scale_XY, 0.75f);
+    EXPECT_TRUE(session().compactLayout);
+    EXPECT_FLOAT_EQ(session().spriteScaleX, 0.75f);
 }
 
 TEST(GameAppLifecycle, BackgroundPausesAndForegroundResumesEvenSilencedMusic) {
@@ -110,7 +110,7 @@ TEST(GameAppLifecycle, BackgroundPausesAndForegroundResumesEvenSilencedMusic) {
     ASSERT_TRUE(h.launch());
     auto& audio = engine::audio();
     audio.setBackgroundMusicVolume(0.0f);  // music switched off in a menu
-    isMusic = 0;
+    session().musicOn = 0;
 
     h.background();
     EXPECT_FALSE(engine::director().isAnimating());
@@ -125,7 +125,7 @@ TEST(GameAppLifecycle, BackgroundPausesAndForegroundResumesEvenSilencedMusic) {
 
     // The switch is not saved: the next launch plays at 0.2 again.
     ASSERT_TRUE(h.relaunch());
-    EXPECT_EQ(isMusic, 1);
+    EXPECT_EQ(session().musicOn, 1);
     EXPECT_TRUE(engine::audio().isBackgroundMusicPlaying());
     EXPECT_FLOAT_EQ(engine::audio().backgroundMusicVolume(), 0.2f);
 }

@@ -4,9 +4,9 @@
 // tour still passes every screen and each damaged file costs one log line. Sounds are not played
 // headless, so the damaged sound files also go through the sound device on SDL's dummy driver.
 #include "DesktopFixture.h"
-#include "Process.h"
 #include "engine/Log.h"
 #include "engine/sdl/MixerAudioDevice.h"
+#include "Process.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ std::string tourWithScreenshots(const std::string& folder) {
     while (std::getline(in, line)) {
         if (line == "quit") continue;
         out << line << "\n";
-        if (line == "expect scene Level_Screen" || line == "tree") out << "screenshot " << folder << "/shot" << ++shot << ".png\n";
+        if (line == "expect scene SelectionScreen" || line == "tree") out << "screenshot " << folder << "/shot" << ++shot << ".png\n";
     }
     out << "quit\n";
     return out.str();

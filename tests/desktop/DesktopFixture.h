@@ -2,9 +2,9 @@
 // window), a fresh asset folder and store in a temporary folder, pictures made on the spot.
 #pragma once
 
-#include "Process.h"
 #include "engine/Engine.h"
 #include "engine/sdl/Desktop.h"
+#include "Process.h"
 
 #include <SDL.h>
 

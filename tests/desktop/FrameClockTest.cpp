@@ -1,10 +1,10 @@
 // The fixed-step clock: one game step per 1/60 s of real time at any refresh rate, and a stall
 // costs at most a few catch-up steps.
-#include "engine/sdl/FrameClock.h"
+#include "engine/host/FrameClock.h"
 
 #include <gtest/gtest.h>
 
-using engine::sdl::FrameClock;
+using engine::FrameClock;
 
 namespace {
 // Steps the clock gives for `frames` display frames of `interval` seconds each.

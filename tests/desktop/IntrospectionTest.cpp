@@ -1,11 +1,11 @@
 // The scripted mode's `state` and `tree` objects, on a small scene made for the purpose.
 #include "DesktopFixture.h"
+#include "engine/host/Introspection.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "engine/sdl/Introspection.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -60,8 +60,8 @@ struct IntrospectionTest : ::testing::Test {
         desk.engine().director().replaceScene(scene);
         desk.engine().director().step(1.0 / 60);
     }
-    static Json state(const std::string& extras = "{}") { return Json::parse(sdl::stateJson(engine::Engine::get(), extras)); }
-    static Json nodes() { return Json::parse(sdl::treeJson(engine::Engine::get()))["nodes"]; }
+    static Json state(const std::string& extras = "{}") { return Json::parse(engine::stateJson(engine::Engine::get(), extras)); }
+    static Json nodes() { return Json::parse(engine::treeJson(engine::Engine::get()))["nodes"]; }
     static const Json* find(const Json& list, const char* picture) {
         for (const Json& n : list) {
             if (n["picture"] == picture) return &n;
@@ -85,7 +85,7 @@ TEST_F(IntrospectionTest, ScenesNameTheirScreenAndItsPopups) {
     ASSERT_EQ(s["scenes"].size(), 2u);
     EXPECT_EQ(s["scenes"][1]["layer"], "Other_Screen");  // bottom to top
     EXPECT_EQ(s["scenes"][1]["popups"], Json::array());
-    EXPECT_EQ(sdl::sceneLayerName(*desk.engine().director().runningScene()), "Other_Screen");
+    EXPECT_EQ(engine::sceneLayerName(*desk.engine().director().runningScene()), "Other_Screen");
 }
 
 TEST_F(IntrospectionTest, DuringAFadeTheSceneFadedToIsOnTop) {
@@ -128,11 +128,11 @@ TEST_F(IntrospectionTest, StoreAudioVibrationsAndInputAreReported) {
 }
 
 TEST_F(IntrospectionTest, TheGamesMembersJoinTheState) {
-    Json s = state(R"({"globals": {"isSelectedLevel": 3}, "host": {"exitpopup": 2, "share": 0}})");
-    EXPECT_EQ(s["globals"]["isSelectedLevel"], 3);
+    Json s = state(R"({"session": {"currentGame": 3}, "host": {"exitpopup": 2, "share": 0}})");
+    EXPECT_EQ(s["session"]["currentGame"], 3);
     EXPECT_EQ(s["host"]["exitpopup"], 2);
     s = state("not json at all");  // left out, the rest still answers
-    EXPECT_FALSE(s.contains("globals"));
+    EXPECT_FALSE(s.contains("session"));
     EXPECT_TRUE(s.contains("scenes"));
 }
 

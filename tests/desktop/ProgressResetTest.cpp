@@ -1,8 +1,8 @@
 // `quorrin --reset-progress` as a parent uses it: the real program asks on the terminal, deletes
 // the saved progress only on yes and never under a running game, names what it removed, and
 // leaves the window's own settings and any other file alone.
-#include "Process.h"
 #include "engine/SettingsStore.h"
+#include "Process.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "DesktopFixture.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
-#include "engine/Sprite.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/Sprite.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

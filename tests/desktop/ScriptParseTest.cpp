@@ -1,10 +1,10 @@
 // The script language: every command with its arguments, and the messages for bad lines.
-#include "engine/sdl/Script.h"
+#include "engine/host/Script.h"
 
 #include <gtest/gtest.h>
 
-using engine::sdl::parseScriptLine;
-using engine::sdl::ScriptCommand;
+using engine::parseScriptLine;
+using engine::ScriptCommand;
 using K = ScriptCommand::Kind;
 
 TEST(ScriptParse, ReadsEveryCommand) {
@@ -78,10 +78,10 @@ TEST(ScriptParse, ArgumentsKeepTheirText) {
     s = parseScriptLine("screenshot shot#1.png  # a comment").command;
     ASSERT_TRUE(s);
     EXPECT_EQ(s->argument, "shot#1.png");
-    s = parseScriptLine("expect scene Level_Screen").command;
+    s = parseScriptLine("expect scene SelectionScreen").command;
     ASSERT_TRUE(s);
     EXPECT_EQ(s->kind, K::ExpectScene);
-    EXPECT_EQ(s->argument, "Level_Screen");
+    EXPECT_EQ(s->argument, "SelectionScreen");
 }
 
 TEST(ScriptParse, BlankAndCommentLinesAreNothing) {
@@ -118,7 +118,7 @@ TEST(ScriptParse, BadLinesSayWhatIsWrong) {
         {"wheel 1 2 down", "wheel needs"},
         {"key escape", "key is back"},
         {"screenshot", "screenshot needs"},
-        {"expect Main_Screen", "expect needs"},
+        {"expect MainScreen", "expect needs"},
         {"expect scene", "expect needs"},
         {"state now", "takes no arguments"},
         {"Wait 1", "unknown command"},

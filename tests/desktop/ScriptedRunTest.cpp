@@ -54,7 +54,7 @@ TEST_F(ScriptedRun, TheOpeningTourFromStartUpToTheSelectionScreen) {
 
     // 1: start-up ran: the store is seeded, the music plays at 0.2, the splash locks input.
     EXPECT_EQ(s[0]["time"], 0.0);
-    EXPECT_EQ(layers(s[0]), Layers{"Splace_Screen"});
+    EXPECT_EQ(layers(s[0]), Layers{"SplashScreen"});
     EXPECT_EQ(s[0]["audio"]["music"], "ThrumbleBG.mp3");
     EXPECT_EQ(s[0]["audio"]["musicPlaying"], true);
     EXPECT_EQ(s[0]["audio"]["musicVolume"], 0.2);
@@ -64,19 +64,19 @@ TEST_F(ScriptedRun, TheOpeningTourFromStartUpToTheSelectionScreen) {
     EXPECT_EQ(s[0]["store"]["PG_FirstTimeLaunch"], true);
     EXPECT_EQ(s[0]["store"]["isLevelBestScore15"], 0);
     EXPECT_EQ(s[0]["store"].size(), 23u);
-    EXPECT_EQ(s[0]["globals"]["isSelectedLevel"], 7);
-    EXPECT_EQ(s[0]["globals"]["Scale_XY"], 0.75);
-    EXPECT_EQ(s[0]["globals"]["isIphon5"], true);
-    EXPECT_EQ(s[0]["globals"]["isLevelBestScore"].size(), 20u);
-    EXPECT_FALSE(s[0]["globals"].contains("hnd_BF"));
+    EXPECT_EQ(s[0]["session"]["currentGame"], 7);
+    EXPECT_EQ(s[0]["session"]["spriteScaleX"], 0.75);
+    EXPECT_EQ(s[0]["session"]["compactLayout"], true);
+    EXPECT_EQ(s[0]["session"]["bestScores"].size(), 20u);
+    EXPECT_FALSE(s[0]["session"].contains("tutorialHand"));
     EXPECT_EQ(s[0]["host"]["exitpopup"], 0);
 
     // 2: the main screen replaced the splash at once; its first second ignores input.
     EXPECT_EQ(s[1]["time"], 2.1);
-    EXPECT_EQ(layers(s[1]), Layers{"Main_Screen"});
+    EXPECT_EQ(layers(s[1]), Layers{"MainScreen"});
     EXPECT_EQ(s[1]["fading"], false);
     EXPECT_EQ(s[1]["input"]["dispatcher"], false);
-    EXPECT_EQ(s[1]["globals"]["isSelectedLevel"], 1);
+    EXPECT_EQ(s[1]["session"]["currentGame"], 1);
 
     // 3: input is open.
     EXPECT_EQ(s[2]["input"]["dispatcher"], true);
@@ -85,16 +85,16 @@ TEST_F(ScriptedRun, TheOpeningTourFromStartUpToTheSelectionScreen) {
     // 4: play locks input at once and plays the tap sound; the scene has not changed yet.
     EXPECT_EQ(s[3]["input"]["dispatcher"], false);
     EXPECT_EQ(s[3]["audio"]["effects"], Json::array({"tap button.mp3"}));
-    EXPECT_EQ(layers(s[3]), Layers{"Main_Screen"});
+    EXPECT_EQ(layers(s[3]), Layers{"MainScreen"});
 
     // 5: after the 0.4 s press feedback the fade runs; the scene faded to is on top.
     EXPECT_EQ(s[4]["fading"], true);
-    EXPECT_EQ(layers(s[4]), Layers{"Level_Screen"});
+    EXPECT_EQ(layers(s[4]), Layers{"SelectionScreen"});
     EXPECT_EQ(s[4]["audio"]["music"], "ThrumbleBG.mp3");
 
     // 6: the fade is over and the selection screen took input back after its first second.
     EXPECT_EQ(s[5]["fading"], false);
-    EXPECT_EQ(layers(s[5]), Layers{"Level_Screen"});
+    EXPECT_EQ(layers(s[5]), Layers{"SelectionScreen"});
     EXPECT_EQ(s[5]["input"]["dispatcher"], true);
     EXPECT_EQ(s[5]["audio"]["musicVolume"], 0.2);
 }
@@ -158,9 +158,9 @@ TEST_F(ScriptedRun, AWindowSizeOutOfRangeIsRefused) {
 }
 
 TEST_F(ScriptedRun, AFailedExpectationExitsWithStatusOneAndSaysWhatWasFound) {
-    const RunResult r = run("wait 2.5\nexpect scene Main_Screen\nexpect scene Level_Screen\nstate\n");
+    const RunResult r = run("wait 2.5\nexpect scene MainScreen\nexpect scene SelectionScreen\nstate\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("line 3: expected scene Level_Screen, but the top scene is Main_Screen"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 3: expected scene SelectionScreen, but the top scene is MainScreen"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
 }
 
@@ -170,7 +170,7 @@ TEST_F(ScriptedRun, StandardInputIsAnsweredLineByLine) {
     // The answer comes while the input is still open: another program can wait for it.
     auto line = game.readLine(20000);
     ASSERT_TRUE(line.has_value());
-    EXPECT_EQ(Json::parse(*line)["scenes"][0]["layer"], "Splace_Screen");
+    EXPECT_EQ(Json::parse(*line)["scenes"][0]["layer"], "SplashScreen");
     game.writeLine("wait 2.5");
     game.writeLine("tree");
     line = game.readLine(20000);
@@ -179,7 +179,7 @@ TEST_F(ScriptedRun, StandardInputIsAnsweredLineByLine) {
     const Json tree = Json::parse(*line);
     for (const Json& n : tree["nodes"]) {
         if (n["picture"] == "ZQ_MS_play.png") {
-            play = n["layer"] == "Main_Screen" && n["class"] == "Sprite" && n["visible"] == true;
+            play = n["layer"] == "MainScreen" && n["class"] == "Sprite" && n["visible"] == true;
             const Json& box = n["box"];
             EXPECT_NEAR(box[0].get<double>() + box[2].get<double>() / 2, 506, 1);
             EXPECT_NEAR(box[1].get<double>() + box[3].get<double>() / 2, 194, 1);
@@ -198,7 +198,7 @@ TEST_F(ScriptedRun, TheBackKeyOnTheMainScreenAsksTheHostOncePerRelease) {
     EXPECT_EQ(s[0]["host"]["exitpopup"], 0);  // the main screen's back key is live only after 2 s
     EXPECT_EQ(s[1]["host"]["exitpopup"], 1);
     EXPECT_EQ(s[2]["host"]["exitpopup"], 2);
-    EXPECT_EQ(layers(s[2]), Layers{"Main_Screen"});  // no dialog in the scripted mode: the game goes on
+    EXPECT_EQ(layers(s[2]), Layers{"MainScreen"});  // no dialog in the scripted mode: the game goes on
 }
 
 TEST_F(ScriptedRun, InTheBackgroundTheGameStandsStill) {
@@ -210,11 +210,11 @@ TEST_F(ScriptedRun, InTheBackgroundTheGameStandsStill) {
     EXPECT_EQ(s[0]["audio"]["musicPlaying"], false);
     EXPECT_EQ(s[0]["audio"]["effectsPaused"], true);
     EXPECT_EQ(s[1]["time"], 1.0);  // no game time passed
-    EXPECT_EQ(layers(s[1]), Layers{"Splace_Screen"});
+    EXPECT_EQ(layers(s[1]), Layers{"SplashScreen"});
     EXPECT_EQ(s[2]["animating"], true);
     EXPECT_EQ(s[2]["audio"]["musicPlaying"], true);
     EXPECT_EQ(s[2]["time"], 2.5);
-    EXPECT_EQ(layers(s[2]), Layers{"Main_Screen"});
+    EXPECT_EQ(layers(s[2]), Layers{"MainScreen"});
 }
 
 TEST_F(ScriptedRun, TheSecondLaunchKeepsTheStore) {

@@ -1,9 +1,9 @@
 // Line breaking of labels, with a font where every character is 10 units wide.
-#include "engine/sdl/TextLayout.h"
+#include "engine/host/TextLayout.h"
 
 #include <gtest/gtest.h>
 
-using engine::sdl::breakLines;
+using engine::breakLines;
 using Lines = std::vector<std::string>;
 
 namespace {

@@ -3,8 +3,8 @@
 // the background event, and closing the window.
 #include "DesktopFixture.h"
 #include "engine/Layer.h"
-#include "engine/Sprite.h"
 #include "engine/sdl/WindowHost.h"
+#include "engine/Sprite.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // The window state file: what a run saves the next run reads back, and a file that is damaged,
 // out of range or missing starts the default window instead of a broken one.
-#include "Process.h"
 #include "engine/sdl/Desktop.h"
+#include "Process.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-using engine::sdl::loadWindowState;
-using engine::sdl::saveWindowState;
-using engine::sdl::WindowState;
+using engine::loadWindowState;
+using engine::saveWindowState;
+using engine::WindowState;
 
 TEST(WindowState, WhatIsSavedComesBackAndItsFolderIsMade) {
     desktop_test::TempDir dir;

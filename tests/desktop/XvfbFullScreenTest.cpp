@@ -4,9 +4,9 @@
 // land) follows the window every time. The window's state is saved when the loop ends.
 // Runs only under xvfb-run with SDL's x11 driver (the CTest entry desktop_fullscreen_xvfb).
 #include "DesktopFixture.h"
-#include "engine/Sprite.h"
-#include "engine/sdl/WindowHost.h"
 #include "engine/sdl/Desktop.h"
+#include "engine/sdl/WindowHost.h"
+#include "engine/Sprite.h"
 
 #include "XScreen.h"
 
@@ -186,7 +186,7 @@ TEST_F(XvfbFullScreen, F11CoversTheScreenAndASecondF11BringsTheWindowBackWithThe
     EXPECT_EQ(looks[2].view.width, 1024.0f);
     EXPECT_EQ(looks[2].view.height, 768.0f);
 
-    const auto saved = sdl::loadWindowState(state.file("window.ini"));
+    const auto saved = engine::loadWindowState(state.file("window.ini"));
     ASSERT_TRUE(saved.has_value());
     EXPECT_FALSE(saved->fullscreen);
     EXPECT_EQ(saved->width, 1024);
@@ -245,7 +245,7 @@ XRect lookAndClose(const XScreen& screen, const std::vector<std::string>& args, 
 
 TEST_F(XvfbFullScreen, TheProgramComesBackAsItWasLeft) {
     const std::string ini = state.file("window.ini");
-    ASSERT_TRUE(sdl::saveWindowState(ini, sdl::WindowState{false, 900, 700}));
+    ASSERT_TRUE(engine::saveWindowState(ini, engine::WindowState{false, 900, 700}));
     const std::vector<std::string> base{QUORRIN_EXE, "--mute", "--data-dir", state.path(), "--assets", QUORRIN_ASSET_DIR};
     int status = -1;
 
@@ -262,7 +262,7 @@ TEST_F(XvfbFullScreen, TheProgramComesBackAsItWasLeft) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(r.w, screen.width());
     EXPECT_EQ(r.h, screen.height());
-    auto kept = sdl::loadWindowState(ini);
+    auto kept = engine::loadWindowState(ini);
     ASSERT_TRUE(kept.has_value());
     EXPECT_TRUE(kept->fullscreen);
     EXPECT_EQ(kept->width, 900);
@@ -277,7 +277,7 @@ TEST_F(XvfbFullScreen, TheProgramComesBackAsItWasLeft) {
     r = lookAndClose(screen, windowed, status, 800, 600);
     EXPECT_EQ(r.w, 800);
     EXPECT_EQ(r.h, 600);
-    kept = sdl::loadWindowState(ini);
+    kept = engine::loadWindowState(ini);
     ASSERT_TRUE(kept.has_value());
     EXPECT_FALSE(kept->fullscreen);
     EXPECT_EQ(kept->width, 800);

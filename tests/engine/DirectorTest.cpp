@@ -79,7 +79,7 @@ TEST(DirectorTest, FadeRunsTheNewSceneFromItsStartAndReleasesTheOldAtItsEnd) {
 
     Watched next;
     next.scene->addChild(Sprite::create("fade_new.png"));
-    h.director().events().setEnabled(false);  // as the leaving screen's Touch_Disable left it
+    h.director().events().setEnabled(false);  // as the leaving screen's disableTouch left it
     old.node->scheduleOnce("leave", 0.0f, [&] { h.director().replaceSceneWithFade(next.scene); });
     h.step(1);  // asked inside a callback: applied at the end of this frame
     EXPECT_EQ(h.runningScene(), next.scene.get());

@@ -94,7 +94,7 @@ TEST_F(EventDispatcherTest, SwitchingOffInsideAHandlerStopsDeliveryBelow) {
     auto high = addNode();
     scene->addChild(low.node, -5);
     high->addTouchListener()->onBegan = [&](const Touch&) {
-        h.director().events().setEnabled(false);  // a screen's Touch_Disable
+        h.director().events().setEnabled(false);  // a screen's disableTouch
         return true;
     };
     h.tap(1, 1);

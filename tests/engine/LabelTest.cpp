@@ -1,8 +1,8 @@
 // Labels: measured by the installed measurer, centred by default, drawn as one text block.
 #include "engine/Label.h"
 
-#include "EngineFixture.h"
 #include "engine/DrawList.h"
+#include "EngineFixture.h"
 
 using engine::Label;
 using servicetest::TestEngine;

@@ -2,8 +2,8 @@
 // freezing with a paused scene, and what they draw.
 #include "engine/ParticleSystem.h"
 
-#include "EngineFixture.h"
 #include "engine/DrawList.h"
+#include "EngineFixture.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 // a radial bar sweeps clockwise from 12 o'clock as a fan of triangles.
 #include "engine/ProgressBar.h"
 
-#include "EngineFixture.h"
 #include "engine/DrawList.h"
+#include "EngineFixture.h"
 
 #include <cmath>
 

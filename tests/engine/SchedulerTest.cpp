@@ -15,13 +15,13 @@ TEST_F(SchedulerTest, OneShotAskedAgainWhilePendingKeepsItsPendingTime) {
     auto node = addNode();
     std::vector<uint64_t> runs;
     auto fn = [&] { runs.push_back(frame()); };
-    node->scheduleOnce("Flower_Come", 2.0f, fn);
+    node->scheduleOnce("flowerCome", 2.0f, fn);
     h.advance(1.0);
-    node->scheduleOnce("Flower_Come", 2.0f, fn);  // still pending: the first request stands
-    EXPECT_TRUE(node->isScheduled("Flower_Come"));
+    node->scheduleOnce("flowerCome", 2.0f, fn);  // still pending: the first request stands
+    EXPECT_TRUE(node->isScheduled("flowerCome"));
     h.advance(3.0);
     EXPECT_EQ(runs, (std::vector<uint64_t>{120}));
-    EXPECT_FALSE(node->isScheduled("Flower_Come"));
+    EXPECT_FALSE(node->isScheduled("flowerCome"));
 }
 
 TEST_F(SchedulerTest, OneShotAskingForItselfInsideItsRunIsScheduledAnew) {
@@ -128,7 +128,7 @@ TEST_F(SchedulerTest, WhatAFrameStartsRunsFromTheNextFrame) {
 TEST_F(SchedulerTest, CallbacksOfANodeStartCountingWhenItStartsRunning) {
     auto node = Node::create();
     int runs = 0;
-    node->scheduleOnce("Touch_Enable", 1.0f, [&] { ++runs; });  // a build schedules before its scene runs
+    node->scheduleOnce("enableTouch", 1.0f, [&] { ++runs; });  // a build schedules before its scene runs
     h.step(30);
     scene->addChild(node);
     h.step(59);

@@ -1,5 +1,5 @@
 // Only web links may reach a browser: nothing that could open a local file or run a program. The
-// host bridge (ObjClass::MoreGameLink) and the desktop host (openUrl) both ask this one rule.
+// host bridge (HostCalls::openWebLink) and the desktop host (openUrl) both ask this one rule.
 #include "engine/WebLink.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The particle reader: any bytes as a description file, read, held to its limits and emitted for
 // a few frames. Every frame must end (no endless emission loop) and stay within the limits.
-#include "FuzzSupport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
+#include "FuzzSupport.h"
 
 #include <cstdlib>
 

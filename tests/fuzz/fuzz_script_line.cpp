@@ -1,13 +1,13 @@
 // The script line parser, and the parsed line run against the real game headless. Long waits are
 // cut to a few frames here (the limits themselves are the parser's business, checked by its
 // tests) and screenshots go to this process's own folder; everything else runs as written.
-#include "FuzzSupport.h"
 #include "app/GameApp.h"
 #include "engine/Engine.h"
+#include "engine/host/Script.h"
 #include "engine/Log.h"
 #include "engine/sdl/Desktop.h"
-#include "engine/sdl/Script.h"
 #include "engine/sdl/ScriptHost.h"
+#include "FuzzSupport.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -59,12 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (text.find('\n') != std::string_view::npos) return 0;  // one line at a time, as the reader splits them
-    const engine::sdl::ScriptLine line = engine::sdl::parseScriptLine(text);
+    const engine::ScriptLine line = engine::parseScriptLine(text);
     if (line.ok() == !line.error.empty()) std::abort();
     if (!line.command) return 0;
-    engine::sdl::ScriptCommand c = *line.command;
-    using K = engine::sdl::ScriptCommand::Kind;
-    if (c.frames < 0 || c.frames > static_cast<long long>(engine::sdl::kMaxScriptSeconds) * 60) std::abort();
+    engine::ScriptCommand c = *line.command;
+    using K = engine::ScriptCommand::Kind;
+    if (c.frames < 0 || c.frames > static_cast<long long>(engine::kMaxScriptSeconds) * 60) std::abort();
     c.frames = std::min<long long>(c.frames, 30);
     if (c.kind == K::Drag) {
         c.steps = std::min(c.steps, 50);
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (c.kind == K::Screenshot) c.argument = (fuzz::workFolder() / "shot.png").string();
     game->host.execute(c, "fuzz");
     if (c.kind == K::Background) {
-        engine::sdl::ScriptCommand back;
+        engine::ScriptCommand back;
         back.kind = K::Foreground;
         game->host.execute(back, "fuzz");
     }

@@ -1,9 +1,9 @@
 // The store's open of a damaged file: any bytes as settings.db. The store opens (or moves the file
 // aside and starts afresh), reads, writes, adds and flushes without crashing, and what it flushed
 // reads back from a second open.
-#include "FuzzSupport.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
+#include "FuzzSupport.h"
 
 #include <cstdlib>
 #include <filesystem>

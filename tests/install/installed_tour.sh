@@ -33,7 +33,7 @@ set -e
 [ $status -eq 0 ] || { cat "$work/err"; fail "the tour ended with status $status"; }
 [ "$(grep -c '^{' "$work/out")" -eq 6 ] || { cat "$work/out"; fail "expected 6 state lines"; }
 if grep -q "placeholder" "$work/err"; then grep "placeholder" "$work/err" | head; fail "pictures were missing"; fi
-grep -q '"Level_Screen"' "$work/out" || fail "the tour did not reach the selection screen"
+grep -q '"SelectionScreen"' "$work/out" || fail "the tour did not reach the selection screen"
 
 # Without its assets it says so and stops, instead of showing placeholders.
 rm -rf "$work/elsewhere/usr/share/quorrin"

@@ -3,8 +3,10 @@
 // at build; and that the level-up popup keeps no books at all.
 #include "ResultFixture.h"
 
-#include "app/SaveKeys.h"
+#include "common/SaveKeys.h"
 #include "engine/SettingsStore.h"
+#include "games/maze_collect/MazeCollectSession.h"
+#include "common/Session.h"
 
 #include <limits>
 #include <optional>
@@ -30,7 +32,7 @@ struct BookCase {
     const char* what;
     Popup popup;
     int level;
-    bool done;     ///< isdefenceDone (LC_DefenceHome's picture)
+    bool done;     ///< wellDone (HoneyLifeResult's picture)
     int stored;    ///< best in the store before the run; 0 = never written
     int runValue;  ///< what the game hands over (fly hunt: jars)
     int score;     ///< the popup's score s
@@ -58,13 +60,13 @@ TEST_P(ResultBooks, BestOnlyWhenStrictlyHigherAndTotalAlwaysGrows) {
     auto& store = engine::settings();
     if (c.stored != 0) {
         store.setInt(bestKey, c.stored);
-        isLevelBestScore[c.level] = c.stored;  // start-up loads the array from the keys
+        session().bestScores[c.level] = c.stored;  // start-up loads the array from the keys
     }
     store.setInt(savekeys::kTotalHoneyBees, 100);
     store.flush();
-    isTotalHoneyBees = 100;
-    isSelectedLevel = c.level;
-    isdefenceDone = c.done;
+    session().totalHoney = 100;
+    session().currentGame = c.level;
+    session().wellDone = c.done;
     setRunValue(c.popup, c.runValue);
 
     ResultPopup* popup = open(c.popup);
@@ -72,8 +74,8 @@ TEST_P(ResultBooks, BestOnlyWhenStrictlyHigherAndTotalAlwaysGrows) {
     const int shownBest = c.newBest ? c.score : c.stored;
     EXPECT_EQ(labelText(popup, "Best"), std::to_string(shownBest));
     EXPECT_EQ(labelText(popup, "Score"), std::to_string(c.score));
-    EXPECT_EQ(isLevelBestScore[c.level], shownBest);
-    EXPECT_EQ(isTotalHoneyBees, 100 + c.score);
+    EXPECT_EQ(session().bestScores[c.level], shownBest);
+    EXPECT_EQ(session().totalHoney, 100 + c.score);
 
     // A second store on the same file sees only what was flushed.
     engine::SettingsStore disk(store.path());
@@ -91,19 +93,19 @@ INSTANTIATE_TEST_SUITE_P(Popups, ResultBooks, testing::ValuesIn(kBookCases),
                          [](const auto& p) { return std::string(popupName(p.param.popup)) + "_" + std::to_string(p.index); });
 
 TEST_F(ResultPopupBooks, FigureLabelsAndHiddenCaptions) {
-    isSelectedLevel = 3;
-    isDefenceHoneyLife = 42;
-    strTime = "00:01:07";
+    session().currentGame = 3;
+    session().honeyLife = 42;
+    session().repairTime = "00:01:07";
     ResultPopup* repair = open(Popup::RepairView);
     EXPECT_EQ(labelText(repair, "Time"), "00:01:07");
 
-    isSelectedLevel = 5;
-    JarFillCNT = 4;
+    session().currentGame = 5;
+    session().jarsFilled = 4;
     ResultPopup* fly = open(Popup::FlyHunt);
     EXPECT_EQ(labelText(fly, "Jars"), "4");
     EXPECT_EQ(labelText(fly, "Score"), "20");
 
-    isSelectedLevel = 1;
+    session().currentGame = 1;
     ResultPopup* bee = open(Popup::BeeFarming);
     std::vector<std::string> captions;
     for (const auto& child : bee->children())
@@ -133,7 +135,7 @@ TEST_F(ResultPopupBooks, SoundAtBuild) {
     };
     for (const SoundCase& c : cases) {
         SCOPED_TRACE(std::string(popupName(c.popup)) + " in game " + std::to_string(c.level));
-        isSelectedLevel = c.level;
+        session().currentGame = c.level;
         engine::audio().takeEffectLog();
         open(c.popup);
         const auto plays = engine::audio().takeEffectLog();
@@ -151,13 +153,13 @@ TEST_F(ResultPopupBooks, SoundAtBuild) {
 }
 
 TEST_F(ResultPopupBooks, DefenceHomePictureFollowsTheResult) {
-    isSelectedLevel = 6;
-    isdefenceDone = true;
+    session().currentGame = 6;
+    session().wellDone = true;
     open(Popup::DefenceHome);
     EXPECT_NE(h.findByPicture("LC_DH_well_done.png"), nullptr);
     EXPECT_EQ(h.findByPicture("LC_DH_game_over.png"), nullptr);
-    isSelectedLevel = 7;
-    isdefenceDone = false;
+    session().currentGame = 7;
+    session().wellDone = false;
     open(Popup::DefenceHome);
     EXPECT_NE(h.findByPicture("LC_DH_game_over.png"), nullptr);
 }
@@ -166,11 +168,11 @@ TEST_F(ResultPopupBooks, LevelUpKeepsNoBooks) {
     auto& store = engine::settings();
     store.setInt(savekeys::levelBestScore(7), 5);
     store.flush();
-    isLevelBestScore[7] = 5;
-    isTotalHoneyBees = 50;
-    isSelectedLevel = 7;
-    isDefenceHoneyLife = 99;  // left over from an earlier lost maze: must not count
-    Snake_HoneyCNT = 99;
+    session().bestScores[7] = 5;
+    session().totalHoney = 50;
+    session().currentGame = 7;
+    session().honeyLife = 99;  // left over from an earlier lost maze: must not count
+    mazeCollectSession().nectar = 99;
     const auto before = store.entries();
 
     open(Popup::LevelUp);
@@ -182,8 +184,8 @@ TEST_F(ResultPopupBooks, LevelUpKeepsNoBooks) {
         EXPECT_EQ(after[i].key, before[i].key);
         EXPECT_EQ(after[i].value, before[i].value) << after[i].key;
     }
-    EXPECT_EQ(isTotalHoneyBees, 50);
-    EXPECT_EQ(isLevelBestScore[7], 5);
+    EXPECT_EQ(session().totalHoney, 50);
+    EXPECT_EQ(session().bestScores[7], 5);
 }
 
 TEST_F(ResultPopupBooks, AHoneyTotalNearTheLargestIntStopsThereAndTheStoredTotalIsAddedTo) {
@@ -191,12 +193,12 @@ TEST_F(ResultPopupBooks, AHoneyTotalNearTheLargestIntStopsThereAndTheStoredTotal
     constexpr int kMax = std::numeric_limits<int>::max();
     store.setInt(savekeys::kTotalHoneyBees, kMax - 3);
     store.flush();
-    isTotalHoneyBees = kMax - 3;
-    isSelectedLevel = 6;
-    isdefenceDone = true;
+    session().totalHoney = kMax - 3;
+    session().currentGame = 6;
+    session().wellDone = true;
     setRunValue(Popup::DefenceHome, 10);
     open(Popup::DefenceHome);
-    EXPECT_EQ(isTotalHoneyBees, kMax);
+    EXPECT_EQ(session().totalHoney, kMax);
     EXPECT_EQ(engine::SettingsStore(store.path(), engine::SettingsStore::Lock::None).getInt(savekeys::kTotalHoneyBees), kMax);
 
     // The next popup adds its score to what is stored, even when another writer (one without the
@@ -208,7 +210,7 @@ TEST_F(ResultPopupBooks, AHoneyTotalNearTheLargestIntStopsThereAndTheStoredTotal
     }
     setRunValue(Popup::DefenceHome, 10);
     open(Popup::DefenceHome);
-    EXPECT_EQ(isTotalHoneyBees, 110);
+    EXPECT_EQ(session().totalHoney, 110);
 }
 
 }  // namespace

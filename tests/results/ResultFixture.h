@@ -3,17 +3,17 @@
 // as a finished game does. The real games are not needed: the globals are set by hand.
 #pragma once
 
-#include "app/GameCatalog.h"
-#include "app/Globals.h"
-#include "app/ScreenLayer.h"
+#include "common/GameCatalog.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/MenuItem.h"
-#include "results/LC_DefenceHome.h"
-#include "results/LC_Defence_New.h"
-#include "results/LC_FlyHunt.h"
-#include "results/LC_Neture_BeeFarming.h"
-#include "results/LC_RepairView.h"
-#include "results/Level_Up_SnakeCollect.h"
+#include "games/fly_hunt/FlyHuntResult.h"
+#include "games/hive_defence/HiveDefenceResult.h"
+#include "games/hive_repair/HiveRepairResult.h"
+#include "results/HoneyLifeResult.h"
+#include "results/HoneyScoreResult.h"
+#include "games/maze_collect/MazeLevelUp.h"
+#include "screens/ScreenLayer.h"
 #include "support/GameFixture.h"
 #include "support/Harness.h"
 
@@ -44,17 +44,17 @@ enum class Popup { BeeFarming, RepairView, DefenceNew, FlyHunt, DefenceHome, Lev
 
 inline const char* popupName(Popup p) {
     switch (p) {
-        case Popup::BeeFarming: return "LC_Neture_BeeFarming";
-        case Popup::RepairView: return "LC_RepairView";
-        case Popup::DefenceNew: return "LC_Defence_New";
-        case Popup::FlyHunt: return "LC_FlyHunt";
-        case Popup::DefenceHome: return "LC_DefenceHome";
-        case Popup::LevelUp: return "Level_Up_SnakeCollect";
+        case Popup::BeeFarming: return "HoneyScoreResult";
+        case Popup::RepairView: return "HiveRepairResult";
+        case Popup::DefenceNew: return "HiveDefenceResult";
+        case Popup::FlyHunt: return "FlyHuntResult";
+        case Popup::DefenceHome: return "HoneyLifeResult";
+        case Popup::LevelUp: return "MazeLevelUp";
     }
     return "";
 }
 
-/// The game number that opens each popup (LC_DefenceHome: buzzy bee; LC_Neture_BeeFarming: bee farming).
+/// The game number that opens each popup (HoneyLifeResult: buzzy bee; HoneyScoreResult: bee farming).
 inline int levelOf(Popup p) {
     switch (p) {
         case Popup::BeeFarming: return 1;
@@ -70,9 +70,9 @@ inline int levelOf(Popup p) {
 /// Sets the global the game hands its popup as its result (fly hunt: jars, worth 5 each).
 inline void setRunValue(Popup p, int value) {
     switch (p) {
-        case Popup::BeeFarming: Neture_BeeFarmHoneyCNT = value; break;
-        case Popup::FlyHunt: JarFillCNT = value; break;
-        default: isDefenceHoneyLife = value; break;
+        case Popup::BeeFarming: session().honeyScore = value; break;
+        case Popup::FlyHunt: session().jarsFilled = value; break;
+        default: session().honeyLife = value; break;
     }
 }
 
@@ -84,9 +84,9 @@ class ResultFixture : public testing::Test {
 protected:
     void SetUp() override {
         // What start-up leaves behind.
-        resetGlobals();
-        isIphon5 = true;
-        Scale_XY = 0.75f;
+        resetSession();
+        session().compactLayout = true;
+        session().spriteScaleX = 0.75f;
         auto gameLayer = ScreenLayer::createLayer<StandInGame>();
         game = gameLayer.get();
         auto scene = engine::Scene::create();
@@ -100,12 +100,12 @@ protected:
     ResultPopup* open(Popup p) {
         std::shared_ptr<ResultPopup> layer;
         switch (p) {
-            case Popup::BeeFarming: layer = LC_Neture_BeeFarming::create(); break;
-            case Popup::RepairView: layer = LC_RepairView::create(); break;
-            case Popup::DefenceNew: layer = LC_Defence_New::create(); break;
-            case Popup::FlyHunt: layer = LC_FlyHunt::create(); break;
-            case Popup::DefenceHome: layer = LC_DefenceHome::create(); break;
-            case Popup::LevelUp: layer = Level_Up_SnakeCollect::create(); break;
+            case Popup::BeeFarming: layer = HoneyScoreResult::create(); break;
+            case Popup::RepairView: layer = HiveRepairResult::create(); break;
+            case Popup::DefenceNew: layer = HiveDefenceResult::create(); break;
+            case Popup::FlyHunt: layer = FlyHuntResult::create(); break;
+            case Popup::DefenceHome: layer = HoneyLifeResult::create(); break;
+            case Popup::LevelUp: layer = MazeLevelUp::create(); break;
         }
         EXPECT_TRUE(layer);
         ResultPopup* raw = layer.get();
@@ -130,7 +130,7 @@ protected:
     /// What a new scene of game n shows: that game's layer, or the selection screen while it is not built.
     static std::string screenOfGame(int n) {
         auto scene = createGameScene(n);
-        if (!scene || scene->children().empty()) return "Level_Screen";
+        if (!scene || scene->children().empty()) return "SelectionScreen";
         return scene->children().front()->className();
     }
 

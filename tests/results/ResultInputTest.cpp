@@ -3,6 +3,7 @@
 // popup is up (the left strip the narrowed dim item leaves open included), and the pop-in of the
 // buttons.
 #include "ResultFixture.h"
+#include "common/Session.h"
 
 #include <cmath>
 #include <vector>
@@ -14,14 +15,14 @@ class ResultPopupInput : public ResultFixture, public testing::WithParamInterfac
 /// The operations of a popup's buttons, in pop-in order.
 std::vector<const char*> operationsOf(Popup p) {
     switch (p) {
-        case Popup::RepairView: return {"LevelAction", "ReplyAction", "NextAction"};
-        case Popup::LevelUp: return {"ContinueAction"};
-        default: return {"LevelAction", "ReplyAction"};
+        case Popup::RepairView: return {"menuPressed", "replayPressed", "nextPressed"};
+        case Popup::LevelUp: return {"continuePressed"};
+        default: return {"menuPressed", "replayPressed"};
     }
 }
 
 TEST_P(ResultPopupInput, NothingReactsInTheFirstSecondThenButtonsDo) {
-    isSelectedLevel = levelOf(GetParam());
+    session().currentGame = levelOf(GetParam());
     ResultPopup* popup = open(GetParam());
     h.advance(0.95);  // every pop-in is over, input still locked
     for (const char* op : operationsOf(GetParam())) tapOn(findMenuItem(popup, op));
@@ -43,7 +44,7 @@ TEST_P(ResultPopupInput, NothingReactsInTheFirstSecondThenButtonsDo) {
 }
 
 TEST_P(ResultPopupInput, BackKeyOnlySwitchesThePopupsOwnKeyHandlingOff) {
-    isSelectedLevel = levelOf(GetParam());
+    session().currentGame = levelOf(GetParam());
     ResultPopup* popup = open(GetParam());
     h.advance(2.1);
     ASSERT_TRUE(popup->isBackKeyEnabled());
@@ -58,7 +59,7 @@ TEST_P(ResultPopupInput, BackKeyOnlySwitchesThePopupsOwnKeyHandlingOff) {
 }
 
 TEST_P(ResultPopupInput, NoTouchReachesTheGameAnywhereOnTheWindow) {
-    isSelectedLevel = levelOf(GetParam());
+    session().currentGame = levelOf(GetParam());
     h.tap(50, 384);
     ASSERT_EQ(game->touches, 1);  // the stand-in game hears the window's left edge on its own
 
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Popups, ResultPopupInput, testing::ValuesIn(kAllPopups)
 TEST_P(ResultPopupInput, ButtonsPopInOneAfterTheOther) {
     if (GetParam() == Popup::LevelUp) {
         ResultPopup* popup = open(Popup::LevelUp);
-        engine::MenuItem* go = findMenuItem(popup, "ContinueAction");
+        engine::MenuItem* go = findMenuItem(popup, "continuePressed");
         for (int frame = 0; frame < 60; ++frame) {
             EXPECT_EQ(go->scaleX(), 1.0f);
             EXPECT_EQ(go->scaleY(), 1.0f);
@@ -98,7 +99,7 @@ TEST_P(ResultPopupInput, ButtonsPopInOneAfterTheOther) {
         }
         return;
     }
-    isSelectedLevel = levelOf(GetParam());
+    session().currentGame = levelOf(GetParam());
     ResultPopup* popup = open(GetParam());
     const auto ops = operationsOf(GetParam());
     struct Mark {

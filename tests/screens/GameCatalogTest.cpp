@@ -2,16 +2,16 @@
 // background and shows its own instructions from the pause popup's hint; the rows' numbers run
 // 1, 2, ... without a gap and each game has its own place in the selection row, as the selection
 // screen and the saved best scores expect.
-#include "app/GameCatalog.h"
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/GameCatalog.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "screens/GameLayer.h"
-#include "screens/Instruction_Screren.h"
+#include "screens/InstructionPopup.h"
 #include "screens/LoadingScreen.h"
-#include "screens/PauseScreen_SnakeHive.h"
+#include "screens/PausePopup.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +72,7 @@ TEST(GameCatalog, EveryGameOpensFromTheLoadingScreenPausesOverItsBackgroundAndSh
         GameHarness h;
         h.toMainScreen();
         engine::settings().setBool(savekeys::levelFirstTime(game.number), true);
-        isSelectedLevel = game.number;
+        session().currentGame = game.number;
         engine::director().replaceScene(LoadingScreen::createScene());
         h.step(1);
         ASSERT_EQ(h.runningScreen(), "LoadingScreen");
@@ -86,7 +86,7 @@ TEST(GameCatalog, EveryGameOpensFromTheLoadingScreenPausesOverItsBackgroundAndSh
         ASSERT_NE(layer, nullptr);
         h.tapNode(layer->pauseButton());
         h.step(1);
-        auto* pause = h.screen<PauseScreen_SnakeHive>();
+        auto* pause = h.screen<PausePopup>();
         ASSERT_NE(pause, nullptr);
         ASSERT_NE(pause->background(), nullptr);
         EXPECT_EQ(pause->background()->picture(), game.pausedBackground);
@@ -99,7 +99,7 @@ TEST(GameCatalog, EveryGameOpensFromTheLoadingScreenPausesOverItsBackgroundAndSh
         h.advance(1.0);  // the popup's own input lock
         h.tapNode(pause->hintButton());
         h.step(1);
-        auto* hint = h.screen<Instruction_Screren>();
+        auto* hint = h.screen<InstructionPopup>();
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->textLabel()->string(), game.instructions);
         EXPECT_EQ(hint->background()->picture(), game.pausedBackground);

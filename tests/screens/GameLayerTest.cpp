@@ -1,9 +1,9 @@
 // What the seven games share through GameLayer, game by game: the pause button (input off, which
 // also takes the game's back key away, except in maze collect; the game's own tap sound; the pause
 // popup at once) and the back key to the selection screen.
-#include "app/GameCatalog.h"
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/GameCatalog.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "screens/GameLayer.h"
@@ -22,16 +22,16 @@ struct Game {
     bool pauseLocksInput;  ///< the pause button switches input (and the game's back key) off first
 };
 constexpr Game kGames[] = {
-    {1, "Bee_Farming", "tap button.mp3", true},   {2, "Neture_Hunt", "tap button.mp3", true},
-    {3, "Repair_Hive", "PickHoneyDie.mp3", true}, {4, "Defence_Home", "tap button.mp3", true},
-    {5, "Fly_Hunt", "tap button.mp3", true},      {6, "Buzzy_Bee", "tap button.mp3", true},
-    {7, "Snake_Collect", "tap button.mp3", false},
+    {1, "BeeFarming", "tap button.mp3", true},   {2, "NectarHunt", "tap button.mp3", true},
+    {3, "HiveRepair", "PickHoneyDie.mp3", true}, {4, "HiveDefence", "tap button.mp3", true},
+    {5, "FlyHunt", "tap button.mp3", true},      {6, "BuzzyBee", "tap button.mp3", true},
+    {7, "MazeCollect", "tap button.mp3", false},
 };
 
 // Game g started as the loading screen starts it, instructions already seen, its back key live.
 GameLayer* startGame(GameHarness& h, const Game& g) {
     h.toMainScreen();
-    isSelectedLevel = g.n;
+    session().currentGame = g.n;
     engine::settings().setBool(savekeys::levelFirstTime(g.n), true);
     engine::director().replaceScene(createGameScene(g.n));
     h.step(1);
@@ -63,7 +63,7 @@ TEST(GameLayer, ThePauseButtonOfEachGamePlaysItsTapAndPushesThePausePopup) {
         EXPECT_EQ(game->isBackKeyEnabled(), !g.pauseLocksInput);
         EXPECT_GT(game->pauseButton()->numberOfRunningActions(), 0) << "the press";
         h.step(1);
-        EXPECT_EQ(h.runningScreen(), "PauseScreen_SnakeHive");
+        EXPECT_EQ(h.runningScreen(), "PausePopup");
     }
 }
 
@@ -77,6 +77,6 @@ TEST(GameLayer, TheBackKeyOfEachGameLeadsToTheSelectionScreenUnderAFade) {
         h.step(1);
         EXPECT_TRUE(engine::director().isFading());
         h.advance(0.5);
-        EXPECT_EQ(h.runningScreen(), "Level_Screen");
+        EXPECT_EQ(h.runningScreen(), "SelectionScreen");
     }
 }

@@ -1,12 +1,12 @@
 // The build lock every screen shares: no touch in its first second, no back key in its first two.
+#include "bridge/Host.h"
 #include "engine/Engine.h"
-#include "platform/Host.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/Level_Screen.h"
-#include "screens/Main_Screen.h"
-#include "screens/PauseScreen_SnakeHive.h"
-#include "support/GameHarness.h"
+#include "screens/InstructionPopup.h"
+#include "screens/MainScreen.h"
+#include "screens/PausePopup.h"
+#include "screens/SelectionScreen.h"
 #include "StubGame.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -32,25 +32,25 @@ void pushOverStubGame(GameHarness& h, std::shared_ptr<engine::Scene> (*makePopup
 }
 
 const LockCase kLockCases[] = {
-    {"Main_Screen",
+    {"MainScreen",
      [](GameHarness& h) {
          h.launch();
          h.advance(2.0);
      },
-     [](GameHarness& h) -> engine::Node* { return h.screen<Main_Screen>()->playButton(); }},
-    {"Level_Screen",
+     [](GameHarness& h) -> engine::Node* { return h.screen<MainScreen>()->playButton(); }},
+    {"SelectionScreen",
      [](GameHarness& h) {
          h.toMainScreen();
-         h.tapNode(h.screen<Main_Screen>()->playButton());
+         h.tapNode(h.screen<MainScreen>()->playButton());
          h.advance(0.4);  // the press, then the selection screen is built as the fade starts
      },
-     [](GameHarness& h) -> engine::Node* { return h.screen<Level_Screen>()->button(3); }},
-    {"PauseScreen_SnakeHive",
-     [](GameHarness& h) { pushOverStubGame(h, &PauseScreen_SnakeHive::createScene); },
-     [](GameHarness& h) -> engine::Node* { return h.screen<PauseScreen_SnakeHive>()->resumeButton(); }},
-    {"Instruction_Screren",
-     [](GameHarness& h) { pushOverStubGame(h, &Instruction_Screren::createScene); },
-     [](GameHarness& h) -> engine::Node* { return h.screen<Instruction_Screren>()->closeButton(); }},
+     [](GameHarness& h) -> engine::Node* { return h.screen<SelectionScreen>()->button(3); }},
+    {"PausePopup",
+     [](GameHarness& h) { pushOverStubGame(h, &PausePopup::createScene); },
+     [](GameHarness& h) -> engine::Node* { return h.screen<PausePopup>()->resumeButton(); }},
+    {"InstructionPopup",
+     [](GameHarness& h) { pushOverStubGame(h, &InstructionPopup::createScene); },
+     [](GameHarness& h) -> engine::Node* { return h.screen<InstructionPopup>()->closeButton(); }},
 };
 
 class InputLock : public testing::TestWithParam<LockCase> {};
@@ -85,7 +85,7 @@ TEST(InputLock, BackKeyInTheFirstTwoSecondsDoesNothingOnTheMainScreen) {
     GameHarness h;
     h.launch();
     h.advance(2.0);
-    ASSERT_EQ(h.runningScreen(), "Main_Screen");
+    ASSERT_EQ(h.runningScreen(), "MainScreen");
     for (double t : {0.5, 1.0}) {  // locked, then touches live but not the back key yet
         h.advance(t);
         h.back();
@@ -99,19 +99,19 @@ TEST(InputLock, BackKeyInTheFirstTwoSecondsDoesNothingOnTheMainScreen) {
 TEST(InputLock, BackKeyInTheFirstTwoSecondsDoesNothingOnTheSelectionScreen) {
     GameHarness h;
     h.toMainScreen();
-    h.tapNode(h.screen<Main_Screen>()->playButton());
+    h.tapNode(h.screen<MainScreen>()->playButton());
     h.advance(0.4);
-    ASSERT_EQ(h.runningScreen(), "Level_Screen");
+    ASSERT_EQ(h.runningScreen(), "SelectionScreen");
     for (double t : {0.7, 1.0}) {
         h.advance(t);
         h.back();
         h.step(1);
-        EXPECT_EQ(h.runningScreen(), "Level_Screen");
+        EXPECT_EQ(h.runningScreen(), "SelectionScreen");
         EXPECT_FALSE(engine::director().isFading());
     }
     h.advance(0.4);
     h.back();
     h.step(1);
-    EXPECT_EQ(h.runningScreen(), "Main_Screen");
+    EXPECT_EQ(h.runningScreen(), "MainScreen");
     EXPECT_TRUE(engine::director().isFading());
 }

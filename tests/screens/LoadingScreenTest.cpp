@@ -1,6 +1,6 @@
 // The loading screen: 2 s of animation, then the chosen game at once; no input of its own.
-#include "app/GameCatalog.h"
-#include "app/Globals.h"
+#include "common/GameCatalog.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "screens/LoadingScreen.h"
 #include "support/GameHarness.h"
@@ -16,7 +16,7 @@ namespace {
 // Runs a new loading screen for game n; returns with it just built.
 LoadingScreen* openLoading(GameHarness& h, int n) {
     h.toMainScreen();
-    isSelectedLevel = n;
+    session().currentGame = n;
     engine::director().replaceScene(LoadingScreen::createScene());
     h.step(1);
     return h.screen<LoadingScreen>();
@@ -25,8 +25,8 @@ LoadingScreen* openLoading(GameHarness& h, int n) {
 }  // namespace
 
 TEST(LoadingScreen, OpensTheChosenGameAfterExactlyTwoSecondsWithoutAFade) {
-    const char* const games[] = {"Bee_Farming", "Neture_Hunt", "Repair_Hive", "Defence_Home",
-                                 "Fly_Hunt",    "Buzzy_Bee",   "Snake_Collect"};
+    const char* const games[] = {"BeeFarming", "NectarHunt", "HiveRepair", "HiveDefence",
+                                 "FlyHunt",    "BuzzyBee",   "MazeCollect"};
     for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(n);
         GameHarness h;
@@ -52,11 +52,11 @@ TEST(LoadingScreen, StaysUpForANumberWithNoGame) {
 TEST(LoadingScreen, MazeGameAlwaysStartsFromTheMenuAtTargetTen) {
     GameHarness h;
     ASSERT_NE(openLoading(h, 7), nullptr);
-    SnakeTarget = 25;  // what a few level-ups leave behind
+    session().mazeTarget = 25;  // what a few level-ups leave behind
     h.advance(1.9);
-    EXPECT_EQ(SnakeTarget, 25);
+    EXPECT_EQ(session().mazeTarget, 25);
     h.advance(0.1);
-    EXPECT_EQ(SnakeTarget, 10);
+    EXPECT_EQ(session().mazeTarget, 10);
 }
 
 TEST(LoadingScreen, TakesNoInputAndAnimatesItsThreePictures) {
@@ -99,7 +99,7 @@ TEST(LoadingScreen, WaitsForTheGamesFilesAndAsksForThemFirst) {
     EXPECT_EQ(h.runningScreen(), "LoadingScreen");
     arrived = true;
     h.advance(LoadingScreen::kArrivalCheckSeconds);
-    EXPECT_EQ(h.runningScreen(), "Buzzy_Bee");
+    EXPECT_EQ(h.runningScreen(), "BuzzyBee");
     engine::assets().setGroupArrival(nullptr);
 }
 

@@ -1,9 +1,9 @@
 // The splash and the title screen: timing, the play button, the two sound switches, the back
 // key's exit request and the garden's animations.
-#include "app/Globals.h"
+#include "bridge/Host.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
-#include "platform/Host.h"
-#include "screens/Main_Screen.h"
+#include "screens/MainScreen.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +21,10 @@ void expectAt(const engine::Node* node, Vec2 where, const char* what) {
 }
 
 // The main screen just built: the splash is over, no frame of the main screen has run yet.
-Main_Screen* freshMainScreen(GameHarness& h) {
+MainScreen* freshMainScreen(GameHarness& h) {
     h.launch();
     h.advance(2.0);
-    return h.screen<Main_Screen>();
+    return h.screen<MainScreen>();
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ Main_Screen* freshMainScreen(GameHarness& h) {
 TEST(Splash, GivesWayToTheMainScreenAtExactlyTwoSecondsWithoutAFade) {
     GameHarness h;
     h.launch();
-    EXPECT_EQ(isSelectedLevel, 7);
+    EXPECT_EQ(session().currentGame, 7);
     EXPECT_FALSE(engine::director().events().isEnabled());
     // Touches and the back key reach nothing while it shows.
     h.tap(506, 194);
@@ -40,13 +40,13 @@ TEST(Splash, GivesWayToTheMainScreenAtExactlyTwoSecondsWithoutAFade) {
     h.step(119);
     h.tap(512, 384);
     h.back();
-    EXPECT_EQ(h.runningScreen(), "Splace_Screen");
+    EXPECT_EQ(h.runningScreen(), "SplashScreen");
     EXPECT_FALSE(engine::director().events().isEnabled());
     h.step(1);
-    EXPECT_EQ(h.runningScreen(), "Main_Screen");
+    EXPECT_EQ(h.runningScreen(), "MainScreen");
     EXPECT_FALSE(engine::director().isFading());
     EXPECT_EQ(engine::director().sceneStack().size(), 1u);
-    EXPECT_EQ(isSelectedLevel, 1);  // opening the main screen always picks game 1
+    EXPECT_EQ(session().currentGame, 1);  // opening the main screen always picks game 1
     EXPECT_EQ(h.tapSounds(), 0);
     EXPECT_EQ(loggingHost().requestCount("exitpopup"), 0);
     // The main screen's own lock lifts its touches one second later.
@@ -60,7 +60,7 @@ TEST(MainScreen, PlayLeadsToTheSelectionUnderAFadeAndIgnoresEverythingMeanwhile)
     GameHarness h;
     h.toMainScreen();
     h.advance(2.5);  // music button in place, back key live
-    auto* main = h.screen<Main_Screen>();
+    auto* main = h.screen<MainScreen>();
     h.tapNode(main->playButton());
     EXPECT_EQ(h.tapSounds(), 1);
     EXPECT_FALSE(engine::director().events().isEnabled());
@@ -70,11 +70,11 @@ TEST(MainScreen, PlayLeadsToTheSelectionUnderAFadeAndIgnoresEverythingMeanwhile)
         h.tapNode(main->musicButton());
         h.back();
         h.advance(0.1);
-        if (h.runningScreen() != "Main_Screen") break;
+        if (h.runningScreen() != "MainScreen") break;
     }
-    EXPECT_EQ(h.runningScreen(), "Level_Screen");
+    EXPECT_EQ(h.runningScreen(), "SelectionScreen");
     EXPECT_TRUE(engine::director().isFading());
-    EXPECT_EQ(isMusic, 1);
+    EXPECT_EQ(session().musicOn, 1);
     EXPECT_EQ(loggingHost().requestCount("exitpopup"), 0);
     EXPECT_EQ(h.tapSounds(), 1);
     h.advance(0.9);
@@ -82,7 +82,7 @@ TEST(MainScreen, PlayLeadsToTheSelectionUnderAFadeAndIgnoresEverythingMeanwhile)
     EXPECT_FALSE(engine::director().events().isEnabled());
     h.advance(0.2);
     EXPECT_TRUE(engine::director().events().isEnabled());
-    EXPECT_EQ(h.runningScreen(), "Level_Screen");
+    EXPECT_EQ(h.runningScreen(), "SelectionScreen");
     EXPECT_EQ(engine::director().sceneStack().size(), 1u);
 }
 
@@ -90,18 +90,18 @@ TEST(MainScreen, MusicSwitchSilencesTheTrackAndTheTapFollows) {
     GameHarness h;
     h.toMainScreen();
     h.advance(2.5);
-    auto* main = h.screen<Main_Screen>();
+    auto* main = h.screen<MainScreen>();
     auto& audio = engine::audio();
 
     h.tapNode(main->musicButton());
-    EXPECT_EQ(isMusic, 0);
+    EXPECT_EQ(session().musicOn, 0);
     EXPECT_EQ(main->musicButton()->picture(), "ZQ_MS_Music_off.png");
     EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), 0.0f);
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());  // silent, not stopped
     EXPECT_EQ(h.tapSounds(), 1);
 
     h.tapNode(main->musicButton());
-    EXPECT_EQ(isMusic, 1);
+    EXPECT_EQ(session().musicOn, 1);
     EXPECT_EQ(main->musicButton()->picture(), "ZQ_MS_Music_on.png");
     EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), 0.2f);
     EXPECT_EQ(h.tapSounds(), 2);
@@ -111,12 +111,12 @@ TEST(MainScreen, SoundSwitchUsesANearSilentVolumeAndTheTapPlaysAtTheNewOne) {
     GameHarness h;
     h.toMainScreen();
     h.advance(2.0);
-    auto* main = h.screen<Main_Screen>();
+    auto* main = h.screen<MainScreen>();
     auto& audio = engine::audio();
     audio.takeEffectLog();
 
     h.tapNode(main->soundButton());
-    EXPECT_EQ(isVocal, 0);
+    EXPECT_EQ(session().effectsOn, 0);
     EXPECT_EQ(main->soundButton()->picture(), "ZQ_MS_sound_off.png");
     EXPECT_FLOAT_EQ(audio.effectsVolume(), 0.00001f);
     auto plays = audio.takeEffectLog();
@@ -127,7 +127,7 @@ TEST(MainScreen, SoundSwitchUsesANearSilentVolumeAndTheTapPlaysAtTheNewOne) {
     EXPECT_FALSE(plays[0].loop);
 
     h.tapNode(main->soundButton());
-    EXPECT_EQ(isVocal, 1);
+    EXPECT_EQ(session().effectsOn, 1);
     EXPECT_EQ(main->soundButton()->picture(), "ZQ_MS_sound_on.png");
     EXPECT_FLOAT_EQ(audio.effectsVolume(), 1.0f);
     plays = audio.takeEffectLog();
@@ -139,11 +139,11 @@ TEST(MainScreen, ARebuiltScreenShowsTheSwitchesAsLeftAndSetsNoVolume) {
     GameHarness h;
     h.toMainScreen();
     h.advance(2.5);
-    h.tapNode(h.screen<Main_Screen>()->musicButton());
-    h.tapNode(h.screen<Main_Screen>()->soundButton());
-    engine::director().replaceScene(Main_Screen::createScene());
+    h.tapNode(h.screen<MainScreen>()->musicButton());
+    h.tapNode(h.screen<MainScreen>()->soundButton());
+    engine::director().replaceScene(MainScreen::createScene());
     h.step(1);
-    auto* again = h.screen<Main_Screen>();
+    auto* again = h.screen<MainScreen>();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->musicButton()->picture(), "ZQ_MS_Music_off.png");
     EXPECT_EQ(again->soundButton()->picture(), "ZQ_MS_sound_off.png");
@@ -159,7 +159,7 @@ TEST(MainScreen, BackKeyAsksForTheExitDialogOncePerRelease) {
         h.back();
         EXPECT_EQ(loggingHost().requestCount("exitpopup"), presses);
     }
-    EXPECT_EQ(h.runningScreen(), "Main_Screen");
+    EXPECT_EQ(h.runningScreen(), "MainScreen");
 }
 
 TEST(MainScreen, BackKeyDoesNothingWithAHostThatLacksTheExitDialog) {
@@ -180,15 +180,15 @@ TEST(MainScreen, BackKeyDoesNothingWithAHostThatLacksTheExitDialog) {
     h.back();
     EXPECT_EQ(host->asked, 1);
     EXPECT_EQ(loggingHost().requestCount("exitpopup"), 0);
-    EXPECT_EQ(h.runningScreen(), "Main_Screen");
+    EXPECT_EQ(h.runningScreen(), "MainScreen");
     installPlatformHost(nullptr);
 }
 
 TEST(MainScreen, GardenAnimatesAsTabled) {
     GameHarness h;
-    Main_Screen* main = freshMainScreen(h);
+    MainScreen* main = freshMainScreen(h);
     ASSERT_NE(main, nullptr);
-    const float bx = 0.75f;  // button scale x: designScaleX x Scale_XY
+    const float bx = 0.75f;  // button scale x: designScaleX x spriteScaleX
 
     // Play pulse from scale 0: pops in, then 1.1 / 0.9 / 1.0 every 0.2 s.
     EXPECT_FLOAT_EQ(main->playButton()->scaleX(), 0.0f);
@@ -218,7 +218,7 @@ TEST(MainScreen, GardenAnimatesAsTabled) {
 
 TEST(MainScreen, BeesFlapAndTheLastOneHops) {
     GameHarness h;
-    Main_Screen* main = freshMainScreen(h);
+    MainScreen* main = freshMainScreen(h);
     ASSERT_NE(main, nullptr);
     engine::Sprite* bees[] = {main->titleBee(), main->bee(0), main->bee(1), main->bee(2)};
     EXPECT_EQ(main->titleBee()->parent(), main->title());
@@ -240,7 +240,7 @@ TEST(MainScreen, BeesFlapAndTheLastOneHops) {
 
 TEST(MainScreen, CloudsPulseAndDriftAcrossWithTheirOwnDelays) {
     GameHarness h;
-    Main_Screen* main = freshMainScreen(h);
+    MainScreen* main = freshMainScreen(h);
     ASSERT_NE(main, nullptr);
     struct Drift { int cloud; float y; double firstDelay, secondDelay; };
     const Drift drifts[] = {{0, 356, 1, 1}, {1, 718, 3, 2}, {2, 453, 5, 2}};

@@ -1,13 +1,14 @@
 // The pushed popups: the instructions and the pause popup, over a stand-in game.
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Menu.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/Main_Screen.h"
-#include "screens/PauseScreen_SnakeHive.h"
-#include "support/GameHarness.h"
+#include "games/maze_collect/MazeCollectSession.h"
+#include "screens/InstructionPopup.h"
+#include "screens/MainScreen.h"
+#include "screens/PausePopup.h"
 #include "StubGame.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     // Game n running with its input live, as when the player pauses it.
     void runGame(int n) {
         h.toMainScreen();
-        isSelectedLevel = n;
+        session().currentGame = n;
         std::shared_ptr<engine::Scene> scene;
         game = StubGame::runNew(&scene);
         gameScene = scene;
@@ -84,8 +85,8 @@ TEST_F(Popups, InstructionsShowEachGamesTextOverItsBackground) {
     runGame(1);
     for (const GameLook& look : kLooks) {
         SCOPED_TRACE(look.game);
-        isSelectedLevel = look.game;
-        auto* popup = push<Instruction_Screren>();
+        session().currentGame = look.game;
+        auto* popup = push<InstructionPopup>();
         ASSERT_NE(popup, nullptr);
         const std::string& text = popup->textLabel()->string();
         EXPECT_EQ(text.rfind(look.opening, 0), 0u);
@@ -97,7 +98,7 @@ TEST_F(Popups, InstructionsShowEachGamesTextOverItsBackground) {
         engine::director().popScene();
         h.step(1);
     }
-    EXPECT_EQ(Instruction_Screren::textFor(1),
+    EXPECT_EQ(InstructionPopup::textFor(1),
               std::string("You have to direct the bee to flowers by drawing the path. And redirect bees back to their "
                           "hive to make honey. The more you collect nectar the more you score bee points. Make sure "
                           "your bees don") + kApostrophe + "t dive. Be quick.");
@@ -105,7 +106,7 @@ TEST_F(Popups, InstructionsShowEachGamesTextOverItsBackground) {
 
 TEST_F(Popups, InstructionTextAndButtonsSitAsLaidOut) {
     runGame(4);
-    auto* popup = push<Instruction_Screren>();
+    auto* popup = push<InstructionPopup>();
     const engine::Label* text = popup->textLabel();
     EXPECT_EQ(text->anchorPoint(), (engine::Vec2{0, 1}));
     EXPECT_EQ(text->position(), (engine::Vec2{152, 648}));
@@ -122,10 +123,10 @@ TEST_F(Popups, CompactLayoutNarrowsBothPopupsAboutTheirCentre) {
     runGame(1);
     for (bool pause : {true, false}) {
         SCOPED_TRACE(pause ? "pause" : "instructions");
-        ScreenLayer* popup = pause ? static_cast<ScreenLayer*>(push<PauseScreen_SnakeHive>())
-                                   : static_cast<ScreenLayer*>(push<Instruction_Screren>());
-        engine::Sprite* background = pause ? static_cast<PauseScreen_SnakeHive*>(popup)->background()
-                                           : static_cast<Instruction_Screren*>(popup)->background();
+        ScreenLayer* popup = pause ? static_cast<ScreenLayer*>(push<PausePopup>())
+                                   : static_cast<ScreenLayer*>(push<InstructionPopup>());
+        engine::Sprite* background = pause ? static_cast<PausePopup*>(popup)->background()
+                                           : static_cast<InstructionPopup*>(popup)->background();
         EXPECT_FLOAT_EQ(popup->position().x, 113.0f);
         EXPECT_FLOAT_EQ(popup->scaleX(), 0.75f);
         EXPECT_FLOAT_EQ(popup->scaleY(), 1.0f);
@@ -147,7 +148,7 @@ TEST_F(Popups, CompactLayoutNarrowsBothPopupsAboutTheirCentre) {
 
 TEST_F(Popups, ClosingTheInstructionsMarksOnlyThatGameAndPopsBack) {
     runGame(5);
-    auto* popup = push<Instruction_Screren>();
+    auto* popup = push<InstructionPopup>();
     const int frames = game->frames;
     h.advance(3.0);
     EXPECT_EQ(game->frames, frames);  // the game below stands still
@@ -168,18 +169,18 @@ TEST_F(Popups, ClosingTheInstructionsMarksOnlyThatGameAndPopsBack) {
 TEST_F(Popups, HintShowsThePausedGamesTextAgainAndClosingMarksItSeen) {
     runGame(2);
     engine::settings().setBool(savekeys::levelFirstTime(6), true);
-    auto* pause = pushLive<PauseScreen_SnakeHive>();
+    auto* pause = pushLive<PausePopup>();
     h.tapNode(pause->hintButton());
     h.step(1);
-    auto* hint = h.screen<Instruction_Screren>();
+    auto* hint = h.screen<InstructionPopup>();
     ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->textLabel()->string(), Instruction_Screren::textFor(2));
+    EXPECT_EQ(hint->textLabel()->string(), InstructionPopup::textFor(2));
     EXPECT_EQ(engine::director().sceneStack().size(), 3u);
     h.advance(1.0);
     h.tapNode(hint->closeButton());
     h.step(1);
     EXPECT_TRUE(seen(2));
-    EXPECT_EQ(h.runningScreen(), "PauseScreen_SnakeHive");
+    EXPECT_EQ(h.runningScreen(), "PausePopup");
     EXPECT_EQ(engine::director().sceneStack().size(), 2u);
 }
 
@@ -187,8 +188,8 @@ TEST_F(Popups, PauseBackgroundFollowsThePausedGame) {
     runGame(1);
     for (const GameLook& look : kLooks) {
         SCOPED_TRACE(look.game);
-        isSelectedLevel = look.game;
-        auto* pause = push<PauseScreen_SnakeHive>();
+        session().currentGame = look.game;
+        auto* pause = push<PausePopup>();
         EXPECT_EQ(pause->background()->picture(), look.background);
         EXPECT_EQ(h.findByPicture("QV_BB_Front_BG.png") != nullptr, look.front);
         engine::director().popScene();
@@ -198,7 +199,7 @@ TEST_F(Popups, PauseBackgroundFollowsThePausedGame) {
 
 TEST_F(Popups, ResumePopsAndTheGameRunsOn) {
     runGame(3);
-    auto* pause = push<PauseScreen_SnakeHive>();
+    auto* pause = push<PausePopup>();
     const int frames = game->frames;
     h.advance(2.0);
     EXPECT_EQ(game->frames, frames);
@@ -215,12 +216,12 @@ TEST_F(Popups, ResumePopsAndTheGameRunsOn) {
 
 TEST_F(Popups, MenuGoesToTheSelectionUnderAFadeAndReleasesThePausedGame) {
     runGame(4);
-    auto* pause = pushLive<PauseScreen_SnakeHive>();
+    auto* pause = pushLive<PausePopup>();
     h.tapNode(pause->menuButton());
     EXPECT_FALSE(engine::director().events().isEnabled());
     EXPECT_EQ(h.tapSounds(), 1);
     h.step(1);
-    EXPECT_EQ(h.runningScreen(), "Level_Screen");
+    EXPECT_EQ(h.runningScreen(), "SelectionScreen");
     EXPECT_TRUE(engine::director().isFading());
     h.advance(0.6);
     EXPECT_EQ(engine::director().sceneStack().size(), 1u);
@@ -230,18 +231,18 @@ TEST_F(Popups, MenuGoesToTheSelectionUnderAFadeAndReleasesThePausedGame) {
 TEST_F(Popups, ReplayResetsTheMazeAndStartsTheSameGameAfresh) {
     runGame(3);
     engine::settings().setBool(savekeys::levelFirstTime(3), true);  // no instructions over the new game
-    Snake_HoneyCNT = 7;
-    Snake_BeeCNT = 3;
-    Snake_which_PlayArea = 4;
-    SnakeTarget = 20;
-    auto* pause = pushLive<PauseScreen_SnakeHive>();
+    mazeCollectSession().nectar = 7;
+    mazeCollectSession().bees = 3;
+    mazeCollectSession().playArea = 4;
+    mazeCollectSession().target = 20;
+    auto* pause = pushLive<PausePopup>();
     h.tapNode(pause->replayButton());
-    EXPECT_EQ((std::vector<int>{Snake_HoneyCNT, Snake_BeeCNT, Snake_which_PlayArea}), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(SnakeTarget, 20);  // a replay keeps the play area's target
+    EXPECT_EQ((std::vector<int>{mazeCollectSession().nectar, mazeCollectSession().bees, mazeCollectSession().playArea}), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(mazeCollectSession().target, 20);  // a replay keeps the play area's target
     EXPECT_FALSE(engine::director().events().isEnabled());
     h.step(1);
     EXPECT_TRUE(engine::director().isFading());
-    EXPECT_EQ(h.runningScreen(), "Repair_Hive");
+    EXPECT_EQ(h.runningScreen(), "HiveRepair");
     h.advance(0.6);
     EXPECT_EQ(engine::director().sceneStack().size(), 1u);
     EXPECT_TRUE(gameScene.expired());
@@ -249,16 +250,16 @@ TEST_F(Popups, ReplayResetsTheMazeAndStartsTheSameGameAfresh) {
 
 TEST_F(Popups, ReplayOfANumberWithNoGameLeadsToTheSelectionRatherThanADeadPopup) {
     runGame(9);
-    auto* pause = pushLive<PauseScreen_SnakeHive>();
+    auto* pause = pushLive<PausePopup>();
     h.tapNode(pause->replayButton());
     h.step(1);
-    EXPECT_EQ(h.runningScreen(), "Level_Screen");
+    EXPECT_EQ(h.runningScreen(), "SelectionScreen");
     EXPECT_TRUE(h.logged("no game 9 to replay"));
 }
 
 TEST_F(Popups, PauseSwitchesUseExactVolumesAndTapBeforeTheChange) {
     runGame(6);
-    auto* pause = pushLive<PauseScreen_SnakeHive>();
+    auto* pause = pushLive<PausePopup>();
     auto& audio = engine::audio();
     EXPECT_EQ(pause->musicToggle()->picture(), "ZQ_PS_sound_on.png");
     EXPECT_EQ(pause->soundToggle()->picture(), "ZQ_PS_music_on.png");
@@ -284,25 +285,25 @@ TEST_F(Popups, PauseSwitchesUseExactVolumesAndTapBeforeTheChange) {
         EXPECT_EQ(plays[0].name, "tap button.mp3");
         EXPECT_FLOAT_EQ(plays[0].effectsVolume, p.tapHeardAt);
     }
-    EXPECT_EQ(isMusic, 1);
-    EXPECT_EQ(isVocal, 1);
+    EXPECT_EQ(session().musicOn, 1);
+    EXPECT_EQ(session().effectsOn, 1);
 }
 
 TEST_F(Popups, SwitchesLeftOffHereShowOffOnThePauseAndMainScreens) {
     runGame(2);
-    auto* pause = pushLive<PauseScreen_SnakeHive>();
+    auto* pause = pushLive<PausePopup>();
     h.tapNode(pause->musicToggle());
     h.tapNode(pause->soundToggle());
-    EXPECT_EQ((std::vector<int>{isMusic, isVocal}), (std::vector<int>{0, 0}));
+    EXPECT_EQ((std::vector<int>{session().musicOn, session().effectsOn}), (std::vector<int>{0, 0}));
     EXPECT_FLOAT_EQ(engine::audio().effectsVolume(), 0.0f);  // exactly 0, not the main screen's 0.00001
     engine::director().popScene();
     h.step(1);
-    auto* again = push<PauseScreen_SnakeHive>();
+    auto* again = push<PausePopup>();
     EXPECT_EQ(again->musicToggle()->picture(), "ZQ_PS_sound_off.png");
     EXPECT_EQ(again->soundToggle()->picture(), "ZQ_PS_music_off.png");
-    engine::director().replaceScene(Main_Screen::createScene());
+    engine::director().replaceScene(MainScreen::createScene());
     h.step(1);
-    auto* main = h.screen<Main_Screen>();
+    auto* main = h.screen<MainScreen>();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->musicButton()->picture(), "ZQ_MS_Music_off.png");
     EXPECT_EQ(main->soundButton()->picture(), "ZQ_MS_sound_off.png");
@@ -312,8 +313,8 @@ TEST_F(Popups, BackKeyOnlySwitchesThePopupsOwnKeyHandlingOff) {
     runGame(1);
     for (bool pause : {true, false}) {
         SCOPED_TRACE(pause ? "pause" : "instructions");
-        ScreenLayer* popup = pause ? static_cast<ScreenLayer*>(pushLive<PauseScreen_SnakeHive>())
-                                   : static_cast<ScreenLayer*>(pushLive<Instruction_Screren>());
+        ScreenLayer* popup = pause ? static_cast<ScreenLayer*>(pushLive<PausePopup>())
+                                   : static_cast<ScreenLayer*>(pushLive<InstructionPopup>());
         const size_t stack = engine::director().sceneStack().size();
         EXPECT_TRUE(popup->isBackKeyEnabled());
         h.back();
@@ -342,10 +343,10 @@ TEST_F(Popups, PauseThenMenuAgainAndAgainNeverGrowsTheStack) {
         scene.reset();
         h.step(1);
         h.advance(1.5);
-        auto* pause = pushLive<PauseScreen_SnakeHive>();
+        auto* pause = pushLive<PausePopup>();
         h.tapNode(pause->menuButton());
         h.advance(0.6);
-        EXPECT_EQ(h.runningScreen(), "Level_Screen");
+        EXPECT_EQ(h.runningScreen(), "SelectionScreen");
         EXPECT_EQ(engine::director().sceneStack().size(), 1u);
         EXPECT_TRUE(gameScene.expired());
     }

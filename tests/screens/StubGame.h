@@ -2,8 +2,8 @@
 // be pushed over something that counts what reaches it while no real game is needed.
 #pragma once
 
-#include "app/ScreenLayer.h"
 #include "engine/Engine.h"
+#include "screens/ScreenLayer.h"
 
 #include <memory>
 

@@ -9,8 +9,8 @@
 // QUORRIN_SOAK_SEED the seed. `make soak HOURS=N` runs a long one.
 #include "RandomPlayer.h"
 
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "results/ResultPopup.h"
 #include "support/GameHarness.h"
@@ -118,14 +118,14 @@ private:
             }
         }
         lastGrowing_ = now;
-        ASSERT_EQ(isTotalHoneyBees, store.getInt(savekeys::kTotalHoneyBees));
-        ASSERT_EQ(isTotalScore_BeeeNeture, store.getInt(savekeys::kTotalScoreBeeNeture));
-        for (int i = 0; i < kSavedBestScores; ++i) ASSERT_EQ(isLevelBestScore[i], store.getInt(savekeys::levelBestScore(i))) << i;
+        ASSERT_EQ(session().totalHoney, store.getInt(savekeys::kTotalHoneyBees));
+        ASSERT_EQ(session().beePoints, store.getInt(savekeys::kTotalScoreBeeNeture));
+        for (int i = 0; i < kSavedBestScores; ++i) ASSERT_EQ(session().bestScores[i], store.getInt(savekeys::levelBestScore(i))) << i;
         // These are flushed as they change: the file holds exactly what memory holds.
         if (++checks_ % 10 == 0) {
             const engine::SettingsStore file(store.path(), engine::SettingsStore::Lock::None);
             ASSERT_EQ(growingValues(file), now);
-            ASSERT_EQ(file.getInt(savekeys::kTotalScoreBeeNeture), isTotalScore_BeeeNeture);
+            ASSERT_EQ(file.getInt(savekeys::kTotalScoreBeeNeture), session().beePoints);
         }
     }
 

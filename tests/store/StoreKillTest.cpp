@@ -4,8 +4,8 @@
 // moment; every reopen must pass the integrity check and hold every value saved before the kill.
 // QUORRIN_STORE_KILLS sets the number of kills (default: a short run for every `make test`).
 #include "app/GameApp.h"
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -196,11 +196,11 @@ TEST(StoreKill, EveryReopenIsWholeAndHoldsEverythingSavedBeforeTheKill) {
             for (int i = 0; i < 16; ++i) EXPECT_GE(s.getInt(savekeys::levelBestScore(i), -1), 0) << i;
             const int total = s.getInt(savekeys::kTotalHoneyBees);
             EXPECT_TRUE(total == known.total || total == known.totalMaybe) << total << " saved, " << known.total << " known";
-            EXPECT_EQ(isTotalHoneyBees, total);
+            EXPECT_EQ(session().totalHoney, total);
             for (const auto& [game, best] : known.best) {
                 const int stored = s.getInt(savekeys::levelBestScore(game));
                 EXPECT_TRUE(stored == best || stored == known.bestMaybe[game]) << "game " << game << ": " << stored;
-                EXPECT_EQ(isLevelBestScore[game], stored);
+                EXPECT_EQ(session().bestScores[game], stored);
             }
             // What landed without its report is known from here on.
             known.total = known.totalMaybe = total;
@@ -248,9 +248,9 @@ TEST(StoreKill, TwoCopiesOnOneFolderLoseNothingOfTheFirst) {
         GameApp app;
         engine.launch(app);
         EXPECT_EQ(engine::settings().health(), engine::SettingsStore::Health::AnotherWriter);
-        EXPECT_EQ(isTotalHoneyBees, 200);  // the saved progress is shown
-        for (int i = 0; i < 169; ++i) isTotalHoneyBees = engine::settings().addInt(savekeys::kTotalHoneyBees, 1);
-        EXPECT_EQ(isTotalHoneyBees, 369);  // this run counts on in memory
+        EXPECT_EQ(session().totalHoney, 200);  // the saved progress is shown
+        for (int i = 0; i < 169; ++i) session().totalHoney = engine::settings().addInt(savekeys::kTotalHoneyBees, 1);
+        EXPECT_EQ(session().totalHoney, 369);  // this run counts on in memory
         ASSERT_EQ(lines.size(), 1U);
         EXPECT_NE(lines[0].find("will not save"), std::string::npos);
         engine::setLogSink(nullptr);

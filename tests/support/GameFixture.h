@@ -1,11 +1,11 @@
-// GameFixture: the set-up the games' tests share. startUpGlobals() puts the globals where start-up
+// GameFixture: the set-up the games' tests share. startUpSession() puts the globals where start-up
 // leaves them with one game chosen, as the loading screen finds them; GameTest<Game> runs a new
 // scene of that game on a fresh headless harness and offers the small look-ups every game's
 // tests make (frames until something holds, sounds played, vibrations, popups on the game layer,
 // a text or a popup button anywhere under a node).
 #pragma once
 
-#include "app/Globals.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/MenuItem.h"
 #include "engine/Node.h"
@@ -17,12 +17,12 @@
 #include <memory>
 #include <string>
 
-/// The globals as after start-up (compact layout, Scale_XY 0.75) with game n chosen (isSelectedLevel).
-inline void startUpGlobals(int n) {
-    resetGlobals();
-    isIphon5 = true;
-    Scale_XY = 0.75f;
-    isSelectedLevel = n;
+/// The session as after start-up (compact layout, spriteScaleX 0.75) with game n chosen (currentGame).
+inline void startUpSession(int n) {
+    resetSession();
+    session().compactLayout = true;
+    session().spriteScaleX = 0.75f;
+    session().currentGame = n;
 }
 
 /// True when the text shows somewhere in the node's subtree (the node included).
@@ -34,7 +34,7 @@ inline bool holdsText(const engine::Node& node, const std::string& text) {
     return false;
 }
 
-/// The first menu item under root (depth-first) whose name is the operation ("ReplyAction"), or nullptr.
+/// The first menu item under root (depth-first) whose name is the operation ("replayPressed"), or nullptr.
 inline engine::MenuItem* findMenuItem(const engine::Node* root, const std::string& operation) {
     for (const auto& child : root->children()) {
         if (auto* item = dynamic_cast<engine::MenuItem*>(child.get()); item && item->name() == operation) return item;

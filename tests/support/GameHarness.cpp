@@ -1,15 +1,15 @@
 #include "support/GameHarness.h"
 
-#include "app/Globals.h"
+#include "bridge/Host.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
-#include "platform/Host.h"
-#include "screens/Level_Screen.h"
-#include "screens/Main_Screen.h"
+#include "screens/MainScreen.h"
+#include "screens/SelectionScreen.h"
 
 #include <gtest/gtest.h>
 
 bool GameHarness::launch() {
-    resetGlobals();
+    resetSession();
     loggingHost().resetCounts();  // a launch is a new process: nothing asked of the host yet
     app_ = std::make_unique<GameApp>();
     return engine::Engine::get().launch(*app_);
@@ -24,20 +24,20 @@ void GameHarness::toMainScreen() {
     launch();
     advance(2.0);  // the splash gives way to the main screen
     advance(1.0);  // whose build locks input for a second
-    EXPECT_EQ(runningScreen(), "Main_Screen");
+    EXPECT_EQ(runningScreen(), "MainScreen");
 }
 
 void GameHarness::toSelection() {
     toMainScreen();
-    auto* main = screen<Main_Screen>();
+    auto* main = screen<MainScreen>();
     if (main == nullptr) return;
     tapNode(main->playButton());
     advance(0.4 + 0.5 + 1.0);  // press, fade, the selection screen's own lock
-    EXPECT_EQ(runningScreen(), "Level_Screen");
+    EXPECT_EQ(runningScreen(), "SelectionScreen");
 }
 
 void GameHarness::tapGameButton(int n) {
-    auto* level = screen<Level_Screen>();
+    auto* level = screen<SelectionScreen>();
     ASSERT_NE(level, nullptr);
     ASSERT_NE(level->button(n), nullptr);
     engine::ScrollView* row = level->scrollView();

@@ -7,7 +7,7 @@ GAMES = {1: (3, 530), 2: (3, 150), 3: (0, 290), 4: (0, 670), 5: (1, 950), 6: (1,
 # The game's folder under games/, which names its asset package.
 FOLDERS = {1: "bee_farming", 2: "nectar_hunt", 3: "hive_repair", 4: "hive_defence", 5: "fly_hunt",
            6: "buzzy_bee", 7: "maze_collect"}
-SCREENS = ["Main_Screen", "Level_Screen"] + [f"game {n}" for n in range(1, 8)]
+SCREENS = ["MainScreen", "SelectionScreen"] + [f"game {n}" for n in range(1, 8)]
 
 
 def to_game(number, then="wait 5\n"):
@@ -19,8 +19,8 @@ def to_game(number, then="wait 5\n"):
 
 def route(screen):
     """From start-up to `screen` (one of SCREENS), then 5 s of it."""
-    if screen == "Main_Screen":
+    if screen == "MainScreen":
         return "wait 6\n"
-    if screen == "Level_Screen":
+    if screen == "SelectionScreen":
         return TO_SELECTION + "wait 5\n"
     return to_game(int(screen.split()[1]), "wait 5\n")

@@ -44,7 +44,7 @@ tap 630 450
 wait 4.5
 tap 931 703
 wait 2.5
-expect scene Buzzy_Bee"""
+expect scene BuzzyBee"""
 # The same once its instructions have been closed: the first tap is the game's own then.
 BUZZY_AGAIN = BUZZY_START.replace("tap 931 703\n", "")
 BUZZY_PLAY = """(() => {
@@ -204,15 +204,15 @@ class ScriptedMode(BrowserCase):
         for i, (a, e) in enumerate(zip(actual, expected)):
             self.assertEqual(without_device(a), without_device(e), f"state {i + 1} of the tour differs")
         games = [s["scenes"][0]["layer"] for s in actual]
-        for game in ("Bee_Farming", "Neture_Hunt", "Repair_Hive", "Defence_Home", "Fly_Hunt", "Buzzy_Bee",
-                     "Snake_Collect"):
+        for game in ("BeeFarming", "NectarHunt", "HiveRepair", "HiveDefence", "FlyHunt", "BuzzyBee",
+                     "MazeCollect"):
             self.assertIn(game, games)
-        self.assertEqual(actual[-1]["scenes"][-1]["popups"], ["LC_DefenceHome"])
+        self.assertEqual(actual[-1]["scenes"][-1]["popups"], ["HoneyLifeResult"])
 
     def test_a_still_frame_is_not_drawn_again(self):
         """Between two scripts the game stands still: its frame is drawn once, then not again until it moves."""
         page = self.open("?script&seed=1")
-        self.run_script(page, "wait 3.3\nexpect scene Main_Screen")
+        self.run_script(page, "wait 3.3\nexpect scene MainScreen")
         self.frames(page, 3)
         drawn = "window.quorrin.status.framesDrawn"
         still = page.evaluate(drawn)
@@ -229,7 +229,7 @@ class ScriptedMode(BrowserCase):
         moments = {
             "main_screen": read_script("../../desktop/scripts/main_screen.txt"),
             "hive_repair": "wait 3.3\ntap 506 194\nwait 2.5\ntap 290 450\nwait 4.5\ntap 931 703\nwait 2.5\n"
-                           "expect scene Repair_Hive\n",
+                           "expect scene HiveRepair\n",
         }
         page = self.open("?script&seed=1")
         page.evaluate("document.getElementById('fullscreen').hidden = true")
@@ -264,8 +264,8 @@ class Progress(BrowserCase):
         after = self.state(page)
         self.assertEqual(after["store"]["isLevelBestScore6"], best)
         self.assertEqual(after["store"]["isTotalHoneyBees"], honey)
-        self.assertEqual(after["globals"]["isTotalHoneyBees"], honey)
-        self.assertEqual(after["globals"]["isLevelBestScore"][6], best)
+        self.assertEqual(after["session"]["totalHoney"], honey)
+        self.assertEqual(after["session"]["bestScores"][6], best)
 
         # The same profile after the browser itself was closed.
         profile = tempfile.mkdtemp(prefix="quorrin-profile-")
@@ -295,9 +295,9 @@ class Progress(BrowserCase):
         self.assertFalse(notice[0])
         self.assertIn("open in another tab", notice[1])
         shown = self.state(second)
-        self.assertEqual((shown["globals"]["isTotalHoneyBees"], shown["globals"]["isLevelBestScore"][6]), (honey, best))
+        self.assertEqual((shown["session"]["totalHoney"], shown["session"]["bestScores"][6]), (honey, best))
         played = self.play_buzzy(second, first_time=False)
-        self.assertGreater(played["globals"]["isTotalHoneyBees"], honey)  # it plays on from its own copy
+        self.assertGreater(played["session"]["totalHoney"], honey)  # it plays on from its own copy
         second.evaluate("window.quorrin.stored()", timeout=20)
         self.assertEqual(second.evaluate(saved), ["elsewhere", False, 0])
         self.assertEqual(sum("progress will not be kept" in line for line in second.console), 1)
@@ -357,7 +357,7 @@ class Progress(BrowserCase):
         self.assertTrue(page.evaluate("!document.getElementById('notice').hidden"))
         page.wait_for("window.quorrin.run('state').out.length > 0", timeout=10)
         # The game goes on to its main screen as ever.
-        page.wait_for("JSON.parse(window.quorrin.run('state').out[0]).scenes[0].layer === 'Main_Screen'", timeout=20)
+        page.wait_for("JSON.parse(window.quorrin.run('state').out[0]).scenes[0].layer === 'MainScreen'", timeout=20)
 
 
 class Offline(BrowserCase):
@@ -511,7 +511,7 @@ class Page(BrowserCase):
 
     def test_back_button_and_escape_ask_to_leave_on_the_main_screen(self):
         page = self.open("?script")
-        self.run_script(page, "wait 5\nexpect scene Main_Screen")  # the back key is on 2 s after the build
+        self.run_script(page, "wait 5\nexpect scene MainScreen")  # the back key is on 2 s after the build
         page.key("a", "KeyA", 65)  # a first gesture lets the page hold a history entry
         self.frames(page)
         page.evaluate("history.back()")
@@ -526,7 +526,7 @@ class Page(BrowserCase):
         page.evaluate("window.quorrinStale = true; document.getElementById('leave-go').click()")
         page.wait_for("!window.quorrinStale && document.readyState !== 'loading'", timeout=30)
         self.wait_ready(page)
-        self.assertEqual(self.state(page)["scenes"][0]["layer"], "Splace_Screen")
+        self.assertEqual(self.state(page)["scenes"][0]["layer"], "SplashScreen")
         # The page it replaced let go of the saved progress in time for this one to take it.
         self.assertEqual(page.evaluate("window.quorrin.status.storeLock"), "held")
 
@@ -566,7 +566,7 @@ class Page(BrowserCase):
         self.addCleanup(shutil.rmtree, folder, True)
         page = self.open("?script")
         page.send("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
-        self.run_script(page, "wait 6\nexpect scene Main_Screen")
+        self.run_script(page, "wait 6\nexpect scene MainScreen")
         self.frames(page, 2)
         page.evaluate("window.quorrin.share()")
         picture = os.path.join(folder, "ScreenShot.png")

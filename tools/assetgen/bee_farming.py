@@ -232,7 +232,7 @@ def pictures():
     """Every picture of bee farming."""
     pics = [
         Picture("ZQ_BF_Bg.png", background_width(), 768, mirrored_sides(_meadow_bg), "meadow: sky with sun and "
-                "clouds, hills, grass below, a branch along the top for the hives", "Bee_Farming, Upgrade_HoneyNest, "
+                "clouds, hills, grass below, a branch along the top for the hives", "BeeFarming, HiveUpgradePopup, "
                 "pause and instruction popups of games 1, 3, 4, 5", "full screen in its middle 1024; wider so that "
                 "the popups' narrowed and shifted layer still covers the screen (see widen.py)"),
     ]
@@ -242,28 +242,28 @@ def pictures():
                 6: "orange marigold", 7: "white daisy"}[i]
         for stage, what in ((1, "closed bud"), (2, "half open"), (3, "open with a smiling face")):
             pics.append(button("ZQ_BF_Flower_%d_%d.png" % (i, stage), w, h, _flower(i, stage),
-                               "%s, %s" % (kind, what), "Bee_Farming (flower %d), Neture_Hunt" % i,
+                               "%s, %s" % (kind, what), "BeeFarming (flower %d), NectarHunt" % i,
                                "twice its timer position (%d, %d), so the timer sits on the face; at 0.75 width "
                                "%d x %d on screen" % (FLOWER_TIMER_POS[i] + (round(w * 0.75), h))))
     pics += [
         button("ZQ_BF_Flower_Progressback.png", 56, 42, _flower_timer_back, "empty honey dish (flower timer back)",
-               "Bee_Farming", "covers the flower's face centre: 42 x 42 on screen"),
+               "BeeFarming", "covers the flower's face centre: 42 x 42 on screen"),
         button("ZQ_BF_Flower_progress.png", 56, 42, _flower_timer, "honey filling of the flower timer",
-               "Bee_Farming", "same size as its back (bar centred in it)"),
+               "BeeFarming", "same size as its back (bar centred in it)"),
         button("ZQ_BF_bee_1_1.png", 120, 100, _bee(0), "bee seen from above, head up, wings out (frame 1)",
-               "Bee_Farming", "the bee is touched to start a trail: 90 x 100 on screen; the game flips it "
+               "BeeFarming", "the bee is touched to start a trail: 90 x 100 on screen; the game flips it "
                "upside down to point it downwards"),
-        button("ZQ_BF_bee_1_2.png", 120, 100, _bee(1), "bee seen from above, wings folded (frame 2)", "Bee_Farming",
+        button("ZQ_BF_bee_1_2.png", 120, 100, _bee(1), "bee seen from above, wings folded (frame 2)", "BeeFarming",
                "same size as frame 1"),
         button("ZQ_BF_Bee_progressback.png", 44, 38, _bee_timer_back, "empty heart (bee life timer back)",
-               "Bee_Farming", "hangs above the bee's top-right at (20 + w/2, h + 10): 33 x 38 on screen"),
+               "BeeFarming", "hangs above the bee's top-right at (20 + w/2, h + 10): 33 x 38 on screen"),
         button("ZQ_BF_Bee_progress.png", 44, 38, _bee_timer, "red heart filling of the bee life timer",
-               "Bee_Farming", "same size as its back"),
-        Picture("CloseSelected.png", HIT_DOT, HIT_DOT, _dot, "honey dot", "Bee_Farming (trail dots x 0.3, end "
+               "BeeFarming", "same size as its back"),
+        Picture("CloseSelected.png", HIT_DOT, HIT_DOT, _dot, "honey dot", "BeeFarming (trail dots x 0.3, end "
                 "dots x 0.6, invisible hive hit areas x 1.4), other games' probes",
                 "60: trail dots of 18, end dots of 36, an 84-wide hive hit area around each hive entrance"),
         Picture("ZQ_Flower_Dummy.png", FLOWER_HIT, FLOWER_HIT, _dummy, "flower hit area (invisible; dashed ring)",
-                "Bee_Farming", "110: a finger-sized box over each flower face, narrower than the closest flower "
+                "BeeFarming", "110: a finger-sized box over each flower face, narrower than the closest flower "
                 "spacing (117 between flowers 2 and 6)"),
     ]
     for k in (1, 2):
@@ -271,14 +271,14 @@ def pictures():
         sfx = "" if k == 1 else "_2"
         pics += [
             Picture("ZQ_BF_Hiv_Honey%s.png" % sfx, hv["size"][0], hv["size"][1], _hive_honey(k),
-                    "hive %d: hanging straw hive with a dark entrance" % k, "Bee_Farming",
+                    "hive %d: hanging straw hive with a dark entrance" % k, "BeeFarming",
                     "centred at %s; the hive hangs from the branch and its entrance %s lies inside the hit area"
                     % (str(hv["sprite"]), str(hv["door"]))),
             Picture("ZQ_BF_Hiv_HoneyUpper%s.png" % sfx, hv["size"][0], hv["size"][1], _hive_top(k),
                     "hive %d top: dripping honey cap and leafy clasp%s" % (k, " with a flower" if k == 2 else ""),
-                    "Bee_Farming", "same place and size as ZQ_BF_Hiv_Honey%s.png (drawn over it)" % sfx),
+                    "BeeFarming", "same place and size as ZQ_BF_Hiv_Honey%s.png (drawn over it)" % sfx),
             Picture("ZQ_BF_Hiv_shadow%s.png" % sfx, hv["shadow_size"][0], hv["shadow_size"][1], _hive_shadow(k),
-                    "soft shadow of hive %d" % k, "Bee_Farming",
+                    "soft shadow of hive %d" % k, "BeeFarming",
                     "centred at %s: holds the hive's outline shifted by %s behind it" % (
                         str(hv["shadow"]), str(SHADOW_OFFSET))),
         ]

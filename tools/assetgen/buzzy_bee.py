@@ -92,23 +92,23 @@ def pictures():
     pw, ph = g.SC_POINT
     pics = [
         Picture("ZQ_BB_Top_hurdle.png", lw, lh, _log(True), "log hanging from the top, its cut end down",
-                "Buzzy_Bee (top logs)", "110 x 500: narrow (under 400, so it is off screen when it wraps at "
+                "BuzzyBee (top logs)", "110 x 500: narrow (under 400, so it is off screen when it wraps at "
                 "-200) and one height for all, leaving gaps of 200..350 at the tabled heights; the wood fills "
                 "the box the game tests"),
         Picture("ZQ_BB_Bottom_hurdle.png", lw, lh, _log(False), "log standing at the bottom, its cut end up",
-                "Buzzy_Bee (bottom logs)", "same size as the top log"),
+                "BuzzyBee (bottom logs)", "same size as the top log"),
         button("ZQ_BB_bee_1.png", g.BB_BEE[0], g.BB_BEE[1], _bee(0), "bee flying right, wings up",
-               "Buzzy_Bee (child of the hit box)", "88 x 76 on screen: a third of the narrowest gap"),
+               "BuzzyBee (child of the hit box)", "88 x 76 on screen: a third of the narrowest gap"),
         button("ZQ_BB_bee_2.png", g.BB_BEE[0], g.BB_BEE[1], _bee(1), "bee flying right, wings down",
-               "Buzzy_Bee", "same size as frame 1"),
+               "BuzzyBee", "same size as frame 1"),
         button("ZQ_BB_CloseSelected.png", g.BB_BODY[0], g.BB_BODY[1], _body, "the bee's hit box (invisible; dashed "
-               "oval)", "Buzzy_Bee (the bee's body, opacity 0)",
+               "oval)", "BuzzyBee (the bee's body, opacity 0)",
                "60 x 50 on screen: about the bee's round body, so wing tips and antennae brushing a log do not end "
                "the run"),
     ]
     for f in range(1, 6):
         pics.append(Picture("ZQ_SC_HoneyPoint_%d.png" % f, pw, ph, _point(f), "nectar drop with a shine and "
-                            "twinkles (frame %d of 5)" % f, "Buzzy_Bee (bee points, scale 1), Snake_Collect (nectar, "
+                            "twinkles (frame %d of 5)" % f, "BuzzyBee (bee points, scale 1), MazeCollect (nectar, "
                             "0.75 wide)", "64 x 56 in buzzy bee, 48 x 56 in the maze: under 60 tall and 75 wide, so a "
                             "bee passing on the next row or column never takes it; drawn 1.15 wide to suit both",
                             g.SC_POINT_ASPECT))

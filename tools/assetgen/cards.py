@@ -10,6 +10,7 @@ import math
 from .bee import side_bee, top_bee
 from .critters import bird, fly, pebble, spider
 from .flora import blossom, flower, grass_tuft, log
+from .games import GAMES
 from .palette import (AMBER, BROWN_DARK, GRASS, GRASS_DARK, GRASS_LIGHT, HONEY, HONEY_LIGHT, HONEY_PALE,
                       INK, LEAF, PANEL, PANEL_DEEP, SKY_LOW, SKY_TOP, WAX, WAX_DEEP, WHITE, WATER, darker,
                       lighter)
@@ -18,8 +19,7 @@ from .scenery import cloud, hill, honey_pot, skep
 from .style import (blob, circle, colour, drop, flat, hexagon, lettering, rounded_rect, shadow, star,
                     stroke, vertical_gradient)
 
-GAME_NAMES = {1: "Bee Farming", 2: "Nectar Hunt", 3: "Hive Repair", 4: "Hive Defence", 5: "Fly Hunt",
-              6: "Buzzy Bee", 7: "Maze Collect"}
+GAME_NAMES = {game.number: game.name for game in GAMES}
 
 CARD_W, CARD_H = 340, 300            # pixels
 SCORE_LABEL = (290, 25)              # where the game puts the best score (pixels, bottom-left origin)
@@ -164,12 +164,12 @@ def _card(n):
 
 
 def pictures():
-    """The seven game cards."""
+    """One card per game of the games table."""
     pics = []
-    for n in range(1, 8):
+    for n in (game.number for game in GAMES):
         pics.append(button("ZQ_LS_Level_%d.png" % n, CARD_W, CARD_H, _card(n),
                            "game card %d: %s picture and name, dark pill for the best score" % (n, GAME_NAMES[n]),
-                           "Level_Screen",
+                           "SelectionScreen",
                            "340 x 300 (255 x 300 on screen): holds the white best-score label at (290, 25); the "
                            "row spacing is computed from this width"))
     return pics

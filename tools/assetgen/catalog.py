@@ -1,14 +1,16 @@
 """Every picture the build draws, gathered from the modules that draw them."""
 
-from . import (bee_farming, buzzy_bee, cards, fly_hunt, game_backdrops, hive_defence, hive_repair, hud, icons,
-               maze_collect, nectar_hunt, particles, popups, shell)
+import importlib
+
+from . import cards, game_backdrops, hud, icons, particles, popups, shell
+from .games import GAMES
 
 
 def pictures():
     """Every picture to draw; names are unique across them."""
     pics = []
-    for module in (shell, cards, popups, hud, game_backdrops, bee_farming, hive_repair, nectar_hunt, hive_defence,
-                   fly_hunt, buzzy_bee, maze_collect, icons):
+    game_modules = [importlib.import_module("." + game.folder, __package__) for game in GAMES]
+    for module in [shell, cards, popups, hud, game_backdrops] + game_modules + [icons]:
         pics.extend(module.pictures())
     pics.extend(particles.texture_pictures())
     names = [p.name for p in pics]

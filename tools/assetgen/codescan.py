@@ -10,7 +10,7 @@ import re
 
 EXTENSIONS = (".png", ".mp3", ".ttf", ".plist")
 SOURCE_SUFFIXES = (".cpp", ".h")
-CODE_DIRS = ("app", "screens", "results", "games", "platform", "engine")
+CODE_DIRS = ("app", "common", "screens", "results", "games", "bridge", "programs", "engine")
 # test and benchmark code may name files that must not exist (missing-asset cases)
 SKIP_DIRS = {"tests", "test", "bench", "benchmarks", "testdata"}
 

@@ -114,22 +114,22 @@ def _lice_die():
 
 
 EFFECTS = {
-    "tap button.mp3": ("soft bubble pop", "every button (Tap_Sound)", _tap),
-    "connect_M1.mp3": ("two bright bell notes going up: nectar collected", "Bee_Farming, Neture_Hunt", _connect),
-    "newStar1.mp3": ("gentle falling whistle: a bee flutters down", "Bee_Farming (lost bee), LC_DefenceHome "
+    "tap button.mp3": ("soft bubble pop", "every button (playTapSound)", _tap),
+    "connect_M1.mp3": ("two bright bell notes going up: nectar collected", "BeeFarming, NectarHunt", _connect),
+    "newStar1.mp3": ("gentle falling whistle: a bee flutters down", "BeeFarming (lost bee), HoneyLifeResult "
                      "(maze lost)", _new_star),
-    "snd_LevelComplate.mp3": ("little fanfare up the chord", "LC_RepairView, LC_Defence_New, LC_DefenceHome",
+    "snd_LevelComplate.mp3": ("little fanfare up the chord", "HiveRepairResult, HiveDefenceResult, HoneyLifeResult",
                               _level_complete),
     "cheer.mp3": ("'ta-da!' chord with glitter", "Hand_Indication.Particle (celebrate)", _cheer),
     "tool_particle.mp3": ("magic sparkle of tiny bells", "Hand_Indication.Particle (new hive)", _tool_particle),
-    "PickHoneyDie.mp3": ("soft rising bloop: a block picked up", "Repair_Hive (Tap_Sound)", _pick),
-    "PutHoneyDie.mp3": ("soft falling boing: the block does not fit", "Repair_Hive (misfit)", _put_misfit),
-    "win.mp3": ("skipping victory jingle", "Defence_Home, Buzzy_Bee", _win),
-    "ouch.mp3": ("short cartoon boing down: a spider is hit", "Defence_Home", _ouch),
-    "BeetoHurdle.mp3": ("soft puff: a shot meets a web", "Defence_Home", _bee_to_hurdle),
-    "Hit_Hurdle.mp3": ("hollow wooden knock: the bee bumps a log", "Buzzy_Bee", _hit_hurdle),
-    "BeeTap.mp3": ("short soft buzz: one wing beat up", "Buzzy_Bee", _bee_tap),
-    "Beepoint_Collect.mp3": ("bright bling: a bee point collected", "Buzzy_Bee", _beepoint),
-    "die2.mp3": ("quick two-step blip: nectar in the maze", "Snake_Collect", _die2),
-    "liceDie2.mp3": ("small wet splat: a fly is squashed", "Fly_Hunt", _lice_die),
+    "PickHoneyDie.mp3": ("soft rising bloop: a block picked up", "HiveRepair (playTapSound)", _pick),
+    "PutHoneyDie.mp3": ("soft falling boing: the block does not fit", "HiveRepair (misfit)", _put_misfit),
+    "win.mp3": ("skipping victory jingle", "HiveDefence, BuzzyBee", _win),
+    "ouch.mp3": ("short cartoon boing down: a spider is hit", "HiveDefence", _ouch),
+    "BeetoHurdle.mp3": ("soft puff: a shot meets a web", "HiveDefence", _bee_to_hurdle),
+    "Hit_Hurdle.mp3": ("hollow wooden knock: the bee bumps a log", "BuzzyBee", _hit_hurdle),
+    "BeeTap.mp3": ("short soft buzz: one wing beat up", "BuzzyBee", _bee_tap),
+    "Beepoint_Collect.mp3": ("bright bling: a bee point collected", "BuzzyBee", _beepoint),
+    "die2.mp3": ("quick two-step blip: nectar in the maze", "MazeCollect", _die2),
+    "liceDie2.mp3": ("small wet splat: a fly is squashed", "FlyHunt", _lice_die),
 }

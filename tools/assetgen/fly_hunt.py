@@ -387,45 +387,45 @@ def pictures():
     bw, bh = g.FH_BEE
     pics = [
         Picture("ZQ_FH_BG.png", 1024, 768, _garden, "garden: sky, hills, a tree with a branch for the hive, a stump "
-                "for the jar", "Fly_Hunt", "full screen; the stump's top (y 103) carries the jar's bottom"),
+                "for the jar", "FlyHunt", "full screen; the stump's top (y 103) carries the jar's bottom"),
         button("ZQ_FH_HiveBack.png", hw, hh, _hive_back, "hanging straw hive with its entrance on the right and an "
-               "opening underneath", "Fly_Hunt (241, 593), under the drop",
+               "opening underneath", "FlyHunt (241, 593), under the drop",
                "drawn in the game's coordinates: the entrance lies at (292, 582) between where a delivered bee "
                "arrives (307, 582) and vanishes (278, 582); the hive's top meets the branch at y 700"),
-        button("ZQ_FH_HiveFront.png", hw, hh, _hive_front, "the hive's bottom, over the drop", "Fly_Hunt (241, 593), "
+        button("ZQ_FH_HiveFront.png", hw, hh, _hive_front, "the hive's bottom, over the drop", "FlyHunt (241, 593), "
                "over the drop", "same place and size as the back; covers it below y 540, so the drop at (242, 519) "
                "peeks out as if dripping from inside"),
-        button("ZQ_FH_Honey_Drop.png", g.FH_DROP[0], g.FH_DROP[1], _drop_pic, "honey drop", "Fly_Hunt (hangs at "
+        button("ZQ_FH_Honey_Drop.png", g.FH_DROP[0], g.FH_DROP[1], _drop_pic, "honey drop", "FlyHunt (hangs at "
                "(242, 519), falls to the jar)", "30 x 44 on screen: its top hides in the hive until it falls"),
         Picture("ZQ_FH_Dummy.png", g.FH_ZONE[0], g.FH_ZONE[1], _zone, "hive zone (invisible; dashed oval)",
-                "Fly_Hunt (at (242, 585), scale 1)", "about the hive's body (x 167..317, y 505..665): a bee let go "
+                "FlyHunt (at (242, 585), scale 1)", "about the hive's body (x 167..317, y 505..665): a bee let go "
                 "anywhere over the hive counts"),
-        button("ZQ_FH_JarTop.png", jw, jh, _jar_back, "the jar's back: a faint glass tint", "Fly_Hunt (inside the "
+        button("ZQ_FH_JarTop.png", jw, jh, _jar_back, "the jar's back: a faint glass tint", "FlyHunt (inside the "
                "jar, beneath everything)", "same size as the jar's front"),
         button("ZQ_FH_Jar_Honey.png", g.FH_JAR_HONEY[0], g.FH_JAR_HONEY[1], _jar_honey, "honey filling the jar",
-               "Fly_Hunt (the jar's honey level, a bar filling from the bottom)",
+               "FlyHunt (the jar's honey level, a bar filling from the bottom)",
                "the inside of the jar's body, centred at (49, 66) in the jar: 60 x 116 on screen"),
-        button("ZQ_FH_JarFront.png", jw, jh, _jar_front, "see-through glass jar with a rim and shine", "Fly_Hunt "
+        button("ZQ_FH_JarFront.png", jw, jh, _jar_front, "see-through glass jar with a rim and shine", "FlyHunt "
                "(243, 173)", "73.5 x 140 on screen: its mouth is the top edge (243, 243) where the flies go; "
                "clear glass over the honey level and the stuck flies"),
         Picture("ZQ_FH_JarFull.png", round(jw / BUTTON_ASPECT), jh, _jar_full, "full honey jar with a lid and a "
-                "smiling label", "Fly_Hunt (a full jar flying to the bottle panel)",
+                "smiling label", "FlyHunt (a full jar flying to the bottle panel)",
                 "shown at scale 1, so drawn at the jar's size on screen (74 x 140)"),
         button("ZQ_CM_BottlePanal.png", 172, 42, _bottle_panel, "jars: dark plate for the number, a honey jar",
-               "Fly_Hunt (65, 735)", "same plate as the honey panel (label at 76, 23)"),
+               "FlyHunt (65, 735)", "same plate as the honey panel (label at 76, 23)"),
     ]
     for f, phase in ((1, 0), (2, 1)):
         pics += [
             button("ZQ_FH_Bee_%d.png" % f, bw, bh, _bee(phase), "bee flying left, wings %s" % ("up", "down")[phase],
-                   "Fly_Hunt (bees; mirrored for those flying right)",
+                   "FlyHunt (bees; mirrored for those flying right)",
                    "%d x %d on screen: the touch box (60 x 45) grabs it anywhere on the bee" % (bw * 0.75, bh)),
             button("ZQ_FH_ant_%d.png" % f, fw, fh, _fly(phase), "goofy grey fly with red eyes flying left, wings %s"
-                   % ("up", "back")[phase], "Fly_Hunt (flies; frame 2 also sticks to the jar)",
+                   % ("up", "back")[phase], "FlyHunt (flies; frame 2 also sticks to the jar)",
                    "%d x %d on screen: small enough that four sit on the jar's glass at (23, 28) .. (52, 19), and "
                    "a touch still hits it up to about 50 units away (the touch box is 60 x 45)" % (fw * 0.75, fh)),
         ]
     pics.append(Picture("ZQ_DH_blast.png", g.FH_BLAST[0], g.FH_BLAST[1], _blast, "splat: bright star burst with "
-                        "puffs", "Fly_Hunt (where a fly is tapped, fades in 0.2 s)", "scale 1: a fly and a bit more"))
+                        "puffs", "FlyHunt (where a fly is tapped, fades in 0.2 s)", "scale 1: a fly and a bit more"))
     spots = {1: [(241, 605, 150)], 2: [(243, 175, 120)]}
     trails = {1: None, 2: [(1010, 190), (800, 120), (500, 200), (300, 235)]}
     about = {1: "the hive", 2: "the jar, with the way the flies come"}
@@ -433,11 +433,11 @@ def pictures():
         (cx, cy), (pw, ph), (nx, ny) = g.FH_HELP_PANELS[page]
         pics += [
             Picture("FH_HP_Black_%d.png" % page, 1024, 768, _dim(spots[page], trails[page]), "dark veil with a clear spot on %s"
-                    % about[page], "Fly_Hunt (help page %d, full screen)" % page, "full screen at the centre"),
+                    % about[page], "FlyHunt (help page %d, full screen)" % page, "full screen at the centre"),
             Picture("FH_HP_Popup_%d.png" % page, pw, ph, (_help_1, _help_2)[page - 1],
                     ("help page 1 (no words): a finger drags a bee to the hive; four bees make a drop" if page == 1 else
                      "help page 2 (no words): a finger squashes a fly; flies must not reach the jar"),
-                    "Fly_Hunt (help panel at (%d, %d))" % (cx, cy),
+                    "FlyHunt (help panel at (%d, %d))" % (cx, cy),
                     "%d x %d at (%d, %d): holds the next button at (%d, %d) and keeps off the %s" % (
                         pw, ph, cx, cy, nx, ny, "hive's entrance" if page == 1 else "jar")),
         ]

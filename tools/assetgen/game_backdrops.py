@@ -163,19 +163,19 @@ def pictures():
     """The three games' backgrounds that the shared popups show."""
     return [
         Picture("ZQ_NH_BG_1.png", background_width(), PAGE_H, mirrored_sides(_nectar_page), "garden seen from above: lawn, a winding sand "
-                "path, bushes and flowers; repeats from bottom to top", "Neture_Hunt (page 1), pause and "
+                "path, bushes and flowers; repeats from bottom to top", "NectarHunt (page 1), pause and "
                 "instruction popups of game 2",
                 "full screen page in its middle 1024, wider for the popups (widen.py); stacked with pages 2 and 3 "
                 "it must join itself: top and bottom rows match, the path crosses both edges at the centre"),
         Picture("QV_BB_BG.png", background_width(), 768, mirrored_sides(_buzzy_bg), "sky, sun, clouds and hills "
-                "over a pond", "Buzzy_Bee, pause and instruction popups of game 6", "full screen in its middle 1024, "
+                "over a pond", "BuzzyBee, pause and instruction popups of game 6", "full screen in its middle 1024, "
                 "wider for the popups (widen.py)"),
         Picture("QV_BB_Front_BG.png", front_width(), 768, mirrored_sides(_buzzy_front), "front layer: reeds along "
-                "the bottom and leaves along the top, clear in between", "Buzzy_Bee (over logs and bee), popups of "
+                "the bottom and leaves along the top, clear in between", "BuzzyBee (over logs and bee), popups of "
                 "game 6", "full screen overlay in its middle 1024, only the top and bottom edges painted; wider for "
                 "the popups, which narrow it to 0.75 without widening it again (widen.py)"),
         Picture("ZQ_SC_BG.png", background_width(), 768, mirrored_sides(_maze_bg), "lawn with a soft checker on "
-                "the maze's 60-unit grid, a hedge across the top", "Snake_Collect, pause and instruction popups of "
+                "the maze's 60-unit grid, a hedge across the top", "MazeCollect, pause and instruction popups of "
                 "game 7", "full screen in its middle 1024, wider for the popups (widen.py); the checker squares lie "
                 "exactly under the 10 x 17 grid cells"),
     ]

@@ -260,41 +260,41 @@ def pictures():
     bw, bh = g.DH_BIG_SPIDER
     pics = [
         Picture("ZQ_DH_BG.png", 1024, 768, _garden, "garden: sky, sun, clouds, hills and a leafy bough along the "
-                "top", "Defence_Home", "full screen; light round (512, 289) where the black 'Level Up' rises"),
+                "top", "HiveDefence", "full screen; light round (512, 289) where the black 'Level Up' rises"),
     ]
     looks = {1: "whole", 2: "one crack", 3: "cracks", 4: "cracks and two cells knocked out",
              5: "more cracks, holes and two bites out of the rim", 6: "badly cracked, many holes, bitten rim",
              7: "broken: holes everywhere and the rim bitten away"}
     for k in range(1, STAGES + 1):
         pics.append(Picture("ZQ_DH_HoneyCrack_%d.png" % k, 1024, 768, _hive(k),
-                            "the hive, %s (stage %d of 7)" % (looks[k], k), "Defence_Home (the hive, damage %d)" % (k - 1),
+                            "the hive, %s (stage %d of 7)" % (looks[k], k), "HiveDefence (the hive, damage %d)" % (k - 1),
                             "full screen at the centre: a honeycomb mound along the bottom whose rim (y 172..205) the "
                             "spiders reach at y 198; clear above, where the big spider's bar frame shows"))
     pics += [
         button("ZQ_DH_bee_1.png", qw, qh, _queen(0), "queen bee with a crown flying right, honey wand up, wings up",
-               "Defence_Home (queen at (522, 166))",
+               "HiveDefence (queen at (522, 166))",
                "%d x %d on screen; the wand's star is at (+62, +47) from her centre, where the shots start" % (
                    qw * 0.75, qh)),
-        button("ZQ_DH_bee_2.png", qw, qh, _queen(1), "queen bee, wings down (frame 2)", "Defence_Home",
+        button("ZQ_DH_bee_2.png", qw, qh, _queen(1), "queen bee, wings down (frame 2)", "HiveDefence",
                "same size as frame 1"),
         button("ZQ_DH_weapon.png", g.DH_SHOT[0], g.DH_SHOT[1], _shot, "glowing honey drop flying up",
-               "Defence_Home (shots)", "27 x 48 on screen: its box meets a spider's or a web's"),
+               "HiveDefence (shots)", "27 x 48 on screen: its box meets a spider's or a web's"),
         button("ZQ_DH_Spider_1.png", sw, sh, _spider_pic(False), "friendly purple spider hanging",
-               "Defence_Home (spiders in six lanes)",
+               "HiveDefence (spiders in six lanes)",
                "%d x %d on screen: narrower than the closest lanes (131 apart), so spiders never overlap" % (
                    sw * 0.75, sh)),
         button("ZQ_DH_Spider_2.png", bw, bh, _spider_pic(True), "big spider with a little crown and cross brows",
-               "Defence_Home (big spider)", "%d x %d on screen: a big target that needs 20 hits" % (bw * 0.75, bh)),
+               "HiveDefence (big spider)", "%d x %d on screen: a big target that needs 20 hits" % (bw * 0.75, bh)),
         button("ZQ_DH_WebLine.png", g.DH_THREAD[0], g.DH_THREAD[1], _thread, "silvery spider thread",
-               "Defence_Home (child of each spider, anchored at its bottom)",
+               "HiveDefence (child of each spider, anchored at its bottom)",
                "640 long from the spider's centre, so it reaches past the top edge from the lowest point (198)"),
         button("ZQ_DH_Web.png", g.DH_WEB[0], g.DH_WEB[1], _web, "round white ball of web",
-               "Defence_Home (the big spider's webs)", "75 x 76 on screen: a shot that meets it removes both"),
+               "HiveDefence (the big spider's webs)", "75 x 76 on screen: a shot that meets it removes both"),
         button("ZQ_DH_life_back.png", g.DH_LIFE_PANEL[0], g.DH_LIFE_PANEL[1], _life_panel,
-               "hive life panel: dark slot for the bar, a little hive with a heart", "Defence_Home (63, 736)",
+               "hive life panel: dark slot for the bar, a little hive with a heart", "HiveDefence (63, 736)",
                "the bar sits at (79, 20); 126 x 40 on screen fits the corner and ends above the big spider's bar "
                "frame (top at 715)"),
         button("ZQ_DH_life_Progress.png", g.DH_LIFE_BAR[0], g.DH_LIFE_BAR[1], _life_bar, "green life bar",
-               "Defence_Home (in the life panel)", "fills the panel's slot: 112 x 20 centred at (79, 20)"),
+               "HiveDefence (in the life panel)", "fills the panel's slot: 112 x 20 centred at (79, 20)"),
     ]
     return pics

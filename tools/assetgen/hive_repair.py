@@ -187,17 +187,17 @@ def pictures():
     """Every picture of hive repair."""
     pics = [
         Picture("ZQ_RH_BG.png", 1024, 768, _garden, "garden behind the hive: sky, hills, small flowers",
-                "Repair_Hive", "full screen"),
+                "HiveRepair", "full screen"),
         Picture("ZQ_RV_hive.png", 1024, 768, _hive_backing, "dark comb backing with an empty socket under every "
-                "wall cell", "Repair_Hive", "full screen at (512, 384): drawn in the wall's own coordinates so "
+                "wall cell", "HiveRepair", "full screen at (512, 384): drawn in the wall's own coordinates so "
                 "each socket lies under its cell"),
         Picture("ZQ_RH_HonyDie_2.png", CELL_W, CELL_H, _cell_pic(WAX_CELL, True), "intact wax comb cell",
-                "Repair_Hive (wall cells, highlights, probes x 0.5)",
+                "HiveRepair (wall cells, highlights, probes x 0.5)",
                 "flat-topped hexagon %.1f x %.1f with its outline: cells are 121 apart in a row, rows 35 apart, "
                 "shifted 61; under 85 wide so probes 60 apart never meet one hole" % (2 * HEX_RX + OUTLINE,
                                                                                        2 * HEX_RY + OUTLINE)),
         Picture("ZQ_RH_HonyDie_1.png", CELL_W, CELL_H, _cell_pic(HONEY_CELL, False),
-                "golden honey cell (fallen-out hole, refilled cell)", "Repair_Hive",
+                "golden honey cell (fallen-out hole, refilled cell)", "HiveRepair",
                 "same size as the intact cell (picture swap); a hole measures a fifth of it"),
     ]
     shapes = {1: "one honey cell", 2: "two honey cells stacked", 3: "three honey cells in a column",
@@ -206,24 +206,24 @@ def pictures():
         w, h = block_size(k)
         centres = ", ".join("(%g, %g)" % c for c in BLOCK_CELLS[k])
         pics.append(Picture("ZQ_RH_DieBlock_%d.png" % k, w, h, _block(k), "block of %s" % shapes[k],
-                            "Repair_Hive (conveyor blocks)",
+                            "HiveRepair (conveyor blocks)",
                             "cells like the wall's, centred at %s from the picture centre before the "
                             "block's turn; they sit on the game's probe offsets" % centres))
     pics += [
         Picture("ZQ_RH_panel.png", 1024, 260, _conveyor, "wooden conveyor with a dark belt and rollers",
-                "Repair_Hive", "full width at (512, 130); its belt holds the blocks at y 149 (up to 177 tall "
+                "HiveRepair", "full width at (512, 130); its belt holds the blocks at y 149 (up to 177 tall "
                 "when turned)"),
-        button("ZQ_RH_TimerPanal.png", 106, 44, _clock_panel, "dark clock plate", "Repair_Hive",
+        button("ZQ_RH_TimerPanal.png", 106, 44, _clock_panel, "dark clock plate", "HiveRepair",
                "the game centres the clock label at (53, 21), so the plate is 106 wide; 80 x 44 on screen in the "
                "top-left corner"),
-        Picture("ZQ_RH_bee_1.png", 130, 110, _rh_bee(0), "bee flying left, wings up (frame 1)", "Repair_Hive",
+        Picture("ZQ_RH_bee_1.png", 130, 110, _rh_bee(0), "bee flying left, wings up (frame 1)", "HiveRepair",
                 "flies across at y 597 over the wall"),
-        Picture("ZQ_RH_bee_2.png", 130, 110, _rh_bee(1), "bee flying left, wings down (frame 2)", "Repair_Hive",
+        Picture("ZQ_RH_bee_2.png", 130, 110, _rh_bee(1), "bee flying left, wings down (frame 2)", "HiveRepair",
                 "same size as frame 1"),
     ]
     for n in range(1, 11):
         pics.append(Picture("ZQ_RH_Honey_%d.png" % n, 60, 150, _drip(n), "honey drip, frame %d of 10" % n,
-                            "Repair_Hive (drops at (305, 346), (558, 343), (973, 379))",
+                            "HiveRepair (drops at (305, 346), (558, 343), (973, 379))",
                             "hangs under the comb: the drip leaves the cell edge about 30 px below the top; "
                             "all frames one size"))
     return pics

@@ -65,10 +65,10 @@ def pictures():
         button("ZQ_SC_Pause.png", 112, 84, _pause, "pause: round honey button with two bars",
                "every game at (977, 724)", "top-right corner at 0.75 width: 84 x 84 on screen, inside the edges"),
         Picture("Hand_Indication.png", 110, 150, _hand, "tutorial hand pointing up, fingertip at 30 % of the "
-                "top edge", "Hand_Indication (bee farming tutorial)",
+                "top edge", "TutorialHand (bee farming tutorial)",
                 "anchor (0.3, 1.0) is the fingertip; at the tutorial's size 0.8 it is 88 x 120, a child's hand"),
-        Picture("round_indication.png", 150, 150, _ring, "pulsing honey ring", "Hand_Indication",
+        Picture("round_indication.png", 150, 150, _ring, "pulsing honey ring", "TutorialHand",
                 "circles a target of about a button's size (130 inside)"),
-        Picture("arrow.png", 90, 120, _arrow, "honey arrow pointing down", "Hand_Indication",
+        Picture("arrow.png", 90, 120, _arrow, "honey arrow pointing down", "TutorialHand",
                 "anchor (0.5, 0) is the tip; points at a target from above"),
     ]

@@ -115,29 +115,29 @@ def pictures():
     mw, mh = g.SC_MARKER
     return [
         Picture("ZQ_SC_Fence.png", 1024, 768, _fence, "low picket fences along the top and the bottom of the field",
-                "Snake_Collect (over the field, under the bee)",
+                "MazeCollect (over the field, under the bee)",
                 "full screen; the fences keep to y 24..80 and 688..706, off the field (85..685) and under the "
                 "panels (709 up)"),
         Picture("ZQ_SC_HurdlesBlock_1.png", bw, bh, _block(False), "plain grey stone block",
-                "Snake_Collect (blocks; plain ones only turn the bee)",
+                "MazeCollect (blocks; plain ones only turn the bee)",
                 "56 on a 60 grid: a bee on the next row or column never touches it (edges count)"),
         Picture("ZQ_SC_HurdlesBlock_2.png", bw, bh, _block(True), "red thorny centre block with a pale plate for "
-                "its '-5'", "Snake_Collect (the centre block of each group)",
+                "its '-5'", "MazeCollect (the centre block of each group)",
                 "same size as the plain block (picture swap); the plate lies under the label at (28, 33)"),
         Picture("ZQ_SC_HoneyPoint_Dummy.png", mw, mh, _marker, "cell marker (invisible; dashed ring)",
-                "Snake_Collect (one per cell, the snapping targets)",
+                "MazeCollect (one per cell, the snapping targets)",
                 "20: more than 15 wide, so a bee between two cells of its row always meets one, and far under 60, "
                 "so it snaps to the nearer cell and never meets the next row's or column's markers"),
         button("ZQ_SC_comb.png", cw, ch, _comb, "piece of honeycomb with a pale middle for its '+6'",
-               "Snake_Collect (the comb)", "54 x 56 on screen: under 60, so only a bee on its own cell takes it"),
+               "MazeCollect (the comb)", "54 x 56 on screen: under 60, so only a bee on its own cell takes it"),
         button("ZQ_SC_GameOver_1.png", tw, th, _trap, "the trap: a sticky web with a spider in the middle",
-               "Snake_Collect (trap at (932, 541))",
+               "MazeCollect (trap at (932, 541))",
                "60 x 68 on screen (x 902..962, y 507..575): holds the invisible block of cell (2, 15) (903..959 x "
                "507..563), so the bee meets the trap first from every side; a bee on row 3 passes 2 below it, one "
                "on row 1 brushes its top and is caught"),
         button("ZQ_SC_bee_1.png", g.SC_BEE[0], g.SC_BEE[1], _bee(0), "bee flying right, wings up",
-               "Snake_Collect (inside the head; mirrored when it flies left)",
+               "MazeCollect (inside the head; mirrored when it flies left)",
                "60 x 60 on screen, about the head's box (45 x 60); the bee count sits 40 above its centre"),
         button("ZQ_SC_bee_2.png", g.SC_BEE[0], g.SC_BEE[1], _bee(1), "bee flying right, wings down",
-               "Snake_Collect", "same size as frame 1"),
+               "MazeCollect", "same size as frame 1"),
     ]

@@ -458,7 +458,7 @@ def pictures():
     pics = [
         Picture("ZQ_NH_BG_%d.png" % page, background_width(), H, mirrored_sides(_page(page)),
                 "garden seen from above: lawn, a winding sand path, %s, bushes and flowers" % what,
-                "Neture_Hunt (page %d)" % page,
+                "NectarHunt (page %d)" % page,
                 "full screen page between page %d below and page %d above; along its top and bottom edge it is "
                 "page 1 row for row (%d rows), so both joins look like page 1 joining itself" % (
                     page - 1, page % 3 + 1, g.PAGE_SAME_ROWS))
@@ -468,47 +468,47 @@ def pictures():
         pics.append(button("ZQ_NH_Bird_%d.png" % f, bw, bh, _bird(f),
                            "blue bird seen from above flying up, wings %s (frame %d of 4)" % (
                                {1: "spread", 2: "half up", 3: "up", 4: "half up"}[f], f),
-                           "Neture_Hunt (the bird, anchor at its top centre)",
+                           "NectarHunt (the bird, anchor at its top centre)",
                            "%d x %d on screen: under 232 tall, so a rise (ending once its top passes 1000) has "
                            "left the screen; its box is the hit area against the bee" % (bw * 0.75, bh)))
     for text in ("3", "2", "1", "GO"):
         pics.append(Picture("ZQ_NH_Counter_%s.png" % text, g.NH_COUNTER[0], g.NH_COUNTER[1], _counter(text),
                             "countdown '%s' on a %s badge" % ("GO!" if text == "GO" else text,
                                                                "green round" if text == "GO" else "hexagon"),
-                            "Neture_Hunt (countdown at the screen centre)",
+                            "NectarHunt (countdown at the screen centre)",
                             "grows from 0 to full scale in the middle of the screen; all four one size"))
     pics += [
         button("ZQ_NH_TimerProgress_Back.png", fw, fh, _timer_frame, "tall honey frame around a dark channel",
-               "Neture_Hunt (90 s timer at (987, 422)), Defence_Home (big spider's bar at (34, 475))",
+               "NectarHunt (90 s timer at (987, 422)), HiveDefence (big spider's bar at (34, 475))",
                "the bar sits at (30, 250) inside it: 60 wide around it, 480 tall with a deeper foot, so 45 x 480 "
                "on screen stays clear of the pause button (nectar hunt, top at 662) and of the life panel "
                "(hive defence, top at 715)"),
-        button("ZQ_NH_TimerProgress_Yellow.png", tw, th, _timer_bar(HONEY), "honey-yellow bar", "Neture_Hunt, "
-               "Defence_Home", "fills the frame's channel: 40 x 440 centred at (30, 250) in the frame"),
-        button("ZQ_NH_TimerProgress_red.png", tw, th, _timer_bar(RED), "red bar (the last 45 s)", "Neture_Hunt",
+        button("ZQ_NH_TimerProgress_Yellow.png", tw, th, _timer_bar(HONEY), "honey-yellow bar", "NectarHunt, "
+               "HiveDefence", "fills the frame's channel: 40 x 440 centred at (30, 250) in the frame"),
+        button("ZQ_NH_TimerProgress_red.png", tw, th, _timer_bar(RED), "red bar (the last 45 s)", "NectarHunt",
                "same size as the yellow bar (picture swap while it runs)"),
     ]
     mw, mh = g.NH_MARKER
     for f in range(1, 6):
         pics.append(button("ZQ_NH_HoneyPoint_%d.png" % f, mw, mh, _marker(f),
                            "nectar ready: honey drop bobbing over the flower's face with twinkles (frame %d of 5)" % f,
-                           "Neture_Hunt (child of an open flower, at its face)",
+                           "NectarHunt (child of an open flower, at its face)",
                            "centred on the flower's face; the drop sits above it so the face stays visible; all "
                            "frames one size"))
     ow, oh = g.NH_OVERLAY
     nw, nh = g.NH_NEXT
     pics += [
         button("ZQ_CM_HoneyLife.png", 172, 42, _lives_panel, "lives: dark plate for the number, a smiling heart",
-               "Neture_Hunt (65, 693)", "same plate as the honey panel (label at 76, 23), 42 below it"),
+               "NectarHunt (65, 693)", "same plate as the honey panel (label at 76, 23), 42 below it"),
         Picture("NH_Instruction_1.png", ow, oh, _overlay_1, "first-play page 1 (no words): a finger moves the bee "
                 "up to an open flower with a drop, +1; a bud gives nothing, an open flower fills the pot",
-                "Neture_Hunt (overlay at the screen centre)",
+                "NectarHunt (overlay at the screen centre)",
                 "720 x 480 in the middle; the next button (614, 252) lands on its clear lower middle"),
         Picture("NH_Instruction_2.png", ow, oh, _overlay_2, "first-play page 2 (no words): the bird bumps the bee, "
                 "a bee that keeps away is fine; three hearts; the clock bar runs down to red",
-                "Neture_Hunt (overlay, second page)", "same size and place as page 1"),
+                "NectarHunt (overlay, second page)", "same size and place as page 1"),
         Picture("FH_HP_Next.png", nw, nh, next_button, "next: green round button with a white arrow",
-                "Neture_Hunt (614, 252), Fly_Hunt help pages (525, 469) and (494, 313)",
+                "NectarHunt (614, 252), FlyHunt help pages (525, 469) and (494, 313)",
                 "full scale in both games: 88 x 88, a big target for a small finger that still fits inside fly "
                 "hunt's help panels"),
     ]

@@ -56,19 +56,19 @@ HONEY_END = (1.0, 0.6, 0.1, 0.0)
 
 EMITTERS = [
     Emitter("sunshine.plist", "warm golden glow rising around a flower while a bee drinks (runs until "
-            "stopped, 2 s later)", "Bee_Farming (flower shine)", dict(
+            "stopped, 2 s later)", "BeeFarming (flower shine)", dict(
                 texture="particle_glow.png", maxParticles=50, duration=-1, emissionRate=28, life=1.1,
                 lifeVariance=0.3, speed=40, speedVariance=15, angle=90, angleVariance=60, gravityX=0,
                 gravityY=25, positionVarianceX=30, positionVarianceY=20, startSize=30, startSizeVariance=8,
                 endSize=6, endSizeVariance=2, startColor=HONEY_START, endColor=HONEY_END, additive=True)),
     Emitter("sunshineNew.plist", "short burst of honey sparkles on a collection (restarted each time, never "
-            "stopped)", "Neture_Hunt, Fly_Hunt, Buzzy_Bee", dict(
+            "stopped)", "NectarHunt, FlyHunt, BuzzyBee", dict(
                 texture="particle_spark.png", maxParticles=40, duration=0.3, emissionRate=120, life=0.8,
                 lifeVariance=0.2, speed=120, speedVariance=40, angle=90, angleVariance=180, gravityX=0,
                 gravityY=-120, positionVarianceX=10, positionVarianceY=10, startSize=28, startSizeVariance=6,
                 endSize=4, endSizeVariance=0, startColor=HONEY_START, endColor=HONEY_END, additive=True)),
     Emitter("Tap_on_number_particale.plist", "quick pop of little stars where the bird bumps the bee",
-            "Neture_Hunt (hit spark)", dict(
+            "NectarHunt (hit spark)", dict(
                 texture="particle_star.png", maxParticles=30, duration=0.2, emissionRate=150, life=0.5,
                 lifeVariance=0.15, speed=160, speedVariance=50, angle=90, angleVariance=180, gravityX=0,
                 gravityY=0, positionVarianceX=6, positionVarianceY=6, startSize=24, startSizeVariance=6,

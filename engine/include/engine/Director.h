@@ -79,7 +79,6 @@ public:
     void setView(std::shared_ptr<View> view) { view_ = std::move(view); }
     /// Window size as the screens read it: the design size under exact fit (1024 x 768).
     Size visibleSize() const;
-    Vec2 visibleOrigin() const { return {}; }
     EventDispatcher& events() { return events_; }
     Scheduler& scheduler() { return *scheduler_; }
     ActionManager& actions() { return *actions_; }

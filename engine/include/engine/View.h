@@ -16,6 +16,10 @@ struct SurfaceAttributes {
     int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
 };
 
+/// The design area and window size a view has until the program sets its own, and what the
+/// engine and backends assume while no view exists.
+inline constexpr Size kDefaultDesignSize{1024, 768};
+
 class View {
 public:
     /// A view with a window title, 1024 x 768 pixels and a 1024 x 768 design area.
@@ -29,7 +33,6 @@ public:
     Size designSize() const { return design_; }
     /// The part of the design area the window shows: the whole design size under exact fit.
     Size visibleSize() const { return design_; }
-    Vec2 visibleOrigin() const { return {}; }
     /// Window pixel (origin top-left, y down) to design units (origin bottom-left, y up).
     Vec2 toDesign(Vec2 pixel) const;
     /// Design units to window pixel.
@@ -37,8 +40,8 @@ public:
 
 private:
     std::string title_;
-    Size frame_{1024, 768};
-    Size design_{1024, 768};
+    Size frame_ = kDefaultDesignSize;
+    Size design_ = kDefaultDesignSize;
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
 };
 

@@ -11,4 +11,8 @@ namespace engine {
 /// information, before any port), with no spaces or control characters anywhere.
 bool isWebLink(const std::string& url);
 
+/// The one refusal every opener of links makes: true when `url` is a web link; otherwise one log
+/// line says it was refused, and false.
+bool acceptWebLink(const std::string& url);
+
 }  // namespace engine

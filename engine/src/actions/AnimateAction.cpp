@@ -1,10 +1,10 @@
 // Frame animation: a sprite shows the animation's pictures in turn. The picture names are
 // resolved to texture ids once, at the first start, so the frame loop does no name lookups.
-#include "TimedAction.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "TimedAction.h"
 
 #include <algorithm>
 #include <cmath>

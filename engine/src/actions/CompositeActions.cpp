@@ -1,9 +1,9 @@
 // Actions made of actions: one after another, together, or again and again.
 // A call-back inside may stop the whole tree (its node's stopAllActions): every composite checks
 // isStopped() after each child and stops at once, and stop() reaches all children.
-#include "TimedAction.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
+#include "TimedAction.h"
 
 #include <algorithm>
 #include <cmath>

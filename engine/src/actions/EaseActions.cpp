@@ -1,7 +1,7 @@
 // Easing: an action whose progress runs through a curve. Both curves end exactly at 1.
-#include "TimedAction.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
+#include "TimedAction.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 // Actions that act at once: show, hide, place, flip, remove the node, call back.
-#include "TimedAction.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "TimedAction.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // Actions that change a node's position, scale, rotation or opacity over time, and the delay.
 // Each lands exactly on its end value at t = 1; eased progress beyond 0..1 overshoots as asked.
-#include "TimedAction.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "TimedAction.h"
 
 #include <algorithm>
 #include <cmath>

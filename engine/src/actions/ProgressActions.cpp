@@ -1,8 +1,8 @@
 // Actions that move a ProgressBar's percentage.
-#include "TimedAction.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/ProgressBar.h"
+#include "TimedAction.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // turns elapsed time into progress. Instant actions are timed actions of length 0.
 #pragma once
 
-#include "Seconds.h"
 #include "engine/Action.h"
+#include "Seconds.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 // Redrawing only what changed gives the very picture a whole redraw gives: the real game runs a
 // tour of its screens headless, one canvas redraws each frame's changed region over the frame
 // before, another draws frames whole, and every few frames the two must match to the pixel.
-#include "Process.h"
 #include "app/GameApp.h"
 #include "engine/Engine.h"
 #include "engine/FrameDiff.h"
 #include "engine/sdl/Desktop.h"
-#include "engine/sdl/ScriptHost.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/ScriptHost.h"
+#include "Process.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // A bee farming game on the headless harness, started as the loading screen starts it after
-// start-up (game 1, compact layout, Scale_XY 0.75), with a finger that draws trails the way a
+// start-up (game 1, compact layout, spriteScaleX 0.75), with a finger that draws trails the way a
 // child does: down on a bee, small steps, up.
 #pragma once
 
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "games/bee_farming/Bee_Farming.h"
+#include "games/bee_farming/BeeFarming.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +17,12 @@
 #include <cmath>
 #include <initializer_list>
 
-class BeeFarmingTest : public GameTest<Bee_Farming> {
+class BeeFarmingTest : public GameTest<BeeFarming> {
 protected:
     /// Runs a new game. By default the instructions and the tutorial count as seen, so no popup
     /// or hand gets in the way.
     void startGame(bool tutorialDone = true, bool instructionsSeen = true) {
-        startUpGlobals(1);
+        startUpSession(1);
         engine::settings().setBool(savekeys::levelFirstTime(1), instructionsSeen);
         engine::settings().setBool(savekeys::kBeeFarmFirst, tutorialDone);
         runGame();
@@ -80,7 +80,7 @@ protected:
 
     int visibleBees() const {
         int n = 0;
-        for (int k = 1; k <= Bee_Farming::kBees; ++k) n += game->beeSprite(k)->isVisible() ? 1 : 0;
+        for (int k = 1; k <= BeeFarming::kBees; ++k) n += game->beeSprite(k)->isVisible() ? 1 : 0;
         return n;
     }
 

@@ -2,10 +2,12 @@
 // the game, the pause button's honey and the first-play helpers.
 #include "BeeFarmingFixture.h"
 
-#include "games/bee_farming/Hand_Indication.h"
-#include "results/LC_Neture_BeeFarming.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/PauseScreen_SnakeHive.h"
+#include "games/bee_farming/BeeFarmingSession.h"
+#include "games/bee_farming/TutorialHand.h"
+#include "results/HoneyScoreResult.h"
+#include "screens/InstructionPopup.h"
+#include "screens/PausePopup.h"
+#include "common/Session.h"
 
 #include <vector>
 
@@ -15,10 +17,10 @@ namespace {
 
 constexpr int kFps = 60;
 
-std::vector<LC_Neture_BeeFarming*> popupsOn(const Bee_Farming& game) {
-    std::vector<LC_Neture_BeeFarming*> out;
+std::vector<HoneyScoreResult*> popupsOn(const BeeFarming& game) {
+    std::vector<HoneyScoreResult*> out;
     for (const auto& child : game.children()) {
-        if (auto* popup = dynamic_cast<LC_Neture_BeeFarming*>(child.get())) out.push_back(popup);
+        if (auto* popup = dynamic_cast<HoneyScoreResult*>(child.get())) out.push_back(popup);
     }
     return out;
 }
@@ -42,7 +44,7 @@ TEST_F(BeeFarmingTest, BuildSpawnsOneBeeAndTheTwoSecondRequestLeavesTheFiveSecon
 TEST_F(BeeFarmingTest, FirstPlayShowsInstructionsAfterHalfASecondAndTheHand) {
     startGame(false, false);
     ASSERT_NE(game->hand(), nullptr);
-    EXPECT_EQ(hnd_BF, game->hand());
+    EXPECT_EQ(beeFarmingSession().tutorialHand, game->hand());
     // The hand glides from the first bee to the first flower.
     EXPECT_EQ(game->hand()->handSprite()->position(), game->beeSprite(game->tutorialBee())->position());
     EXPECT_GT(game->hand()->handSprite()->numberOfRunningActions(), 0);
@@ -51,7 +53,7 @@ TEST_F(BeeFarmingTest, FirstPlayShowsInstructionsAfterHalfASecondAndTheHand) {
     EXPECT_EQ(h.runningScene()->children().front().get(), game);
     h.step();
     ASSERT_NE(h.runningScene(), nullptr);
-    EXPECT_STREQ(h.runningScene()->children().front()->className(), "Instruction_Screren");
+    EXPECT_STREQ(h.runningScene()->children().front()->className(), "InstructionPopup");
 }
 
 TEST_F(BeeFarmingTest, BeeWithNectarAwayFromTheHiveFallsWhenItsTimerEnds) {
@@ -90,10 +92,10 @@ TEST_F(BeeFarmingTest, ThreeLostBeesOpenOneResultPopupWithTheScore) {
 
     ASSERT_GE(stepUntil([&] { return game->isGameOver(); }, kFps * 60), 0);
     EXPECT_EQ(game->livesLeft(), 0);
-    EXPECT_EQ(Neture_BeeFarmHoneyCNT, 1);
+    EXPECT_EQ(session().honeyScore, 1);
     ASSERT_EQ(popupsOn(*game).size(), 1u);
     EXPECT_TRUE(holdsText(*popupsOn(*game).front(), "1"));
-    EXPECT_FALSE(game->isScheduled("BeeRandom_Generate"));
+    EXPECT_FALSE(game->isScheduled("sendRandomBee"));
 
     // Bees still out fall later: the lives stay at 0 and no second popup comes.
     const int falls = effectsPlayed("newStar1.mp3");
@@ -107,7 +109,7 @@ TEST_F(BeeFarmingTest, ThreeLostBeesOpenOneResultPopupWithTheScore) {
 TEST_F(BeeFarmingTest, EveryPauseAddsTheHoneyToTheTotal) {
     startGame();
     // As start-up leaves them: the global holds the stored total.
-    isTotalHoneyBees = 10;
+    session().totalHoney = 10;
     engine::settings().setInt(savekeys::kTotalHoneyBees, 10);
     h.advance(1.6);
     const int k = game->tutorialBee();
@@ -119,12 +121,12 @@ TEST_F(BeeFarmingTest, EveryPauseAddsTheHoneyToTheTotal) {
         SCOPED_TRACE(press);
         const Vec2 pause = centre(game->pauseButton());
         h.tap(pause.x, pause.y);
-        EXPECT_EQ(isTotalHoneyBees, 10 + press);
+        EXPECT_EQ(session().totalHoney, 10 + press);
         h.step();
-        auto* popup = dynamic_cast<PauseScreen_SnakeHive*>(h.runningScene()->children().front().get());
+        auto* popup = dynamic_cast<PausePopup*>(h.runningScene()->children().front().get());
         ASSERT_NE(popup, nullptr);
         h.advance(1.1);
-        popup->ResumeAction();
+        popup->resumePressed();
         h.step();
         ASSERT_EQ(h.runningScene()->children().front().get(), game);
     }
@@ -138,5 +140,5 @@ TEST_F(BeeFarmingTest, BackKeyLeadsToTheSelectionScreen) {
     h.back();
     EXPECT_FALSE(engine::director().events().isEnabled());
     h.advance(0.6);
-    EXPECT_STREQ(h.runningScene()->children().front()->className(), "Level_Screen");
+    EXPECT_STREQ(h.runningScene()->children().front()->className(), "SelectionScreen");
 }

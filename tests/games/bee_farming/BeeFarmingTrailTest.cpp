@@ -1,6 +1,7 @@
 // Trails as a finger draws them: collection and delivery, the three step lengths, the floor of
 // the meadow, overlapping bees, hives and closing flowers.
 #include "BeeFarmingFixture.h"
+#include "common/Session.h"
 
 using engine::Vec2;
 
@@ -21,7 +22,7 @@ TEST_F(BeeFarmingTest, TrailToFlowerCollectsAndTrailToHiveDelivers) {
     EXPECT_EQ(game->flowerSprite(i)->tag(), 2);
     EXPECT_EQ(effectsPlayed("connect_M1.mp3"), 1);
 
-    // Flower_Out 1.5 s after the collection, and the flower closed (tag 1) at 3 s.
+    // flowerOut 1.5 s after the collection, and the flower closed (tag 1) at 3 s.
     h.step(90 - 1);
     EXPECT_TRUE(game->flowerTimerBack(i)->isVisible());
     h.step();
@@ -32,7 +33,7 @@ TEST_F(BeeFarmingTest, TrailToFlowerCollectsAndTrailToHiveDelivers) {
     h.step();
     EXPECT_EQ(game->flowerSprite(i)->tag(), 1);
 
-    isTotalScore_BeeeNeture = 7;
+    session().beePoints = 7;
     engine::settings().setInt(savekeys::kTotalScoreBeeNeture, 7);
     ASSERT_GE(deliver(k), 0);
     EXPECT_EQ(game->honeyCount(), 1);
@@ -40,8 +41,8 @@ TEST_F(BeeFarmingTest, TrailToFlowerCollectsAndTrailToHiveDelivers) {
     EXPECT_EQ(game->beeLoad(k), 0);
     EXPECT_FALSE(game->beeSprite(k)->isVisible());
     EXPECT_EQ(game->trailEnd(k), -1);
-    EXPECT_EQ(isTotalScore_BeeeNeture, 8);
-    EXPECT_FALSE(h.logged("Bee_Farming")) << "no operation was asked for a flower or bee that does not exist";
+    EXPECT_EQ(session().beePoints, 8);
+    EXPECT_FALSE(h.logged("BeeFarming")) << "no operation was asked for a flower or bee that does not exist";
 
     // The Bee Point was flushed: a new process on the same store reads it.
     h.restart();
@@ -119,7 +120,7 @@ TEST_F(BeeFarmingTest, OverlappingBeesAreAllResetAndTheLaterOneDraws) {
     startGame();
     ASSERT_GE(stepUntil([&] { return visibleBees() == 2; }, 60 * 12), 0);
     int a = 0, b = 0;
-    for (int k = 1; k <= Bee_Farming::kBees; ++k) {
+    for (int k = 1; k <= BeeFarming::kBees; ++k) {
         if (!game->beeSprite(k)->isVisible()) continue;
         (a == 0 ? a : b) = k;
     }

@@ -1,17 +1,17 @@
 // A buzzy bee game on the headless harness, started as the loading screen starts it after
-// start-up (game 6, compact layout, Scale_XY 0.75), with its first second of locked input
+// start-up (game 6, compact layout, spriteScaleX 0.75), with its first second of locked input
 // already past. The helpers take the pictures' sizes out of play: the game's hit tests depend on
 // art that may still be a placeholder, so tests that are about time or scrolling hide every log
 // (hidden logs are never hit) or hold the bee still, and tests about hits put a log onto the bee.
 #pragma once
 
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "games/buzzy_bee/Buzzy_Bee.h"
-#include "results/LC_DefenceHome.h"
+#include "games/buzzy_bee/BuzzyBee.h"
+#include "results/HoneyLifeResult.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-class BuzzyBeeTest : public GameTest<Buzzy_Bee> {
+class BuzzyBeeTest : public GameTest<BuzzyBee> {
 protected:
     static constexpr int kFps = 60;
     /// A tap well away from the pause button.
@@ -31,7 +31,7 @@ protected:
 
     /// Runs a new game and steps through its first second, so taps count from here on.
     void startGame(bool instructionsSeen = true) {
-        startUpGlobals(6);
+        startUpSession(6);
         engine::settings().setBool(savekeys::levelFirstTime(6), instructionsSeen);
         ASSERT_NO_FATAL_FAILURE(runGame());
         builtAtFrame = h.director().frameCount();
@@ -42,7 +42,7 @@ protected:
 
     /// Hides every log: nothing can end the run but a hop that runs out.
     void hideAllLogs() {
-        for (int i = 0; i < Buzzy_Bee::kPairs; ++i) {
+        for (int i = 0; i < BuzzyBee::kPairs; ++i) {
             game->topLog(i)->setVisible(false);
             game->bottomLog(i)->setVisible(false);
         }
@@ -61,12 +61,12 @@ protected:
     }
 
     /// Result popups on the game layer.
-    int popups() const { return popupsOnGame<LC_DefenceHome>(); }
+    int popups() const { return popupsOnGame<HoneyLifeResult>(); }
 
     /// Counts every "+1" label that appears on the game layer, once each, however long it stays.
     class PlusOneCounter {
     public:
-        explicit PlusOneCounter(const Buzzy_Bee& game) : game_(game) {}
+        explicit PlusOneCounter(const BuzzyBee& game) : game_(game) {}
         /// Looks at the layer once (call after every frame).
         void look() {
             for (const auto& child : game_.children()) {
@@ -85,7 +85,7 @@ protected:
             }
             return false;
         }
-        const Buzzy_Bee& game_;
+        const BuzzyBee& game_;
         std::vector<std::weak_ptr<engine::Node>> seen_;
     };
 };

@@ -3,7 +3,8 @@
 #include "BuzzyBeeFixture.h"
 
 #include "games/buzzy_bee/BuzzyBeeTables.h"
-#include "screens/PauseScreen_SnakeHive.h"
+#include "screens/PausePopup.h"
+#include "common/Session.h"
 
 using engine::Vec2;
 
@@ -12,7 +13,7 @@ TEST_F(BuzzyBeeTest, LogsStandStillUntilTheFirstTapStartsTheRun) {
     h.advance(3);
     EXPECT_EQ(game->runState(), 0);
     EXPECT_EQ(game->beeBody()->position(), (Vec2{116, 356}));
-    for (int i = 0; i < Buzzy_Bee::kPairs; ++i) {
+    for (int i = 0; i < BuzzyBee::kPairs; ++i) {
         SCOPED_TRACE(i);
         const float x = 365.0f + 255.0f * static_cast<float>(i);
         EXPECT_EQ(game->topLog(i)->position(), (Vec2{x, buzzy_bee::topLogY[i]}));
@@ -72,7 +73,7 @@ TEST_F(BuzzyBeeTest, NoTapForASecondEndsTheRunAtHundredAndTheBeeFallsToOnePopup)
     EXPECT_FALSE(game->beeBody()->isVisible()) << "the run-out hop hides the bee";
     EXPECT_EQ(engine::device().vibrationHistory(), (std::vector<float>{0.1f}));
     EXPECT_EQ(effectsPlayed("Hit_Hurdle.mp3"), 1);
-    EXPECT_FALSE(game->isScheduled("Hurdle_Update"));
+    EXPECT_FALSE(game->isScheduled("moveLogs"));
     EXPECT_EQ(game->bee()->numberOfRunningActions(), 0) << "the bee stops flapping";
     const float logX = game->topLog(0)->position().x;
 
@@ -89,14 +90,14 @@ TEST_F(BuzzyBeeTest, NoTapForASecondEndsTheRunAtHundredAndTheBeeFallsToOnePopup)
     h.step();
     EXPECT_EQ(game->beeBody()->position(), (Vec2{116, -200}));
     EXPECT_EQ(popups(), 1) << "the result comes 1.5 s after the end";
-    EXPECT_EQ(isDefenceHoneyLife, 0);
-    EXPECT_TRUE(isdefenceDone);
+    EXPECT_EQ(session().honeyLife, 0);
+    EXPECT_TRUE(session().wellDone);
 
     h.advance(5);
     EXPECT_EQ(popups(), 1);
     EXPECT_EQ(vibrations(), 1);
     EXPECT_EQ(game->topLog(0)->position().x, logX) << "the logs stopped with the fall";
-    EXPECT_TRUE(game->isScheduled("Generate_BeePoint")) << "the point cycle goes on under the popup";
+    EXPECT_TRUE(game->isScheduled("placeBeePoint")) << "the point cycle goes on under the popup";
 }
 
 TEST_F(BuzzyBeeTest, TheBeeOnAVisibleLogFallsAndTheTwoHiddenLogsNeverEndTheRun) {
@@ -122,7 +123,7 @@ TEST_F(BuzzyBeeTest, TheBeeOnAVisibleLogFallsAndTheTwoHiddenLogsNeverEndTheRun) 
         }
         EXPECT_EQ(game->runState(), c.ends ? 2 : 1);
         EXPECT_EQ(vibrations(), vibrated + (c.ends ? 1 : 0));
-        EXPECT_EQ(game->isScheduled("Hurdle_Update"), !c.ends);
+        EXPECT_EQ(game->isScheduled("moveLogs"), !c.ends);
         if (c.ends) {
             EXPECT_TRUE(game->beeBody()->isVisible()) << "a bee that hits a log falls in sight";
             h.advance(3);
@@ -143,6 +144,6 @@ TEST_F(BuzzyBeeTest, ThePauseButtonStillWorksDuringTheFall) {
     EXPECT_EQ(game->runState(), 2);
     h.step();
     ASSERT_NE(h.runningScene(), nullptr);
-    EXPECT_STREQ(h.runningScene()->children().front()->className(), "PauseScreen_SnakeHive");
+    EXPECT_STREQ(h.runningScene()->children().front()->className(), "PausePopup");
     EXPECT_FALSE(game->isBackKeyEnabled());
 }

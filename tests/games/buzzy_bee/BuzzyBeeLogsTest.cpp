@@ -5,6 +5,7 @@
 
 #include "engine/ParticleSystem.h"
 #include "games/buzzy_bee/BuzzyBeeTables.h"
+#include "common/Session.h"
 
 #include <array>
 
@@ -25,12 +26,12 @@ TEST_F(BuzzyBeeTest, LogsWrapBehindTheirPredecessorAt225AndPairZeroAt230) {
     EXPECT_EQ(game->bottomLog(0)->position().x, 2575);
 
     // A minute of flight: every wrap lands at its fixed distance behind the predecessor.
-    std::array<int, Buzzy_Bee::kPairs> wraps{};
-    std::array<float, Buzzy_Bee::kPairs> before{};
-    for (int i = 0; i < Buzzy_Bee::kPairs; ++i) before[i] = game->topLog(i)->position().x;
+    std::array<int, BuzzyBee::kPairs> wraps{};
+    std::array<float, BuzzyBee::kPairs> before{};
+    for (int i = 0; i < BuzzyBee::kPairs; ++i) before[i] = game->topLog(i)->position().x;
     for (int frame = 0; frame < 60 * kFps; ++frame) {
         h.step();
-        for (int i = 0; i < Buzzy_Bee::kPairs; ++i) {
+        for (int i = 0; i < BuzzyBee::kPairs; ++i) {
             const Vec2 top = game->topLog(i)->position();
             const Vec2 bottom = game->bottomLog(i)->position();
             ASSERT_EQ(bottom.x, top.x) << "pair " << i << " frame " << frame;
@@ -41,13 +42,13 @@ TEST_F(BuzzyBeeTest, LogsWrapBehindTheirPredecessorAt225AndPairZeroAt230) {
                 continue;
             }
             ++wraps[i];
-            const int ahead = i == 0 ? Buzzy_Bee::kPairs - 1 : i - 1;
+            const int ahead = i == 0 ? BuzzyBee::kPairs - 1 : i - 1;
             ASSERT_EQ(top.x - game->topLog(ahead)->position().x, i == 0 ? 230 : 225) << "pair " << i << " frame " << frame;
             ASSERT_LT(before[i] - 5, -200) << "pair " << i << " wrapped early";
             before[i] = top.x;
         }
     }
-    for (int i = 0; i < Buzzy_Bee::kPairs; ++i) EXPECT_GE(wraps[i], 3) << "pair " << i;
+    for (int i = 0; i < BuzzyBee::kPairs; ++i) EXPECT_GE(wraps[i], 3) << "pair " << i;
 }
 
 TEST_F(BuzzyBeeTest, APointThatLeftOnTheLeftComesBackOnlyOffScreenRightWhenDrawn) {
@@ -55,14 +56,14 @@ TEST_F(BuzzyBeeTest, APointThatLeftOnTheLeftComesBackOnlyOffScreenRightWhenDrawn
     hideAllLogs();
     tapBee();
     hangBee({116, 5000});  // out of every point's way: nothing is collected
-    std::array<bool, Buzzy_Bee::kPairs> visible{};
-    std::array<bool, Buzzy_Bee::kPairs> leftOnTheLeft{};
-    for (int i = 0; i < Buzzy_Bee::kPairs; ++i) visible[i] = game->beePoint(i)->isVisible();
+    std::array<bool, BuzzyBee::kPairs> visible{};
+    std::array<bool, BuzzyBee::kPairs> leftOnTheLeft{};
+    for (int i = 0; i < BuzzyBee::kPairs; ++i) visible[i] = game->beePoint(i)->isVisible();
     int returns = 0;
     for (int frame = 0; frame < 60 * kFps; ++frame) {
         h.step();
         const bool drawFrame = (h.director().frameCount() - builtAtFrame) % 90 == 0;
-        for (int i = 0; i < Buzzy_Bee::kPairs; ++i) {
+        for (int i = 0; i < BuzzyBee::kPairs; ++i) {
             engine::Sprite* point = game->beePoint(i);
             const Vec2 at = point->position();
             ASSERT_EQ(at, (Vec2{game->topLog(i)->position().x, (buzzy_bee::topLogY[i] + buzzy_bee::bottomLogY[i]) / 2}));
@@ -90,7 +91,7 @@ TEST_F(BuzzyBeeTest, TheScoreHandedToThePopupEqualsThePlusOneLabelsShown) {
     tapBee();
     hangBee({116, 356});
     // Every gap centred on the bee: each point that is out passes through it.
-    for (int i = 0; i < Buzzy_Bee::kPairs; ++i) {
+    for (int i = 0; i < BuzzyBee::kPairs; ++i) {
         game->topLog(i)->setPositionY(356 + 300);
         game->bottomLog(i)->setPositionY(356 - 300);
     }
@@ -120,9 +121,9 @@ TEST_F(BuzzyBeeTest, TheScoreHandedToThePopupEqualsThePlusOneLabelsShown) {
                   },
                   4 * kFps),
               0);
-    EXPECT_EQ(isDefenceHoneyLife, labels.count());
+    EXPECT_EQ(session().honeyLife, labels.count());
     EXPECT_EQ(game->beePoints(), labels.count());
-    LC_DefenceHome* popup = h.find<LC_DefenceHome>();
+    HoneyLifeResult* popup = h.find<HoneyLifeResult>();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(holdsText(*popup, std::to_string(labels.count())));
     h.advance(1.1);

@@ -3,10 +3,11 @@
 #include "BuzzyBeeFixture.h"
 
 #include "games/buzzy_bee/BuzzyBeeTables.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/Level_Screen.h"
-#include "screens/PauseScreen_SnakeHive.h"
+#include "screens/InstructionPopup.h"
+#include "screens/PausePopup.h"
+#include "screens/SelectionScreen.h"
 #include "support/GameHarness.h"
+#include "common/Session.h"
 
 using engine::Vec2;
 
@@ -15,39 +16,39 @@ TEST(BuzzyBeeShell, FirstPlayFromTheSelectionScreenToTheResult) {
     h.toSelection();
     h.tapGameButton(6);
     h.advance(0.2 + 2.0);  // press, then the loading screen's 2 s
-    ASSERT_EQ(h.runningScreen(), "Buzzy_Bee");
-    auto* game = h.screen<Buzzy_Bee>();
+    ASSERT_EQ(h.runningScreen(), "BuzzyBee");
+    auto* game = h.screen<BuzzyBee>();
     ASSERT_NE(game, nullptr);
 
     h.advance(0.6);
-    ASSERT_EQ(h.runningScreen(), "Instruction_Screren");
-    EXPECT_EQ(h.screen<Instruction_Screren>()->textLabel()->string(), Instruction_Screren::textFor(6));
+    ASSERT_EQ(h.runningScreen(), "InstructionPopup");
+    EXPECT_EQ(h.screen<InstructionPopup>()->textLabel()->string(), InstructionPopup::textFor(6));
     h.advance(1.1);
-    h.screen<Instruction_Screren>()->CloseAction();
+    h.screen<InstructionPopup>()->closePressed();
     h.step();
-    ASSERT_EQ(h.runningScreen(), "Buzzy_Bee");
+    ASSERT_EQ(h.runningScreen(), "BuzzyBee");
 
     // One tap, then nothing: the hop runs out (or meets a log) and the result follows.
     h.tap(512, 384);
     EXPECT_EQ(game->runState(), 1);
-    for (int frame = 0; frame < 60 * 3 && h.find<LC_DefenceHome>() == nullptr; ++frame) h.step();
-    EXPECT_NE(h.find<LC_DefenceHome>(), nullptr);
-    EXPECT_TRUE(isdefenceDone);
-    EXPECT_EQ(isDefenceHoneyLife, game->beePoints());
-    EXPECT_FALSE(h.logged("Buzzy_Bee"));
+    for (int frame = 0; frame < 60 * 3 && h.find<HoneyLifeResult>() == nullptr; ++frame) h.step();
+    EXPECT_NE(h.find<HoneyLifeResult>(), nullptr);
+    EXPECT_TRUE(session().wellDone);
+    EXPECT_EQ(session().honeyLife, game->beePoints());
+    EXPECT_FALSE(h.logged("BuzzyBee"));
 }
 
 TEST_F(BuzzyBeeTest, BackKeyLeadsToTheSelectionScreenFromTwoSecondsOn) {
     startGame();
     h.back();
     h.step();
-    EXPECT_STREQ(h.runningScene()->children().front()->className(), "Buzzy_Bee") << "the back key waits 2 s";
+    EXPECT_STREQ(h.runningScene()->children().front()->className(), "BuzzyBee") << "the back key waits 2 s";
     h.advance(1.0);
     h.back();
     h.step();
     EXPECT_FALSE(h.director().events().isEnabled());
     h.advance(0.5);
-    EXPECT_STREQ(h.runningScene()->children().front()->className(), "Level_Screen");
+    EXPECT_STREQ(h.runningScene()->children().front()->className(), "SelectionScreen");
 }
 
 TEST_F(BuzzyBeeTest, PauseButtonPushesThePausePopupAndLeavesTheBackKeyOffAfterResume) {
@@ -60,13 +61,13 @@ TEST_F(BuzzyBeeTest, PauseButtonPushesThePausePopupAndLeavesTheBackKeyOffAfterRe
     EXPECT_EQ(game->runState(), 1);
     EXPECT_FALSE(game->isBackKeyEnabled());
     h.step();
-    auto* popup = dynamic_cast<PauseScreen_SnakeHive*>(h.runningScene()->children().front().get());
+    auto* popup = dynamic_cast<PausePopup*>(h.runningScene()->children().front().get());
     ASSERT_NE(popup, nullptr);
     const Vec2 frozen = game->beeBody()->position();
     h.advance(1.1);
     EXPECT_EQ(game->beeBody()->position(), frozen) << "the hop waits under the popup";
 
-    popup->ResumeAction();
+    popup->resumePressed();
     h.step();
     ASSERT_EQ(h.runningScene()->children().front().get(), game);
     h.back();

@@ -1,5 +1,5 @@
 // A fly hunt game on the headless harness, started as the loading screen starts it after start-up
-// (game 5, compact layout, Scale_XY 0.75), with a finger that smashes flies and drags bees into
+// (game 5, compact layout, spriteScaleX 0.75), with a finger that smashes flies and drags bees into
 // the hive. The fixture steps frame by frame so that it sees every fly arrive (where it started)
 // and, while the guard is on, smashes each fly that is about to reach the jar.
 //
@@ -7,12 +7,12 @@
 // bees are brought into view at a spot that no fly's path crosses.
 #pragma once
 
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
-#include "games/fly_hunt/Fly_Hunt.h"
-#include "results/LC_FlyHunt.h"
+#include "games/fly_hunt/FlyHunt.h"
+#include "games/fly_hunt/FlyHuntResult.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@
 #include <functional>
 #include <string>
 
-class FlyHuntTest : public GameTest<Fly_Hunt> {
+class FlyHuntTest : public GameTest<FlyHunt> {
 protected:
     /// Where a bee is brought to be picked up: below every fly's path to the jar.
     static constexpr engine::Vec2 kPickUp{700, 110};
@@ -34,7 +34,7 @@ protected:
         engine::Vec2 start;
         uint64_t frame = 0;
     };
-    std::array<FlyRecord, Fly_Hunt::kSlots> flies{};
+    std::array<FlyRecord, FlyHunt::kSlots> flies{};
     /// Flies seen coming so far.
     int fliesSeen = 0;
     /// While above 0, every frame smashes each fly due at the jar within this many seconds.
@@ -44,7 +44,7 @@ protected:
 
     /// Runs a new game; by default its instructions count as seen, so play starts at once.
     void startGame(bool instructionsSeen = true) {
-        startUpGlobals(5);
+        startUpSession(5);
         engine::settings().setBool(savekeys::levelFirstTime(5), instructionsSeen);
         flies = {};
         fliesSeen = 0;
@@ -85,7 +85,7 @@ protected:
     /// The slot of the fly due first at the jar, or -1 when no fly is in play.
     int soonestFly() const {
         int best = -1;
-        for (int i = 0; i < Fly_Hunt::kSlots; ++i) {
+        for (int i = 0; i < FlyHunt::kSlots; ++i) {
             if (game->flySlot(i) != nullptr && (best < 0 || remaining(i) < remaining(best))) best = i;
         }
         return best;
@@ -104,7 +104,7 @@ protected:
 
     /// The lowest slot holding a bee that flies freely, or -1.
     int freeBee() const {
-        for (int i = 0; i < Fly_Hunt::kSlots; ++i) {
+        for (int i = 0; i < FlyHunt::kSlots; ++i) {
             const engine::Sprite* bee = game->beeSlot(i);
             if (bee != nullptr && bee->opacity() == fly_hunt::kFreeOpacity) return i;
         }
@@ -159,13 +159,13 @@ protected:
     }
 
     /// Result popups on the game layer.
-    int popups() const { return popupsOnGame<LC_FlyHunt>(); }
+    int popups() const { return popupsOnGame<FlyHuntResult>(); }
 
 private:
     void watch() {
         // Once the game has left for another screen there is nothing more to watch.
         if (!gameAlive()) return;
-        for (int i = 0; i < Fly_Hunt::kSlots; ++i) {
+        for (int i = 0; i < FlyHunt::kSlots; ++i) {
             const engine::Sprite* fly = game->flySlot(i);
             FlyRecord& r = flies[static_cast<size_t>(i)];
             if (fly == nullptr || fly == r.sprite) continue;
@@ -174,7 +174,7 @@ private:
         }
         // The guard waits while the finger is down: a tap would end the touch a test is holding.
         if (guardSeconds <= 0 || h.director().events().isTouchDown()) return;
-        for (int i = 0; i < Fly_Hunt::kSlots; ++i) {
+        for (int i = 0; i < FlyHunt::kSlots; ++i) {
             if (game->flySlot(i) != nullptr && remaining(i) < guardSeconds) smash(i);
         }
     }

@@ -16,8 +16,8 @@ TEST_F(FlyHuntTest, FliesComeEveryOneOrTwoSecondsFromTheirEntryPointsAndReachThe
         uint64_t start;
         int frames;
     };
-    std::array<Walk, Fly_Hunt::kSlots> walking{};
-    std::array<const engine::Sprite*, Fly_Hunt::kSlots> seen{};
+    std::array<Walk, FlyHunt::kSlots> walking{};
+    std::array<const engine::Sprite*, FlyHunt::kSlots> seen{};
     std::set<int> entries;
     std::set<uint64_t> gaps;
     uint64_t lastArrival = 0;  // the frame of the build
@@ -25,7 +25,7 @@ TEST_F(FlyHuntTest, FliesComeEveryOneOrTwoSecondsFromTheirEntryPointsAndReachThe
     for (int frame = 0; frame < 150 * kFps; ++frame) {
         step();
         const uint64_t now = h.director().frameCount();
-        for (int i = 0; i < Fly_Hunt::kSlots; ++i) {
+        for (int i = 0; i < FlyHunt::kSlots; ++i) {
             const engine::Sprite* fly = game->flySlot(i);
             const size_t s = static_cast<size_t>(i);
             if (fly != nullptr && fly != seen[s]) {
@@ -63,7 +63,7 @@ TEST_F(FlyHuntTest, TheFifthFlyAtTheJarEndsTheGameOnceAfterFourStuckFlies) {
     }
     ASSERT_GE(stepUntil([&] { return game->isGameOver(); }, 30 * kFps), 0);
     ASSERT_EQ(popups(), 1);
-    const auto* popup = h.find<LC_FlyHunt>();
+    const auto* popup = h.find<FlyHuntResult>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->parent(), game);
     EXPECT_EQ(popup->localZOrder(), 100);
@@ -88,7 +88,7 @@ TEST_F(FlyHuntTest, ASmashedFlyNeverReachesTheJar) {
     engine::Vec2 smashedAt;
     for (int frame = 0; frame < 40 * kFps; ++frame) {
         step();
-        for (int i = 0; i < Fly_Hunt::kSlots; ++i) {
+        for (int i = 0; i < FlyHunt::kSlots; ++i) {
             const engine::Sprite* fly = game->flySlot(i);
             if (fly == nullptr || !onScreen(centre(fly))) continue;
             const engine::Vec2 at = fly->position();
@@ -113,6 +113,6 @@ TEST_F(FlyHuntTest, ASmashedFlyNeverReachesTheJar) {
     for (int n = 1; n <= kStuckFlyCount; ++n) EXPECT_FALSE(game->stuckFly(n)->isVisible());
     EXPECT_EQ(effectsPlayed("liceDie2.mp3"), smashed);
     int inPlay = 0;
-    for (int i = 0; i < Fly_Hunt::kSlots; ++i) inPlay += game->flySlot(i) != nullptr ? 1 : 0;
+    for (int i = 0; i < FlyHunt::kSlots; ++i) inPlay += game->flySlot(i) != nullptr ? 1 : 0;
     EXPECT_EQ(fliesSeen, smashed + inPlay);
 }

@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
+#include "common/Session.h"
 
 using namespace fly_hunt;
 
@@ -58,12 +59,12 @@ TEST_F(FlyHuntTest, FourBeesMakeAHoneyDropAndFourDropsFillAJar) {
     EXPECT_EQ(full->position(), kJarPos);
     EXPECT_EQ(full->scaleX(), 1.0f);
     EXPECT_EQ(full->localZOrder(), 10);
-    EXPECT_EQ(JarFillCNT, 0);
+    EXPECT_EQ(session().jarsFilled, 0);
     step(kFlightFrames - 1);
-    EXPECT_EQ(JarFillCNT, 0) << "counted only when it lands";
+    EXPECT_EQ(session().jarsFilled, 0) << "counted only when it lands";
     EXPECT_FALSE(game->sparkle()->isActive());
     step(1);
-    EXPECT_EQ(JarFillCNT, 1);
+    EXPECT_EQ(session().jarsFilled, 1);
     EXPECT_EQ(game->jarLabel()->string(), "1");
     EXPECT_TRUE(game->sparkle()->isActive());
     EXPECT_EQ(h.findByPicture("ZQ_FH_JarFull.png"), nullptr);
@@ -74,7 +75,7 @@ TEST_F(FlyHuntTest, FourDeliveriesWhileADropFallsRestartItAndTheCutFallAddsNothi
     guardSeconds = 3;
     auto freeBees = [&] {
         int n = 0;
-        for (int i = 0; i < Fly_Hunt::kSlots; ++i) {
+        for (int i = 0; i < FlyHunt::kSlots; ++i) {
             const engine::Sprite* bee = game->beeSlot(i);
             n += bee != nullptr && bee->opacity() == kFreeOpacity ? 1 : 0;
         }
@@ -135,15 +136,15 @@ TEST_F(FlyHuntTest, AJarStillFlyingWhenTheGameEndsIsNotCounted) {
 
     ASSERT_GE(stepUntil([&] { return game->isGameOver(); }, 4 * kFps), 0);
     EXPECT_NE(h.findByPicture("ZQ_FH_JarFull.png"), nullptr) << "the jar is in the air";
-    EXPECT_EQ(JarFillCNT, 0);
-    const auto* popup = h.find<LC_FlyHunt>();
+    EXPECT_EQ(session().jarsFilled, 0);
+    const auto* popup = h.find<FlyHuntResult>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popupLabel(popup, "Jars"), "0");
     EXPECT_EQ(popupLabel(popup, "Score"), "0");
 
     // It still lands under the popup, too late for the result.
-    ASSERT_GE(stepUntil([&] { return JarFillCNT == 1; }, kFlightFrames), 0);
+    ASSERT_GE(stepUntil([&] { return session().jarsFilled == 1; }, kFlightFrames), 0);
     EXPECT_EQ(game->jarLabel()->string(), "1");
     EXPECT_EQ(popupLabel(popup, "Jars"), "0");
-    EXPECT_EQ(isLevelBestScore[5], 0);
+    EXPECT_EQ(session().bestScores[5], 0);
 }

@@ -3,9 +3,9 @@
 // replay that no longer shows the help.
 #include "engine/Engine.h"
 #include "engine/MenuItem.h"
-#include "games/fly_hunt/Fly_Hunt.h"
-#include "results/LC_FlyHunt.h"
-#include "screens/Instruction_Screren.h"
+#include "games/fly_hunt/FlyHunt.h"
+#include "games/fly_hunt/FlyHuntResult.h"
+#include "screens/InstructionPopup.h"
 #include "support/GameFixture.h"
 #include "support/GameHarness.h"
 
@@ -18,19 +18,19 @@ TEST(FlyHuntShell, FirstPlayShowsTheInstructionsAndTwoHelpPagesThenPlaysToTheRes
     h.toSelection();
     h.tapGameButton(5);
     h.advance(0.2 + 2.0);  // press, then the loading screen's 2 s
-    ASSERT_EQ(h.runningScreen(), "Fly_Hunt");
-    auto* game = h.screen<Fly_Hunt>();
+    ASSERT_EQ(h.runningScreen(), "FlyHunt");
+    auto* game = h.screen<FlyHunt>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->beeSlot(0), nullptr) << "play waits for the help";
 
     h.advance(0.3);
-    ASSERT_EQ(h.runningScreen(), "Instruction_Screren");
-    EXPECT_EQ(h.screen<Instruction_Screren>()->textLabel()->string(), Instruction_Screren::textFor(5));
+    ASSERT_EQ(h.runningScreen(), "InstructionPopup");
+    EXPECT_EQ(h.screen<InstructionPopup>()->textLabel()->string(), InstructionPopup::textFor(5));
     EXPECT_TRUE(game->helpDim()->isVisible());
     h.advance(1.1);
-    h.screen<Instruction_Screren>()->CloseAction();
+    h.screen<InstructionPopup>()->closePressed();
     h.step();
-    ASSERT_EQ(h.runningScreen(), "Fly_Hunt");
+    ASSERT_EQ(h.runningScreen(), "FlyHunt");
 
     // Page 1; a touch anywhere but on the next button does nothing.
     EXPECT_EQ(game->helpDim()->picture(), "FH_HP_Black_1.png");
@@ -56,23 +56,23 @@ TEST(FlyHuntShell, FirstPlayShowsTheInstructionsAndTwoHelpPagesThenPlaysToTheRes
     EXPECT_FALSE(game->helpPanel()->isVisible());
     EXPECT_FALSE(game->helpNext()->isVisible());
     EXPECT_NE(game->beeSlot(0), nullptr) << "the first bee comes as play starts";
-    EXPECT_TRUE(game->isScheduled("Bee_Update_Call"));
+    EXPECT_TRUE(game->isScheduled("moveBees"));
 
     // Nobody smashes: the fifth fly at the jar brings the result popup.
     for (int frame = 0; frame < 60 * 40 && !game->isGameOver(); ++frame) h.step();
     ASSERT_TRUE(game->isGameOver());
-    auto* popup = h.find<LC_FlyHunt>();
+    auto* popup = h.find<FlyHuntResult>();
     ASSERT_NE(popup, nullptr);
     h.advance(1.0);
-    engine::MenuItem* replay = findMenuItem(popup, "ReplyAction");
+    engine::MenuItem* replay = findMenuItem(popup, "replayPressed");
     ASSERT_NE(replay, nullptr);
     h.tapNode(replay);
     h.advance(0.6);
-    ASSERT_EQ(h.runningScreen(), "Fly_Hunt");
-    auto* again = h.screen<Fly_Hunt>();
+    ASSERT_EQ(h.runningScreen(), "FlyHunt");
+    auto* again = h.screen<FlyHunt>();
     EXPECT_FALSE(again->helpDim()->isVisible());
     EXPECT_NE(again->beeSlot(0), nullptr) << "seen once, the help does not come back";
     h.advance(1.0);
-    EXPECT_EQ(h.runningScreen(), "Fly_Hunt");
-    EXPECT_FALSE(h.logged("Fly_Hunt"));
+    EXPECT_EQ(h.runningScreen(), "FlyHunt");
+    EXPECT_FALSE(h.logged("FlyHunt"));
 }

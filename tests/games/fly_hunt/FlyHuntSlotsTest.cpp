@@ -5,6 +5,7 @@
 
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
+#include "common/Session.h"
 
 #include <algorithm>
 #include <memory>
@@ -52,7 +53,7 @@ TEST_F(FlyHuntTest, AfterTwoHundredFliesAndBeesTheSlotRulesStillHold) {
     int beeCount = beeCursor;
     size_t maxNodes = 0;
     std::set<int> beeEntries;
-    std::array<const engine::Sprite*, Fly_Hunt::kSlots> beeSeen{};
+    std::array<const engine::Sprite*, FlyHunt::kSlots> beeSeen{};
     beeSeen[0] = game->beeSlot(0);
     beeSeen[1] = held;
     bool heldSlotReused = false;
@@ -124,7 +125,7 @@ TEST_F(FlyHuntTest, TwentyMinutesOfPlayKeepTheSlotsBoundedAndTheCountersExact) {
         maxNodes = std::max(maxNodes, game->children().size());
         // A bee in view goes into the hive, one a second at most: four take longer than a drop falls.
         if (frame % 30 != 0 || sinceDelivery < kFps) continue;
-        for (int i = 0; i < Fly_Hunt::kSlots; ++i) {
+        for (int i = 0; i < FlyHunt::kSlots; ++i) {
             if (deliver(i, false)) {
                 ++delivered;
                 sinceDelivery = 0;
@@ -139,10 +140,10 @@ TEST_F(FlyHuntTest, TwentyMinutesOfPlayKeepTheSlotsBoundedAndTheCountersExact) {
     EXPECT_GT(delivered, 300);
     EXPECT_EQ(game->hiveZone()->tag(), delivered % 4);
     EXPECT_EQ(game->honeyBar()->percentage(), 25.0f * static_cast<float>(delivered / 4 % 4));
-    EXPECT_EQ(JarFillCNT, delivered / 16);
+    EXPECT_EQ(session().jarsFilled, delivered / 16);
     EXPECT_EQ(game->jarLabel()->string(), std::to_string(delivered / 16));
     int inPlay = 0;
-    for (int i = 0; i < Fly_Hunt::kSlots; ++i) inPlay += game->flySlot(i) != nullptr ? 1 : 0;
+    for (int i = 0; i < FlyHunt::kSlots; ++i) inPlay += game->flySlot(i) != nullptr ? 1 : 0;
     // Every fly that came was smashed once (by the guard or under a bee's pick-up) or is still walking.
     EXPECT_GT(fliesSeen, 600);
     EXPECT_EQ(fliesSeen, effectsPlayed("liceDie2.mp3") + inPlay);

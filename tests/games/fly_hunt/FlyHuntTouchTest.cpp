@@ -2,8 +2,8 @@
 // pause button and the back key, and the input lock of the first seconds.
 #include "FlyHuntFixture.h"
 
-#include "screens/Level_Screen.h"
-#include "screens/PauseScreen_SnakeHive.h"
+#include "screens/PausePopup.h"
+#include "screens/SelectionScreen.h"
 
 #include <set>
 #include <string>
@@ -37,7 +37,7 @@ TEST_F(FlyHuntTest, OneTouchSmashesOrGrabsTheLowestSlotAndWithinASlotTheFly) {
         startGame();
         ASSERT_GE(stepUntil([&] { return game->flySlot(1) != nullptr && game->beeSlot(1) != nullptr; }, 10 * kFps), 0);
         // Only the pair is near the finger (a fly's walk puts it back on its path next frame).
-        for (int i = 0; i < Fly_Hunt::kSlots; ++i) {
+        for (int i = 0; i < FlyHunt::kSlots; ++i) {
             if (engine::Sprite* fly = game->flySlot(i)) fly->setPosition(i == c.flySlot ? kSpot : kAway);
             if (engine::Sprite* bee = game->beeSlot(i)) bee->setPosition(i == c.beeSlot ? kSpot : kAway);
         }
@@ -70,7 +70,7 @@ TEST_F(FlyHuntTest, ADeliveredBeeFliesIntoTheHiveAndCannotBeGrabbedOnTheWay) {
 
     // On its way (opacity 250) a touch on it grabs nothing (the other bees are sent out of the way).
     step(6);
-    for (int i = 0; i < Fly_Hunt::kSlots; ++i) {
+    for (int i = 0; i < FlyHunt::kSlots; ++i) {
         if (engine::Sprite* other = game->beeSlot(i); other != nullptr && other != bee) other->setPosition(kAway);
     }
     const engine::Vec2 at = centre(bee);
@@ -99,7 +99,7 @@ TEST_F(FlyHuntTest, ABeeLetGoOutsideTheHiveFliesOnInItsOwnDirectionFromThere) {
     for (int tries = 0; tries < 60 && directions.size() < 4; ++tries) {
         // One bee of each direction code.
         int slot = -1;
-        for (int i = 0; i < Fly_Hunt::kSlots && slot < 0; ++i) {
+        for (int i = 0; i < FlyHunt::kSlots && slot < 0; ++i) {
             const engine::Sprite* bee = game->beeSlot(i);
             if (bee != nullptr && bee->opacity() == kFreeOpacity && directions.count(bee->tag()) == 0) slot = i;
         }
@@ -149,13 +149,13 @@ TEST_F(FlyHuntTest, ATouchOnThePauseButtonAlsoSmashesOrGrabsAndThenPauses) {
         }
         EXPECT_FALSE(game->isBackKeyEnabled());
         step();
-        ASSERT_EQ(h.runningScene()->children().front()->className(), std::string("PauseScreen_SnakeHive"));
+        ASSERT_EQ(h.runningScene()->children().front()->className(), std::string("PausePopup"));
 
-        // Resumed, the game has no back key any more: only KeyBackOn at the build turned it on.
+        // Resumed, the game has no back key any more: only enableBackKey at the build turned it on.
         advance(1.1);
-        auto* pause = dynamic_cast<PauseScreen_SnakeHive*>(h.runningScene()->children().front().get());
+        auto* pause = dynamic_cast<PausePopup*>(h.runningScene()->children().front().get());
         ASSERT_NE(pause, nullptr);
-        pause->ResumeAction();
+        pause->resumePressed();
         step();
         ASSERT_EQ(h.runningScene()->children().front().get(), game);
         advance(3.0);
@@ -193,5 +193,5 @@ TEST_F(FlyHuntTest, NoTouchInTheFirstSecondAndTheBackKeyAfterTwo) {
     h.back();
     EXPECT_FALSE(h.director().events().isEnabled());
     step(31);
-    EXPECT_EQ(h.runningScene()->children().front()->className(), std::string("Level_Screen"));
+    EXPECT_EQ(h.runningScene()->children().front()->className(), std::string("SelectionScreen"));
 }

@@ -1,7 +1,7 @@
 #include "HiveDefenceFixture.h"
 
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 
@@ -19,7 +19,7 @@ namespace {
 constexpr float kShotSpeed = kShotFlight.y / kShotSeconds;
 constexpr float kSpiderSpeed = (kSpiderStartY - kSpiderLandY) / kSpiderDescentSeconds;
 
-std::vector<int> used(const Defence_Home& game, Sprite* (Defence_Home::*slot)(int) const) {
+std::vector<int> used(const HiveDefence& game, Sprite* (HiveDefence::*slot)(int) const) {
     std::vector<int> out;
     for (int s = 0; s < kSlotCount; ++s) {
         if ((game.*slot)(s) != nullptr) out.push_back(s);
@@ -44,7 +44,7 @@ bool overlapInX(const Rect& a, const Rect& b) { return a.minX() <= b.maxX() && b
 }  // namespace
 
 void DefenceTest::startGame(bool instructionsSeen) {
-    startUpGlobals(4);
+    startUpSession(4);
     engine::settings().setBool(savekeys::levelFirstTime(4), instructionsSeen);
     // A replacing game takes over at the end of the frame runGame steps and starts its clock from the next.
     runGame();
@@ -62,11 +62,11 @@ void DefenceTest::dragQueenTo(float x, float y) {
 }
 
 void DefenceTest::quieten() {
-    for (const char* key : {"weapon_Create", "Spider_Come", "ComeBigSpider", "BigSpider_Web"}) game->unschedule(key);
+    for (const char* key : {"makeShot", "sendSpider", "sendBigSpider", "bigSpiderWeb"}) game->unschedule(key);
     for (int s = 0; s < kSlotCount; ++s) {
-        game->weapon_Null(s);
-        game->Spider_Null(s);
-        game->BigSpider_WebNull(s);
+        game->parkShot(s);
+        game->parkSpider(s);
+        game->parkBigSpiderWeb(s);
     }
 }
 
@@ -76,8 +76,8 @@ int DefenceTest::placeShot(Vec2 at, bool flying) {
     const Vec2 home = queen->position();
     queen->setPosition(at - kShotOffset);
     const int slot = game->nextShotSlot();
-    game->weapon_Create();
-    game->unschedule("weapon_Create");
+    game->makeShot();
+    game->unschedule("makeShot");
     queen->setPosition(home);
     if (!flying) game->shot(slot)->stopAllActions();
     return slot;
@@ -85,8 +85,8 @@ int DefenceTest::placeShot(Vec2 at, bool flying) {
 
 int DefenceTest::placeSpider(Vec2 at) {
     const int slot = game->nextSpiderSlot();
-    game->Spider_Come();
-    game->unschedule("Spider_Come");
+    game->sendSpider();
+    game->unschedule("sendSpider");
     game->spider(slot)->stopAllActions();
     game->spider(slot)->setPosition(at);
     return slot;
@@ -97,7 +97,7 @@ int DefenceTest::placeWeb(Vec2 at) {
     const Vec2 home = big->position();
     big->setPosition(at + Vec2{0, kWebDropBelow});
     const int slot = game->nextWebSlot();
-    game->BigSpider_Web();
+    game->bigSpiderWeb();
     big->setPosition(home);
     game->web(slot)->stopAllActions();
     game->web(slot)->setPosition(at);
@@ -105,15 +105,15 @@ int DefenceTest::placeWeb(Vec2 at) {
 }
 
 void DefenceTest::holdBigSpiderAt(Vec2 at) {
-    game->ComeBigSpider();
-    game->unschedule("BigSpider_Web");
+    game->sendBigSpider();
+    game->unschedule("bigSpiderWeb");
     game->bigSpider()->stopAllActions();
     game->bigSpider()->setPosition(at);
 }
 
-std::vector<int> DefenceTest::usedShots() const { return used(*game, &Defence_Home::shot); }
-std::vector<int> DefenceTest::usedSpiders() const { return used(*game, &Defence_Home::spider); }
-std::vector<int> DefenceTest::usedWebs() const { return used(*game, &Defence_Home::web); }
+std::vector<int> DefenceTest::usedShots() const { return used(*game, &HiveDefence::shot); }
+std::vector<int> DefenceTest::usedSpiders() const { return used(*game, &HiveDefence::spider); }
+std::vector<int> DefenceTest::usedWebs() const { return used(*game, &HiveDefence::web); }
 
 int DefenceTest::nodesInScene() const { return countNodes(h.runningScene()); }
 

@@ -1,5 +1,5 @@
 // Fixture of hive defence: a game on a fresh headless engine, started the way the loading screen
-// starts it (game 4, compact layout, Scale_XY 0.75), with ways to quieten the game's own supply of
+// starts it (game 4, compact layout, spriteScaleX 0.75), with ways to quieten the game's own supply of
 // shots and spiders and to put a shot, a spider or a web exactly where a case needs it.
 //
 // Nothing here assumes the size of a picture: where a case needs two things to meet, it places
@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/Sprite.h"
-#include "games/hive_defence/Defence_Home.h"
+#include "games/hive_defence/HiveDefence.h"
 #include "support/GameFixture.h"
 #include "support/GameHarness.h"
 
@@ -18,7 +18,7 @@
 
 namespace defence_test {
 
-class DefenceTest : public GameTest<Defence_Home, GameHarness> {
+class DefenceTest : public GameTest<HiveDefence, GameHarness> {
 protected:
     void SetUp() override { startGame(); }
 
@@ -35,7 +35,7 @@ protected:
     /// already made is gone: a case then sets up exactly its own.
     void quieten();
     /// Lets the queen fire by herself again (the next shot in 0.3 s).
-    void resumeFire() { game->Call_weaponCreate(); }
+    void resumeFire() { game->shootCycle(); }
     /// A shot in the next shot slot at `at`; with `flying` it goes on up as a shot does, else it stays.
     int placeShot(engine::Vec2 at, bool flying = false);
     /// A spider in the next spider slot at `at`, stopped there (it never lands).
@@ -62,7 +62,7 @@ protected:
 /// under the big spider when nothing else needs her.
 class QueenBot {
 public:
-    QueenBot(GameHarness& h, Defence_Home& game) : h_(h), game_(game) {}
+    QueenBot(GameHarness& h, HiveDefence& game) : h_(h), game_(game) {}
     /// Moves the queen for this frame (a drag, as a finger does).
     void play();
 
@@ -70,7 +70,7 @@ private:
     /// Where a shot would have to leave from to hit x.
     float queenXFor(float x) const;
     GameHarness& h_;
-    Defence_Home& game_;
+    HiveDefence& game_;
 };
 
 }  // namespace defence_test

@@ -1,9 +1,10 @@
 #include "HiveRepairFixture.h"
 
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
+#include "games/hive_repair/HiveRepairSession.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -104,8 +105,8 @@ uint32_t seedDealingEveryCombo() {
         HiveRun probe(0);
         for (uint32_t s = 1; s < 1000; ++s) {
             engine::random().setSeed(s);
-            auto scene = Repair_Hive::createScene();
-            auto* wall = dynamic_cast<Repair_Hive*>(scene->children().front().get());
+            auto scene = HiveRepair::createScene();
+            auto* wall = dynamic_cast<HiveRepair*>(scene->children().front().get());
             std::vector<Combo> dealt;
             for (int k = 1; k <= kBlockCount; ++k) {
                 dealt.push_back({wall->block(k)->tag(), wall->blockRotation(k)});
@@ -122,17 +123,17 @@ uint32_t seedDealingEveryCombo() {
 }
 
 HiveRun::HiveRun(int shape, uint32_t seed, bool instructionsSeen) {
-    startUpGlobals(3);
-    WhichShape = shape;
+    startUpSession(3);
+    hiveRepairSession().shape = shape;
     if (instructionsSeen) engine::settings().setBool(savekeys::levelFirstTime(3), true);
     engine::random().setSeed(seed);
-    engine::director().runWithScene(Repair_Hive::createScene());
+    engine::director().runWithScene(HiveRepair::createScene());
 }
 
-Repair_Hive& HiveRun::game() {
-    auto* layer = harness_.screen<Repair_Hive>();
+HiveRepair& HiveRun::game() {
+    auto* layer = harness_.screen<HiveRepair>();
     if (layer == nullptr) {
-        ADD_FAILURE() << "the running screen is " << harness_.runningScreen() << ", not Repair_Hive";
+        ADD_FAILURE() << "the running screen is " << harness_.runningScreen() << ", not HiveRepair";
         std::abort();
     }
     return *layer;

@@ -4,7 +4,7 @@
 // blocks the conveyor deals.
 #pragma once
 
-#include "games/hive_repair/Repair_Hive.h"
+#include "games/hive_repair/HiveRepair.h"
 #include "support/GameHarness.h"
 
 #include <array>
@@ -48,13 +48,13 @@ uint32_t seedDealingEveryCombo();
 /// One hive repair game, built the way the loading screen builds it, on its own headless engine.
 class HiveRun {
 public:
-    /// Globals as after start-up, WhichShape = shape, instructions already seen, the random source at seed.
+    /// Globals as after start-up, hiveShape = shape, instructions already seen, the random source at seed.
     explicit HiveRun(int shape, uint32_t seed = 1, bool instructionsSeen = true);
 
     /// The engine the game runs on.
     GameHarness& harness() { return harness_; }
     /// The game layer of the running scene (fails the test when it is not there).
-    Repair_Hive& game();
+    HiveRepair& game();
     /// Steps until the conveyor has risen and scrolls (3.7 s after the build, plus a frame).
     void toConveyor();
     /// Steps frames until `done` holds, for at most `seconds` of game time; returns whether it held.

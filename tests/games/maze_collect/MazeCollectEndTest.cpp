@@ -1,7 +1,9 @@
 // Nectar, combs and the two ends of a play area: the target reached (level-up, then the next area
-// with a target 5 higher) and the game lost (LC_DefenceHome, whose replay starts the maze over),
+// with a target 5 higher) and the game lost (HoneyLifeResult, whose replay starts the maze over),
 // with the one `finished` flag that lets only the first of them open a popup.
+#include "games/maze_collect/MazeCollectSession.h"
 #include "MazeCollectFixture.h"
+#include "common/Session.h"
 
 using engine::Vec2;
 
@@ -31,24 +33,24 @@ TEST_F(MazeCollectEnd, TheTenthNectarOfTheAreaLevelsUpAndFreezesTheBee) {
             h.step();
             ASSERT_TRUE(game->nectar()->isVisible());
         }
-        EXPECT_EQ(popups<Level_Up_SnakeCollect>(), 0);
+        EXPECT_EQ(popups<MazeLevelUp>(), 0);
         feed(game->nectar());
         h.step();
         EXPECT_FALSE(game->nectar()->isVisible());
         EXPECT_EQ(game->nectar()->name(), "");
         EXPECT_EQ(game->areaCount(), n);
-        EXPECT_EQ(Snake_HoneyCNT, 4 + n) << "the run's total goes on from the earlier areas";
+        EXPECT_EQ(mazeCollectSession().nectar, 4 + n) << "the run's total goes on from the earlier areas";
         EXPECT_EQ(game->honeyLabel()->string(), std::to_string(4 + n));
         EXPECT_EQ(effectsPlayed("die2.mp3"), n);
     }
-    EXPECT_EQ(popups<Level_Up_SnakeCollect>(), 1);
+    EXPECT_EQ(popups<MazeLevelUp>(), 1);
     EXPECT_TRUE(game->finished());
     EXPECT_TRUE(game->frozen());
     const Vec2 frozenAt = headAt();
     h.step(90);
     EXPECT_EQ(headAt(), frozenAt);
     EXPECT_TRUE(game->nectar()->isVisible()) << "the nectar still comes back, but nothing collects it";
-    EXPECT_EQ(popups<LC_DefenceHome>(), 0);
+    EXPECT_EQ(popups<HoneyLifeResult>(), 0);
 }
 
 TEST_F(MazeCollectEnd, ACombGivesSixBeesAndComesBackAfterASecond) {
@@ -58,7 +60,7 @@ TEST_F(MazeCollectEnd, ACombGivesSixBeesAndComesBackAfterASecond) {
     h.step();
     EXPECT_FALSE(game->comb()->isVisible());
     EXPECT_EQ(game->comb()->name(), "");
-    EXPECT_EQ(Snake_BeeCNT, 8);
+    EXPECT_EQ(mazeCollectSession().bees, 8);
     EXPECT_EQ(game->beePanelLabel()->string(), "8");
     EXPECT_EQ(game->beeLabel()->string(), "8");
     EXPECT_EQ(effectsPlayed("connect_M1.mp3"), 1);
@@ -75,9 +77,9 @@ TEST_F(MazeCollectEnd, AfterACentreBlockGameOverTheBeeFliesOnAndNoSecondPopupOpe
     launchBee();
     putHead(7, 10, "Right");
     h.step(3);  // meets the centre block (7, 11) with no bees to spare
-    ASSERT_EQ(popups<LC_DefenceHome>(), 1);
-    EXPECT_EQ(isDefenceHoneyLife, 0);
-    EXPECT_FALSE(isdefenceDone);
+    ASSERT_EQ(popups<HoneyLifeResult>(), 1);
+    EXPECT_EQ(session().honeyLife, 0);
+    EXPECT_FALSE(session().wellDone);
     EXPECT_EQ(direction(), "Left");
 
     // Under the popup the bee collects on, up to the target: no level-up, no freeze.
@@ -85,9 +87,9 @@ TEST_F(MazeCollectEnd, AfterACentreBlockGameOverTheBeeFliesOnAndNoSecondPopupOpe
     h.step();
     feed(game->nectar());
     h.step();
-    EXPECT_EQ(Snake_HoneyCNT, 2);
+    EXPECT_EQ(mazeCollectSession().nectar, 2);
     EXPECT_EQ(game->areaCount(), 2);
-    EXPECT_EQ(popups<Level_Up_SnakeCollect>(), 0);
+    EXPECT_EQ(popups<MazeLevelUp>(), 0);
     EXPECT_FALSE(game->frozen());
     const Vec2 at = headAt();
     h.step();
@@ -96,9 +98,9 @@ TEST_F(MazeCollectEnd, AfterACentreBlockGameOverTheBeeFliesOnAndNoSecondPopupOpe
     // And out of the field on the left: the flight ends, still with one popup.
     h.step(200);
     EXPECT_LT(headAt().x, 0);
-    EXPECT_FALSE(game->isScheduled("FlyrBee_Update"));
-    EXPECT_EQ(popups<LC_DefenceHome>(), 1);
-    EXPECT_EQ(popups<Level_Up_SnakeCollect>(), 0);
+    EXPECT_FALSE(game->isScheduled("moveBee"));
+    EXPECT_EQ(popups<HoneyLifeResult>(), 1);
+    EXPECT_EQ(popups<MazeLevelUp>(), 0);
 }
 
 namespace {
@@ -116,18 +118,18 @@ TEST_P(MazeCollectContinue, StartsTheNextAreaWithTheTargetFiveHigherAndTheCounts
     const ContinueCase& c = GetParam();
     startGame({.area = c.area, .target = c.target, .honey = 31, .bees = 9});
     launchBee();
-    game->LevelUp_call();
+    game->levelUp();
     h.step(60);  // the popup takes touches after its first second
-    engine::MenuItem* next = findMenuItem(game, "ContinueAction");
+    engine::MenuItem* next = findMenuItem(game, "continuePressed");
     ASSERT_NE(next, nullptr);
     tapOn(next);
     h.step();
 
-    Snake_Collect* nextGame = runningGame();
+    MazeCollect* nextGame = runningGame();
     ASSERT_NE(nextGame, nullptr);
     ASSERT_NE(nextGame, game);
-    EXPECT_EQ(Snake_which_PlayArea, c.nextArea);
-    EXPECT_EQ(SnakeTarget, c.nextTarget);
+    EXPECT_EQ(mazeCollectSession().playArea, c.nextArea);
+    EXPECT_EQ(mazeCollectSession().target, c.nextTarget);
     EXPECT_EQ(nextGame->areaCount(), 0);
     EXPECT_EQ(nextGame->honeyLabel()->string(), "31");
     EXPECT_EQ(nextGame->beeLabel()->string(), "9");
@@ -146,23 +148,23 @@ TEST_F(MazeCollectEnd, ReplayAfterAGameOverStartsAtAreaZeroWithEmptyCountersAndT
     startGame({.area = 3, .target = 25, .honey = 7, .bees = 12});
     launchBee();
     h.step(53);  // out on the right
-    ASSERT_EQ(popups<LC_DefenceHome>(), 1);
-    EXPECT_EQ(isDefenceHoneyLife, 7);
-    EXPECT_EQ(isLevelBestScore[7], 7);
+    ASSERT_EQ(popups<HoneyLifeResult>(), 1);
+    EXPECT_EQ(session().honeyLife, 7);
+    EXPECT_EQ(session().bestScores[7], 7);
     EXPECT_EQ(engine::settings().getInt("isLevelBestScore7"), 7);
     h.step(60);
-    engine::MenuItem* replay = findMenuItem(game, "ReplyAction");
+    engine::MenuItem* replay = findMenuItem(game, "replayPressed");
     ASSERT_NE(replay, nullptr);
     tapOn(replay);
     h.step();
 
-    Snake_Collect* again = runningGame();
+    MazeCollect* again = runningGame();
     ASSERT_NE(again, nullptr);
     ASSERT_NE(again, game);
-    EXPECT_EQ(Snake_which_PlayArea, 0);
-    EXPECT_EQ(Snake_HoneyCNT, 0);
-    EXPECT_EQ(Snake_BeeCNT, 0);
-    EXPECT_EQ(SnakeTarget, 25);
+    EXPECT_EQ(mazeCollectSession().playArea, 0);
+    EXPECT_EQ(mazeCollectSession().nectar, 0);
+    EXPECT_EQ(mazeCollectSession().bees, 0);
+    EXPECT_EQ(mazeCollectSession().target, 25);
     EXPECT_EQ(again->honeyLabel()->string(), "0");
     EXPECT_EQ(again->beePanelLabel()->string(), "0");
     EXPECT_FALSE(again->trap()->isVisible());

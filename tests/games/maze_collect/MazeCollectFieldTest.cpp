@@ -4,6 +4,7 @@
 #include "MazeCollectFixture.h"
 
 #include "engine/Assets.h"
+#include "games/maze_collect/MazeCollectSession.h"
 
 #include <map>
 #include <set>
@@ -34,7 +35,7 @@ constexpr Point kHiddenInC{331, 115};
 constexpr Point kUnderTrap{931, 535};
 
 struct AreaCase {
-    int area;            // Snake_which_PlayArea before the build
+    int area;            // mazePlayArea before the build
     const char* groups;  // the groups it shows
     bool trap;
 };
@@ -46,7 +47,7 @@ class MazeCollectAreas : public MazeCollectTest, public testing::WithParamInterf
 TEST_P(MazeCollectAreas, ShowTheirGroupsCentreBlocksHiddenBlocksAndTrap) {
     const AreaCase& a = GetParam();
     startGame({.area = a.area});
-    EXPECT_EQ(Snake_which_PlayArea, a.area > 6 ? 0 : a.area);
+    EXPECT_EQ(mazeCollectSession().playArea, a.area > 6 ? 0 : a.area);
 
     std::set<Point> active, centres, hidden;
     for (const char* g = a.groups; *g != '\0'; ++g) {
@@ -61,8 +62,8 @@ TEST_P(MazeCollectAreas, ShowTheirGroupsCentreBlocksHiddenBlocksAndTrap) {
     }
 
     std::set<Point> seenActive, seenCentres, seenHidden;
-    for (int r = 0; r < Snake_Collect::kRows; ++r) {
-        for (int c = 0; c < Snake_Collect::kColumns; ++c) {
+    for (int r = 0; r < MazeCollect::kRows; ++r) {
+        for (int c = 0; c < MazeCollect::kColumns; ++c) {
             engine::Sprite* block = game->block(r, c);
             const Point at{block->position().x, block->position().y};
             ASSERT_EQ(at, (Point{31.0f + 60.0f * c, 655.0f - 60.0f * r}));
@@ -104,7 +105,7 @@ TEST_F(MazeCollectTest, TheBeeWaitsFacingRightWithTheCarriedCountsUntilTheFirstT
     EXPECT_EQ(headAt(), (Vec2{811, 355}));
     EXPECT_EQ(direction(), "Right");
     EXPECT_EQ(game->head()->tag(), 1);
-    EXPECT_FALSE(game->isScheduled("FlyrBee_Update"));
+    EXPECT_FALSE(game->isScheduled("moveBee"));
     EXPECT_EQ(game->head()->opacity(), 0) << "the head is only the hit box";
     EXPECT_GT(game->bee()->numberOfRunningActions(), 0) << "the wings beat while it waits";
 
@@ -134,26 +135,26 @@ TEST_F(MazeCollectTest, NectarAndCombAppearOnFreeCellsNamedAfterThem) {
         EXPECT_NE(nectar, comb);
         EXPECT_EQ(game->nectar()->name(), nameOf(nectar));
         EXPECT_EQ(game->comb()->name(), nameOf(comb));
-        game->Honey_Random_Place();
-        game->HoneyNest_Random_Place();
+        game->placeNectar();
+        game->placeComb();
     }
 
     // Two free cells only: (0, 0) "11" and (9, 16) "1017". The comb always takes the cell the
     // nectar left free; the nectar does not look at the comb and lands on its cell as often.
-    for (int r = 0; r < Snake_Collect::kRows; ++r) {
-        for (int c = 0; c < Snake_Collect::kColumns; ++c) activate(r, c);
+    for (int r = 0; r < MazeCollect::kRows; ++r) {
+        for (int c = 0; c < MazeCollect::kColumns; ++c) activate(r, c);
     }
     game->block(0, 0)->setOpacity(0);
     game->block(9, 16)->setOpacity(0);
     const std::set<std::string> free{"11", "1017"};
     int nectarOnComb = 0;
     for (int i = 0; i < 20; ++i) {
-        game->Honey_Random_Place();
+        game->placeNectar();
         ASSERT_TRUE(free.count(game->nectar()->name())) << game->nectar()->name();
         EXPECT_EQ(game->nectar()->name(), nameOf(cellOf(game->nectar())));
         EXPECT_TRUE(game->nectar()->isVisible());
         nectarOnComb += game->nectar()->name() == game->comb()->name();
-        game->HoneyNest_Random_Place();
+        game->placeComb();
         ASSERT_TRUE(free.count(game->comb()->name())) << game->comb()->name();
         EXPECT_NE(game->comb()->name(), game->nectar()->name());
         EXPECT_EQ(game->comb()->name(), nameOf(cellOf(game->comb())));

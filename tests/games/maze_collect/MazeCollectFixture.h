@@ -1,5 +1,5 @@
 // A maze collect game on the headless harness, started as the loading screen starts it after
-// start-up (game 7, compact layout, Scale_XY 0.75), with its first second of locked input past.
+// start-up (game 7, compact layout, spriteScaleX 0.75), with its first second of locked input past.
 //
 // The field's hit tests depend on picture sizes, and most of the art is still a placeholder. So
 // the fixture gives the field the sizes the game is drawn for (kArt below; the head is the real
@@ -8,16 +8,17 @@
 // rules once it exists.
 #pragma once
 
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "games/maze_collect/MazeCollect.h"
+#include "games/maze_collect/MazeCollectSession.h"
 #include "games/maze_collect/MazeCollectTables.h"
-#include "games/maze_collect/Snake_Collect.h"
-#include "results/LC_DefenceHome.h"
-#include "results/Level_Up_SnakeCollect.h"
+#include "games/maze_collect/MazeLevelUp.h"
+#include "results/HoneyLifeResult.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +43,15 @@ struct MazeStart {
     int bees = 0;
 };
 
-class MazeCollectTest : public GameTest<Snake_Collect> {
+class MazeCollectTest : public GameTest<MazeCollect> {
 protected:
     /// Runs a new game from `s`, pins the art sizes, clears nectar and comb and steps through the first second.
     void startGame(MazeStart s = {}) {
-        startUpGlobals(7);
-        Snake_which_PlayArea = s.area;
-        SnakeTarget = s.target;
-        Snake_HoneyCNT = s.honey;
-        Snake_BeeCNT = s.bees;
+        startUpSession(7);
+        mazeCollectSession().playArea = s.area;
+        mazeCollectSession().target = s.target;
+        mazeCollectSession().nectar = s.honey;
+        mazeCollectSession().bees = s.bees;
         engine::settings().setBool(savekeys::levelFirstTime(7), true);
         ASSERT_NO_FATAL_FAILURE(runGame());
         pinArt();
@@ -63,8 +64,8 @@ protected:
     void pinArt() {
         game->head()->setContentSize(kArt::head);
         game->trap()->setContentSize(kArt::trap);
-        for (int r = 0; r < Snake_Collect::kRows; ++r) {
-            for (int c = 0; c < Snake_Collect::kColumns; ++c) {
+        for (int r = 0; r < MazeCollect::kRows; ++r) {
+            for (int c = 0; c < MazeCollect::kColumns; ++c) {
                 game->cellMarker(r, c)->setContentSize(kArt::marker);
                 game->block(r, c)->setContentSize(kArt::block);
             }
@@ -114,9 +115,9 @@ protected:
     }
 
     /// The maze collect layer of the running scene, or nullptr.
-    Snake_Collect* runningGame() const {
+    MazeCollect* runningGame() const {
         engine::Scene* scene = h.runningScene();
         if (scene == nullptr || scene->children().empty()) return nullptr;
-        return dynamic_cast<Snake_Collect*>(scene->children().front().get());
+        return dynamic_cast<MazeCollect*>(scene->children().front().get());
     }
 };

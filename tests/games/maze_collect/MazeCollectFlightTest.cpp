@@ -1,7 +1,9 @@
 // The flight: swipes and what counts as one, the snap onto the grid, the edges of the field,
 // blocks turning the bee back and taking bees, and the trap. Frame counts are exact: the bee
 // moves 4 units every frame from the first touch on, and the field has the fixture's art sizes.
+#include "games/maze_collect/MazeCollectSession.h"
 #include "MazeCollectFixture.h"
+#include "common/Session.h"
 
 #include <ostream>
 
@@ -113,22 +115,22 @@ TEST_P(MazeCollectEdges, LeavingTheFieldEndsTheGameAndTheBeeStaysWhereItLeft) {
     h.step(e.frames - 1);
     EXPECT_EQ(headAt(), e.last);
     EXPECT_EQ(game->bee()->isFlippedX(), e.flippedAfter);
-    EXPECT_EQ(popups<LC_DefenceHome>(), 0);
+    EXPECT_EQ(popups<HoneyLifeResult>(), 0);
 
     h.step();
-    EXPECT_EQ(popups<LC_DefenceHome>(), 1);
+    EXPECT_EQ(popups<HoneyLifeResult>(), 1);
     EXPECT_TRUE(game->finished());
-    EXPECT_FALSE(game->isScheduled("FlyrBee_Update"));
-    EXPECT_EQ(isDefenceHoneyLife, 3);
-    EXPECT_FALSE(isdefenceDone);
+    EXPECT_FALSE(game->isScheduled("moveBee"));
+    EXPECT_EQ(session().honeyLife, 3);
+    EXPECT_FALSE(session().wellDone);
     const Vec2 out = headAt();
     h.step(60);
     EXPECT_EQ(headAt(), out);
     // Not even a snap (a swipe that was under way when the game ended) starts it again.
-    game->FlyrBee_Position();
+    game->placeBee();
     h.step(10);
     EXPECT_EQ(headAt(), out);
-    EXPECT_EQ(popups<LC_DefenceHome>(), 1);
+    EXPECT_EQ(popups<HoneyLifeResult>(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, MazeCollectEdges,
@@ -172,12 +174,12 @@ TEST_P(MazeCollectBlocks, TurnTheBeeBackAndCentreBlocksTakeFiveBees) {
     h.step();
     EXPECT_EQ(direction(), b.turned);
     EXPECT_EQ(effectsPlayed("newStar1.mp3"), knocked);
-    EXPECT_EQ(Snake_BeeCNT, b.beesAfter);
+    EXPECT_EQ(mazeCollectSession().bees, b.beesAfter);
     EXPECT_EQ(game->beePanelLabel()->string(), std::to_string(b.beesAfter));
     EXPECT_EQ(game->beeLabel()->string(), std::to_string(b.beesAfter));
-    EXPECT_EQ(popups<LC_DefenceHome>(), b.gameOver ? 1 : 0);
+    EXPECT_EQ(popups<HoneyLifeResult>(), b.gameOver ? 1 : 0);
     EXPECT_EQ(game->finished(), b.gameOver);
-    EXPECT_FALSE(isdefenceDone);
+    EXPECT_FALSE(session().wellDone);
 
     // The bee flies on, the way it was turned, even when the game is lost.
     const Vec2 at = headAt();
@@ -217,14 +219,14 @@ TEST_P(MazeCollectTrap, CatchesTheBeeBeforeTheBlockUnderItFromEverySide) {
     launchBee();
     putHead(t.fromRow, t.fromCol, t.direction);
     h.step(t.frames - 1);
-    EXPECT_EQ(popups<LC_DefenceHome>(), 0);
+    EXPECT_EQ(popups<HoneyLifeResult>(), 0);
 
     h.step();
-    EXPECT_EQ(popups<LC_DefenceHome>(), 1);
-    EXPECT_EQ(isDefenceHoneyLife, 4);
+    EXPECT_EQ(popups<HoneyLifeResult>(), 1);
+    EXPECT_EQ(session().honeyLife, 4);
     EXPECT_EQ(direction(), t.direction) << "the block under the trap was never met";
     EXPECT_EQ(effectsPlayed("newStar1.mp3"), 1) << "only the game-over popup's sound";
-    EXPECT_FALSE(game->isScheduled("FlyrBee_Update"));
+    EXPECT_FALSE(game->isScheduled("moveBee"));
     // Swallowed: into the trap's middle, shrinking to nothing in 0.2 s, and there it stays.
     h.step(12);
     EXPECT_EQ(headAt(), (Vec2{932, 541}));
@@ -245,6 +247,6 @@ TEST_F(MazeCollectTest, AHiddenTrapCatchesNothing) {
     putHead(2, 13, "Right");
     // Row 2 of area 1 is open to the edge: the bee crosses the trap's place, never drawn here.
     h.step(53);
-    EXPECT_EQ(popups<LC_DefenceHome>(), 1);
+    EXPECT_EQ(popups<HoneyLifeResult>(), 1);
     EXPECT_EQ(headAt(), (Vec2{1023, 535}));
 }

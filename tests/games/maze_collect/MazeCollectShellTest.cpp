@@ -2,8 +2,9 @@
 // pause button, the pause popup's replay, and the back key.
 #include "MazeCollectFixture.h"
 
-#include "screens/Instruction_Screren.h"
-#include "screens/PauseScreen_SnakeHive.h"
+#include "games/maze_collect/MazeCollectSession.h"
+#include "screens/InstructionPopup.h"
+#include "screens/PausePopup.h"
 #include "support/GameHarness.h"
 
 using engine::Vec2;
@@ -11,24 +12,24 @@ using engine::Vec2;
 TEST(MazeCollectShell, FirstPlayFromTheMenuStartsAtTargetTenWithTheInstructions) {
     GameHarness h;
     h.toSelection();
-    SnakeTarget = 40;  // left over from an earlier run
+    mazeCollectSession().target = 40;  // left over from an earlier run
     h.tapGameButton(7);
     h.advance(0.2 + 2.0);  // press, then the loading screen's 2 s
-    ASSERT_EQ(h.runningScreen(), "Snake_Collect");
-    EXPECT_EQ(SnakeTarget, 10);
-    EXPECT_EQ(Snake_which_PlayArea, 0);
-    auto* game = h.screen<Snake_Collect>();
+    ASSERT_EQ(h.runningScreen(), "MazeCollect");
+    EXPECT_EQ(mazeCollectSession().target, 10);
+    EXPECT_EQ(mazeCollectSession().playArea, 0);
+    auto* game = h.screen<MazeCollect>();
 
     h.advance(0.5);
-    ASSERT_EQ(h.runningScreen(), "Instruction_Screren");
-    EXPECT_EQ(h.screen<Instruction_Screren>()->textLabel()->string(), Instruction_Screren::textFor(7));
+    ASSERT_EQ(h.runningScreen(), "InstructionPopup");
+    EXPECT_EQ(h.screen<InstructionPopup>()->textLabel()->string(), InstructionPopup::textFor(7));
     h.advance(1.0);
-    h.tapNode(h.screen<Instruction_Screren>()->closeButton());
+    h.tapNode(h.screen<InstructionPopup>()->closeButton());
     h.step();
-    ASSERT_EQ(h.runningScreen(), "Snake_Collect");
-    EXPECT_EQ(h.screen<Snake_Collect>(), game);
+    ASSERT_EQ(h.runningScreen(), "MazeCollect");
+    EXPECT_EQ(h.screen<MazeCollect>(), game);
     EXPECT_EQ(game->head()->tag(), 1) << "the bee still waits";
-    EXPECT_FALSE(h.logged("Snake_Collect"));
+    EXPECT_FALSE(h.logged("MazeCollect"));
 }
 
 TEST_F(MazeCollectTest, TheFirstTouchOnThePauseButtonStartsTheBeeAndPausesTheGame) {
@@ -38,7 +39,7 @@ TEST_F(MazeCollectTest, TheFirstTouchOnThePauseButtonStartsTheBeeAndPausesTheGam
     EXPECT_EQ(game->head()->tag(), 2);
     EXPECT_EQ(effectsPlayed("tap button.mp3"), 1);
     h.step();  // one frame of flight before the push takes effect
-    auto* popup = dynamic_cast<PauseScreen_SnakeHive*>(h.runningScene()->children().front().get());
+    auto* popup = dynamic_cast<PausePopup*>(h.runningScene()->children().front().get());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(headAt(), (Vec2{815, 355}));
     h.advance(1.5);
@@ -49,12 +50,12 @@ TEST_F(MazeCollectTest, TheFirstTouchOnThePauseButtonStartsTheBeeAndPausesTheGam
     const engine::Rect box = replay->worldBoundingBox();
     h.tap(box.midX(), box.midY());
     h.step();
-    Snake_Collect* again = runningGame();
+    MazeCollect* again = runningGame();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(Snake_which_PlayArea, 0);
-    EXPECT_EQ(Snake_HoneyCNT, 0);
-    EXPECT_EQ(Snake_BeeCNT, 0);
-    EXPECT_EQ(SnakeTarget, 30);
+    EXPECT_EQ(mazeCollectSession().playArea, 0);
+    EXPECT_EQ(mazeCollectSession().nectar, 0);
+    EXPECT_EQ(mazeCollectSession().bees, 0);
+    EXPECT_EQ(mazeCollectSession().target, 30);
     EXPECT_EQ(again->honeyLabel()->string(), "0");
     EXPECT_FALSE(again->trap()->isVisible());
 }
@@ -64,10 +65,10 @@ TEST_F(MazeCollectTest, ResumeLetsTheBeeFlyOn) {
     const engine::Rect pause = game->pauseButton()->boundingBox();
     h.tap(pause.midX(), pause.midY());
     h.step();
-    auto* popup = dynamic_cast<PauseScreen_SnakeHive*>(h.runningScene()->children().front().get());
+    auto* popup = dynamic_cast<PausePopup*>(h.runningScene()->children().front().get());
     ASSERT_NE(popup, nullptr);
     h.advance(1.0);
-    popup->ResumeAction();
+    popup->resumePressed();
     h.step();
     ASSERT_EQ(runningGame(), game);
     h.step(5);
@@ -83,5 +84,5 @@ TEST_F(MazeCollectTest, BackKeyLeadsToTheSelectionScreenFromTwoSecondsOn) {
     h.back();
     EXPECT_FALSE(h.director().events().isEnabled());
     h.advance(0.5);
-    EXPECT_STREQ(h.runningScene()->children().front()->className(), "Level_Screen");
+    EXPECT_STREQ(h.runningScene()->children().front()->className(), "SelectionScreen");
 }

@@ -40,10 +40,10 @@ TEST_F(NectarHuntTest, TheBirdFliesItsSixFlightsOnTheirOwnTimes) {
         // Nobody touches the screen: the bird climbs 3 a frame from -200 and is above 1000 after 401 frames.
         h.step(400);
         EXPECT_FLOAT_EQ(bird->position().y, 1000);
-        EXPECT_TRUE(game->isScheduled("Bird_Update"));
+        EXPECT_TRUE(game->isScheduled("moveBird"));
         h.step();
         EXPECT_FLOAT_EQ(bird->position().y, 1003);
-        EXPECT_FALSE(game->isScheduled("Bird_Update"));
+        EXPECT_FALSE(game->isScheduled("moveBird"));
         nextStart += 401 + 10 * kFps;
     }
 }
@@ -51,7 +51,7 @@ TEST_F(NectarHuntTest, TheBirdFliesItsSixFlightsOnTheirOwnTimes) {
 TEST_F(NectarHuntTest, TheBirdClimbsThreeWhileTheGardenScrollsDownEightUpAndFiveOnceTheFingerLifts) {
     startPlaying();
     // Wait for a rising flight.
-    while (!(game->isScheduled("Bird_Update") && game->birdSprite()->position().y < 0)) {
+    while (!(game->isScheduled("moveBird") && game->birdSprite()->position().y < 0)) {
         h.step();
         ASSERT_LT(frame(), 10 * 60 * kFps);
     }
@@ -75,7 +75,7 @@ TEST_F(NectarHuntTest, TheBirdClimbsThreeWhileTheGardenScrollsDownEightUpAndFive
 
 TEST_F(NectarHuntTest, TheBirdHitsAtMostOncePerFourSeconds) {
     startPlaying();
-    game->unschedule("Bird_Fly_Come");  // the test holds the bird on the bee itself
+    game->unschedule("sendBird");  // the test holds the bird on the bee itself
     startScrollingDown();
     birdOnBee();
     h.step();
@@ -87,7 +87,7 @@ TEST_F(NectarHuntTest, TheBirdHitsAtMostOncePerFourSeconds) {
     EXPECT_EQ(game->beeSprite()->opacity(), 250);
     EXPECT_EQ(game->hitSpark()->position(), bee());
     EXPECT_TRUE(game->hitSpark()->isActive());
-    EXPECT_TRUE(game->isScheduled("Bee_Allow_freeFly"));
+    EXPECT_TRUE(game->isScheduled("letBeeFly"));
 
     // The bird blinks four times: 180 after 0.1 s, 255 after 0.2 s, done after 0.8 s.
     std::vector<int> opacities;

@@ -1,6 +1,7 @@
 // The countdown, the 90 s timer and the end of the game, by time or by the last life, with
 // exactly one result popup whatever comes after.
 #include "NectarHuntFixture.h"
+#include "common/Session.h"
 
 using engine::Vec2;
 
@@ -44,7 +45,7 @@ TEST_F(NectarHuntTest, TheTimerTurnsRedAfter45sAndTheGameEnds90Point2sAfterTheCo
     startScrollingDown();
     openFlowerAt(3, bee() + Vec2{0, 5});
     h.step();
-    ASSERT_EQ(Neture_BeeFarmHoneyCNT, 1);
+    ASSERT_EQ(session().honeyScore, 1);
     h.touchUp(game->touchPoint().x, game->touchPoint().y);
     grabBee();
 
@@ -72,16 +73,16 @@ TEST_F(NectarHuntTest, TheTimerTurnsRedAfter45sAndTheGameEnds90Point2sAfterTheCo
     EXPECT_TRUE(holdsText(*popups().front(), "1"));
 
     // The flowers and the bird go on under the popup; a second end adds nothing.
-    EXPECT_TRUE(game->isScheduled("FlowerCome_Animation"));
-    game->TimesUp();
+    EXPECT_TRUE(game->isScheduled("openFlowerAnimation"));
+    game->timeUp();
     h.advance(30);
     EXPECT_EQ(popups().size(), 1u);
-    EXPECT_EQ(Neture_BeeFarmHoneyCNT, 1);
+    EXPECT_EQ(session().honeyScore, 1);
 }
 
 TEST_F(NectarHuntTest, TheLastLifeEndsTheGameOnceAndLaterHitsOrTheTimerAddNothing) {
     startPlaying();
-    game->unschedule("Bird_Fly_Come");  // the test holds the bird on the bee itself
+    game->unschedule("sendBird");  // the test holds the bird on the bee itself
     startScrollingDown();
     auto stepOnBird = [&](int frames) {
         for (int f = 0; f < frames; ++f) {
@@ -97,7 +98,7 @@ TEST_F(NectarHuntTest, TheLastLifeEndsTheGameOnceAndLaterHitsOrTheTimerAddNothin
     EXPECT_TRUE(game->isGameOver());
     ASSERT_EQ(popups().size(), 1u);
     EXPECT_FALSE(game->isScrolling());
-    EXPECT_FALSE(game->isScheduled("View_Update"));
+    EXPECT_FALSE(game->isScheduled("scrollGarden"));
     // The last life does not let go of the bee: once the popup's first second is over, the held
     // finger can scroll the garden again and the bird can touch the bee again.
     EXPECT_TRUE(game->isDragging());

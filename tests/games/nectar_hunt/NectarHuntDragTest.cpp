@@ -1,6 +1,7 @@
 // Dragging the bee: the direction test and its reference point, scrolling that goes on while the
 // finger rests, the bee's box, and drags that never scroll.
 #include "NectarHuntFixture.h"
+#include "common/Session.h"
 
 #include <ostream>
 
@@ -68,12 +69,12 @@ TEST_F(NectarHuntTest, ScrollingGoesOnWhileTheFingerRestsAndStopsWhenItLifts) {
     startScrollingDown();
     h.step(30);
     EXPECT_FLOAT_EQ(game->pageSprite(2)->position().y, 384 - 30 * 5);
-    EXPECT_TRUE(game->isScheduled("View_Update"));
+    EXPECT_TRUE(game->isScheduled("scrollGarden"));
 
     h.touchUp(game->touchPoint().x, game->touchPoint().y);
     EXPECT_FALSE(game->isScrolling());
     EXPECT_FALSE(game->isDragging());
-    EXPECT_FALSE(game->isScheduled("View_Update"));
+    EXPECT_FALSE(game->isScheduled("scrollGarden"));
     EXPECT_EQ(game->birdClimb(), 5);
     const std::vector<float> before = pageYs();
     h.step(10);
@@ -102,7 +103,7 @@ TEST_F(NectarHuntTest, ASidewaysDragMovesTheBeeButNeverScrollsCollectsOrMeetsThe
     EXPECT_FLOAT_EQ(bee().x, 947);
     EXPECT_FALSE(game->isScrolling());
     EXPECT_EQ(pageYs(), pages);
-    EXPECT_EQ(Neture_BeeFarmHoneyCNT, 0);
+    EXPECT_EQ(session().honeyScore, 0);
     EXPECT_EQ(game->flowerSprite(1)->name(), "Open");
     EXPECT_EQ(game->livesLeft(), 3);
     EXPECT_EQ(vibrations(), 0);

@@ -1,5 +1,5 @@
 // A nectar hunt game on the headless harness, started as the loading screen starts it after
-// start-up (game 2, compact layout, Scale_XY 0.75), with a finger that holds and drags the bee.
+// start-up (game 2, compact layout, spriteScaleX 0.75), with a finger that holds and drags the bee.
 //
 // Frame numbers count from the build, which happens before the first frame: the countdown takes
 // its first step in frame 1 and ends in frame 168 (2.8 s), input is live from frame 60 (1 s).
@@ -10,15 +10,15 @@
 // true of the placeholders and of the art.
 #pragma once
 
-#include "app/Globals.h"
-#include "app/SaveKeys.h"
+#include "common/SaveKeys.h"
+#include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "games/nectar_hunt/Neture_Hunt.h"
-#include "results/LC_Neture_BeeFarming.h"
+#include "games/nectar_hunt/NectarHunt.h"
+#include "results/HoneyScoreResult.h"
 #include "support/GameFixture.h"
 #include "support/GameHarness.h"
 
@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-class NectarHuntTest : public GameTest<Neture_Hunt, GameHarness> {
+class NectarHuntTest : public GameTest<NectarHunt, GameHarness> {
 protected:
     static constexpr int kFps = 60;
     /// The frame in which the countdown ends and the timer starts.
@@ -35,7 +35,7 @@ protected:
 
     /// Runs a new game; by default the instructions count as seen, so the countdown starts at once.
     void startGame(bool instructionsSeen = true) {
-        startUpGlobals(2);
+        startUpSession(2);
         if (instructionsSeen) engine::settings().setBool(savekeys::levelFirstTime(2), true);
         runGame();
     }
@@ -76,18 +76,18 @@ protected:
     void openFlowerAt(int n, engine::Vec2 p) {
         engine::Sprite* flower = game->flowerSprite(n);
         flower->setPosition(p);
-        flower->setScale(Scale_XY, 1.0f);
-        game->Flower_Open(n);
+        flower->setScale(session().spriteScaleX, 1.0f);
+        game->openFlower(n);
         game->honeyPoint(n)->setVisible(true);
     }
 
     /// The bird's top edge just above the bee, so the boxes meet whatever the bird's size.
     void birdOnBee() { game->birdSprite()->setPosition(bee() + engine::Vec2{0, 20}); }
 
-    std::vector<LC_Neture_BeeFarming*> popups() const {
-        std::vector<LC_Neture_BeeFarming*> out;
+    std::vector<HoneyScoreResult*> popups() const {
+        std::vector<HoneyScoreResult*> out;
         for (const auto& child : game->children()) {
-            if (auto* popup = dynamic_cast<LC_Neture_BeeFarming*>(child.get())) out.push_back(popup);
+            if (auto* popup = dynamic_cast<HoneyScoreResult*>(child.get())) out.push_back(popup);
         }
         return out;
     }
@@ -105,7 +105,7 @@ protected:
     /// Centre y of pages 1..3, index 0 unused.
     std::vector<float> pageYs() const {
         std::vector<float> ys{0};
-        for (int p = 1; p <= Neture_Hunt::kPages; ++p) ys.push_back(game->pageSprite(p)->position().y);
+        for (int p = 1; p <= NectarHunt::kPages; ++p) ys.push_back(game->pageSprite(p)->position().y);
         return ys;
     }
 };

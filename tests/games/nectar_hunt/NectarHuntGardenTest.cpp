@@ -3,6 +3,7 @@
 #include "NectarHuntFixture.h"
 
 #include "games/nectar_hunt/NectarHuntTables.h"
+#include "common/Session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +15,9 @@ namespace {
 
 /// The pages stand exactly one page apart and cover the screen, and every flower whose centre is
 /// on screen lies on its own page, in its own column.
-::testing::AssertionResult gardenIsWhole(const Neture_Hunt& game) {
+::testing::AssertionResult gardenIsWhole(const NectarHunt& game) {
     std::vector<float> ys;
-    for (int p = 1; p <= Neture_Hunt::kPages; ++p) {
+    for (int p = 1; p <= NectarHunt::kPages; ++p) {
         const engine::Sprite* page = game.pageSprite(p);
         if (page->position().x != 512) return ::testing::AssertionFailure() << "page " << p << " left its column";
         ys.push_back(page->position().y);
@@ -28,7 +29,7 @@ namespace {
     if (ys[0] - 384 > 0 || ys[2] + 384 < 768) {
         return ::testing::AssertionFailure() << "the screen is not covered: pages from " << ys[0] - 384 << " to " << ys[2] + 384;
     }
-    for (int n = 1; n <= Neture_Hunt::kFlowers; ++n) {
+    for (int n = 1; n <= NectarHunt::kFlowers; ++n) {
         const Vec2 at = game.flowerSprite(n)->position();
         if (at.x != game.flowerPos(n).x) return ::testing::AssertionFailure() << "flower " << n << " left its column";
         if (at.y < 0 || at.y > 768) continue;
@@ -74,7 +75,7 @@ TEST_F(NectarHuntTest, TenMinutesOfScrollingEachWayLeaveTheGardenWhole) {
     };
     for (const Leg& leg : {Leg{51, "Down"}, Leg{-102, "Up"}}) {
         SCOPED_TRACE(leg.direction);
-        const int honeyBefore = Neture_BeeFarmHoneyCNT;
+        const int honeyBefore = session().honeyScore;
         moveBy(0, leg.dy);
         ASSERT_EQ(game->pageSprite(1)->name(), leg.direction);
         for (int f = 0; f < 10 * 60 * kFps; ++f) {
@@ -82,7 +83,7 @@ TEST_F(NectarHuntTest, TenMinutesOfScrollingEachWayLeaveTheGardenWhole) {
             ASSERT_TRUE(gardenIsWhole(*game)) << "after " << f + 1 << " frames";
         }
         EXPECT_TRUE(game->isScrolling());
-        EXPECT_GT(Neture_BeeFarmHoneyCNT, honeyBefore) << "open flowers keep passing under the bee";
+        EXPECT_GT(session().honeyScore, honeyBefore) << "open flowers keep passing under the bee";
     }
     EXPECT_FALSE(game->isGameOver());
 }
@@ -95,10 +96,10 @@ TEST_F(NectarHuntTest, TwoOpenFlowersUnderTheBeeAreBothCollectedInOneFrame) {
     openFlowerAt(1, target + Vec2{0, 5});
     openFlowerAt(11, target + Vec2{0, 5});
     game->flowerSprite(12)->setPosition(target + Vec2{0, 5});
-    game->flowerSprite(12)->setScale(Scale_XY, 1.0f);
+    game->flowerSprite(12)->setScale(session().spriteScaleX, 1.0f);
     h.step();
 
-    EXPECT_EQ(Neture_BeeFarmHoneyCNT, 2);
+    EXPECT_EQ(session().honeyScore, 2);
     EXPECT_EQ(game->honeyLabel()->string(), "2");
     EXPECT_EQ(effectsPlayed("connect_M1.mp3"), 2);
     for (int n : {1, 11}) {
@@ -128,7 +129,7 @@ TEST_F(NectarHuntTest, ARandomFlowerOpensEveryTwoSecondsHoldsNectarAndClosesAfte
     startGame();
     auto growing = [this] {
         std::vector<int> out;
-        for (int n = 1; n <= Neture_Hunt::kFlowers; ++n) {
+        for (int n = 1; n <= NectarHunt::kFlowers; ++n) {
             if (game->flowerSprite(n)->numberOfRunningActions() > 0) out.push_back(n);
         }
         return out;
@@ -153,12 +154,12 @@ TEST_F(NectarHuntTest, ARandomFlowerOpensEveryTwoSecondsHoldsNectarAndClosesAfte
 
     // Collected on the way, it closes at once and replays its closing at 11.5 s all the same.
     // (No more picks from here, so that this flower is left to its own waits.)
-    game->unschedule("FlowerCome_Animation");
+    game->unschedule("openFlowerAnimation");
     stepTo(5 * kFps);
     startScrollingDown();
     flower->setPosition(bee() + Vec2{0, 5});
     h.step();
-    EXPECT_EQ(Neture_BeeFarmHoneyCNT, 1);
+    EXPECT_EQ(session().honeyScore, 1);
     EXPECT_EQ(flower->name(), "Close");
     h.touchUp(game->touchPoint().x, game->touchPoint().y);
     stepTo(2 * kFps + 690);

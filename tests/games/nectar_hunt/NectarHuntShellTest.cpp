@@ -2,11 +2,12 @@
 // two-page overlay, the pause button, the back key and the replay from the result popup.
 #include "NectarHuntFixture.h"
 
-#include "app/GameCatalog.h"
+#include "common/GameCatalog.h"
 #include "engine/MenuItem.h"
-#include "screens/Instruction_Screren.h"
-#include "screens/Level_Screen.h"
-#include "screens/PauseScreen_SnakeHive.h"
+#include "screens/InstructionPopup.h"
+#include "screens/PausePopup.h"
+#include "screens/SelectionScreen.h"
+#include "common/Session.h"
 
 #include <algorithm>
 
@@ -15,21 +16,21 @@ using engine::Vec2;
 TEST_F(NectarHuntTest, FirstPlayShowsTheInstructionsThenTheOverlayWhoseSecondNextStartsTheGame) {
     startGame(false);
     EXPECT_EQ(game->countdownSprite()->numberOfRunningActions(), 0);
-    EXPECT_FALSE(game->isScheduled("FlowerCome_Animation"));
+    EXPECT_FALSE(game->isScheduled("openFlowerAnimation"));
     stepTo(11);
-    EXPECT_EQ(h.runningScreen(), "Neture_Hunt");
+    EXPECT_EQ(h.runningScreen(), "NectarHunt");
     EXPECT_FALSE(game->overlayBack()->isVisible());
     stepTo(12);
-    ASSERT_EQ(h.runningScreen(), "Instruction_Screren");
+    ASSERT_EQ(h.runningScreen(), "InstructionPopup");
     for (engine::Sprite* sprite : {game->overlayBack(), game->overlayPicture(), game->nextButton()}) {
         EXPECT_TRUE(sprite->isVisible());
     }
     EXPECT_EQ(game->overlayPicture()->picture(), "NH_Instruction_1.png");
 
     h.advance(1.1);
-    h.screen<Instruction_Screren>()->CloseAction();
+    h.screen<InstructionPopup>()->closePressed();
     h.step();
-    ASSERT_EQ(h.runningScreen(), "Neture_Hunt");
+    ASSERT_EQ(h.runningScreen(), "NectarHunt");
     h.advance(1.0);  // the game's own first second, which waited under the popup
     ASSERT_TRUE(engine::director().events().isEnabled());
 
@@ -40,7 +41,7 @@ TEST_F(NectarHuntTest, FirstPlayShowsTheInstructionsThenTheOverlayWhoseSecondNex
     const Vec2 pause = centre(game->pauseButton());
     h.tap(pause.x, pause.y);
     h.step();
-    EXPECT_EQ(h.runningScreen(), "Neture_Hunt");
+    EXPECT_EQ(h.runningScreen(), "NectarHunt");
 
     const int taps = h.tapSounds();
     const Vec2 next = centre(game->nextButton());
@@ -57,8 +58,8 @@ TEST_F(NectarHuntTest, FirstPlayShowsTheInstructionsThenTheOverlayWhoseSecondNex
         EXPECT_FALSE(sprite->isVisible());
     }
     EXPECT_EQ(game->countdownSprite()->numberOfRunningActions(), 1);
-    EXPECT_TRUE(game->isScheduled("FlowerCome_Animation"));
-    EXPECT_TRUE(game->isScheduled("Bird_Fly_Come"));
+    EXPECT_TRUE(game->isScheduled("openFlowerAnimation"));
+    EXPECT_TRUE(game->isScheduled("sendBird"));
     h.advance(2.8);
     h.touchDown(bee().x, bee().y);
     EXPECT_TRUE(game->isDragging());
@@ -67,13 +68,13 @@ TEST_F(NectarHuntTest, FirstPlayShowsTheInstructionsThenTheOverlayWhoseSecondNex
 TEST_F(NectarHuntTest, PlayedBeforeTheCountdownStartsAtOnceWithoutInstructions) {
     startGame(true);
     EXPECT_EQ(game->countdownSprite()->numberOfRunningActions(), 1);
-    EXPECT_TRUE(game->isScheduled("FlowerCome_Animation"));
-    EXPECT_TRUE(game->isScheduled("Bird_Fly_Come"));
-    EXPECT_FALSE(game->isScheduled("Open_Instruction"));
+    EXPECT_TRUE(game->isScheduled("openFlowerAnimation"));
+    EXPECT_TRUE(game->isScheduled("sendBird"));
+    EXPECT_FALSE(game->isScheduled("openInstructions"));
     h.advance(1.0);
-    EXPECT_EQ(h.runningScreen(), "Neture_Hunt");
+    EXPECT_EQ(h.runningScreen(), "NectarHunt");
     EXPECT_FALSE(game->overlayBack()->isVisible());
-    EXPECT_EQ(Neture_BeeFarmHoneyCNT, 0);
+    EXPECT_EQ(session().honeyScore, 0);
     EXPECT_EQ(game->livesLabel()->string(), "3");
     EXPECT_EQ(game->honeyLabel()->string(), "0");
 }
@@ -86,14 +87,14 @@ TEST_F(NectarHuntTest, ThePauseButtonFreezesTheGameUnderThePausePopup) {
     EXPECT_FALSE(engine::director().events().isEnabled());
     EXPECT_EQ(h.tapSounds(), taps + 1);
     h.step();
-    ASSERT_EQ(h.runningScreen(), "PauseScreen_SnakeHive");
+    ASSERT_EQ(h.runningScreen(), "PausePopup");
     const float percentage = game->timerBar()->percentage();
     h.advance(5);
     EXPECT_EQ(game->timerBar()->percentage(), percentage);
 
-    h.screen<PauseScreen_SnakeHive>()->ResumeAction();
+    h.screen<PausePopup>()->resumePressed();
     h.step();
-    ASSERT_EQ(h.runningScreen(), "Neture_Hunt");
+    ASSERT_EQ(h.runningScreen(), "NectarHunt");
     h.step();
     EXPECT_LT(game->timerBar()->percentage(), percentage);
 }
@@ -104,20 +105,20 @@ TEST_F(NectarHuntTest, TheBackKeyLeadsToTheSelectionScreen) {
     h.back();
     EXPECT_FALSE(engine::director().events().isEnabled());
     h.advance(0.6);
-    EXPECT_EQ(h.runningScreen(), "Level_Screen");
+    EXPECT_EQ(h.runningScreen(), "SelectionScreen");
 }
 
 TEST(NectarHuntShell, FromTheSelectionScreenToTheGameAndAgainFromItsResult) {
     GameHarness h;
     h.toSelection();
     h.tapGameButton(2);
-    EXPECT_EQ(isSelectedLevel, 2);
+    EXPECT_EQ(session().currentGame, 2);
     h.advance(0.2 + 2.0);  // press, then the loading screen's 2 s
-    ASSERT_EQ(h.runningScreen(), "Neture_Hunt");
-    auto* game = h.screen<Neture_Hunt>();
+    ASSERT_EQ(h.runningScreen(), "NectarHunt");
+    auto* game = h.screen<NectarHunt>();
     ASSERT_NE(game, nullptr);
     h.advance(0.3);
-    EXPECT_EQ(h.runningScreen(), "Instruction_Screren") << "a first play shows the instructions";
+    EXPECT_EQ(h.runningScreen(), "InstructionPopup") << "a first play shows the instructions";
 
     // Skip the lesson: the result of a run that ends with the timer, then replay.
     engine::settings().setBool(savekeys::levelFirstTime(2), true);
@@ -125,11 +126,11 @@ TEST(NectarHuntShell, FromTheSelectionScreenToTheGameAndAgainFromItsResult) {
     ASSERT_NE(scene, nullptr);
     engine::director().replaceScene(scene);
     h.step();
-    game = h.screen<Neture_Hunt>();
+    game = h.screen<NectarHunt>();
     ASSERT_NE(game, nullptr);
     h.advance(93.0);
     ASSERT_TRUE(game->isGameOver());
-    auto* popup = h.find<LC_Neture_BeeFarming>();
+    auto* popup = h.find<HoneyScoreResult>();
     ASSERT_NE(popup, nullptr);
     h.advance(1.0);
     auto items = h.findAll<engine::MenuItem>();
@@ -138,7 +139,7 @@ TEST(NectarHuntShell, FromTheSelectionScreenToTheGameAndAgainFromItsResult) {
     ASSERT_NE(replay, items.end());
     h.tapNode(*replay);
     h.advance(0.6);
-    ASSERT_EQ(h.runningScreen(), "Neture_Hunt");
-    EXPECT_NE(h.screen<Neture_Hunt>(), game);
-    EXPECT_FALSE(h.logged("Neture_Hunt"));
+    ASSERT_EQ(h.runningScreen(), "NectarHunt");
+    EXPECT_NE(h.screen<NectarHunt>(), game);
+    EXPECT_FALSE(h.logged("NectarHunt"));
 }

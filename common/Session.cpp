@@ -1,0 +1,8 @@
+#include "common/Session.h"
+
+Session& session() {
+    static Session current;
+    return current;
+}
+
+void resetSession() { session() = Session{}; }

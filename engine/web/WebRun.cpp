@@ -1,0 +1,90 @@
+// Running a program in the page: its services, its frames, and the entries the page's script calls.
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/web/Web.h"
+#include "engine/web/WebHost.h"
+#include "engine/web/WebPage.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine::sdl {
+
+namespace {
+
+// The page's one host: the browser calls the frames and the page's entries with no way to hand
+// them an object of ours but this.
+WebHost*& pageHost() {
+    static WebHost* host = nullptr;
+    return host;
+}
+
+// Phones vibrate through the page; elsewhere the call does nothing.
+class PageVibrator : public Vibrator {
+public:
+    void vibrate(float seconds) override {
+        if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
+        engine::log("vibrate %.2f s", static_cast<double>(seconds));
+        page::vibrate(std::min(seconds, 5.0f));
+    }
+};
+
+void runFrame(void* host) { static_cast<WebHost*>(host)->frame(); }
+
+}  // namespace
+
+PageRequest pageRequest() {
+    PageRequest r;
+    r.scripted = page::scripted();
+    constexpr unsigned kNone = 0xFFFFFFFFU;
+    const unsigned seed = page::seedOr(kNone);
+    if (seed != kNone) r.seed = seed;
+    r.storeHeldElsewhere = page::storeHeldElsewhere();
+    return r;
+}
+
+int runInPage(Engine& engine, Runtime& runtime, Application& app, StateExtras extras, const HostBridge& bridge) {
+    engine.device().setVibrator(std::make_unique<PageVibrator>());
+    // Past the first screens, the game's files come in packages the page fetches while it plays.
+    engine.assets().setGroupArrival([](const std::string& group) { return page::assetGroupArrived(group); });
+    // Neither the host nor the bridge is ever taken down: the page ends without telling the program.
+    auto* host = new WebHost(engine, runtime, std::move(extras), page::scripted());
+    if (bridge) bridge(host);
+    if (!host->launch(app)) return 1;
+    pageHost() = host;
+    // 0 frames a second: one call per browser frame (requestAnimationFrame). Never returns.
+    emscripten_set_main_loop_arg(runFrame, host, 0, 1);
+    return 0;
+}
+
+}  // namespace engine::sdl
+
+// The entries of the page's script (programs/web/page.js).
+extern "C" {
+
+/// Runs a script and answers with its JSON result; the text stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* quorrin_run_script(const char* text) {
+    static std::string answer;
+    engine::sdl::WebHost* host = engine::sdl::pageHost();
+    if (host == nullptr || text == nullptr) {
+        answer = R"({"status":1,"out":[],"err":["the game is not running"]})";
+    } else {
+        answer = host->runScript(text);
+    }
+    return answer.c_str();
+}
+
+/// The page has unpacked another package of asset files.
+EMSCRIPTEN_KEEPALIVE void quorrin_files_arrived() {
+    if (engine::sdl::WebHost* host = engine::sdl::pageHost()) host->filesArrived();
+}
+
+/// The browser's back button.
+EMSCRIPTEN_KEEPALIVE void quorrin_back_button() {
+    if (engine::sdl::WebHost* host = engine::sdl::pageHost()) host->backButton();
+}
+
+}  // extern "C"

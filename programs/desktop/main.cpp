@@ -1,0 +1,145 @@
+// quorrin: the desktop program. Plays the game in a window (mouse or touch screen, music and
+// effects), or, with --headless --script, runs it without a window driven by a script.
+#include "app/GameApp.h"
+#include "app/ProgramSetup.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/sdl/Desktop.h"
+#include "programs/desktop/AssetLocator.h"
+#include "programs/desktop/ProgressReset.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "WxH" with two plain decimal numbers, each 64 to 16384; anything else (a sign, blanks, a number
+// too large for an int) is refused rather than wrapped.
+bool parseSize(const std::string& text, int& w, int& h) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    const auto whole = [](std::string_view part, int& out) {
+        if (part.empty() || part.size() > 5) return false;
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && end == part.data() + part.size() && out >= 64 && out <= 16384;
+    };
+    const std::string_view all(text);
+    return whole(all.substr(0, x), w) && whole(all.substr(x + 1), h);
+}
+
+// The window's own settings live beside the progress, in a file of their own.
+constexpr const char* kWindowStateFile = "window.ini";
+constexpr const char* kWindowIcon = "quorrin-128.png";  // in the assets' icons folder
+
+std::string lookList(const std::vector<fs::path>& candidates) {
+    std::string text;
+    for (const fs::path& c : candidates) text += "\n  " + c.string();
+    return text;
+}
+
+// Says that the game cannot start without its pictures, on the terminal and, with a display, in a box.
+int noAssets(const std::vector<fs::path>& candidates, bool headless) {
+    const std::string text = "The game's pictures and sounds were not found. Looked in:" + lookList(candidates) +
+                             "\nReinstall Quorrin, or start it with --assets FOLDER.";
+    std::cerr << "quorrin: " << text << std::endl;
+    if (!headless) engine::sdl::showErrorBox("Quorrin", text);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Quorrin: seven bee games for young children.\n"
+                 "In the window: mouse or touch to play, Escape or Backspace for back, F11 for full screen.",
+                 "quorrin"};
+    cli.set_version_flag("--version", std::string("quorrin ") + QUORRIN_VERSION);
+    std::string dataDir, assetDir, size = "1024x768", script;
+    uint32_t seed = 0;
+    bool fullscreen = false, mute = false, headless = false, reset = false, yes = false;
+    const std::vector<fs::path> candidates = assetCandidates(engine::sdl::programDirectory());
+    const fs::path defaultStore = engine::SettingsStore::defaultPath("quorrin");
+    cli.footer("Assets are looked for in, in order (--assets overrides):" + lookList(candidates) +
+               "\nProgress is saved in " + defaultStore.string() + " (with --data-dir: settings.db in that folder);\n"
+               "the window's size and full screen are kept beside it in " + kWindowStateFile +
+               ".\nquorrin --reset-progress deletes the saved progress.");
+    cli.add_option("--data-dir", dataDir, "folder of the saved progress (default: " + defaultStore.parent_path().string() + ")");
+    auto* assetOption = cli.add_option("--assets", assetDir, "folder of the pictures, sounds and fonts")->check(CLI::ExistingDirectory);
+    auto* seedOption = cli.add_option("--seed", seed, "seed of the random source (default: 1 with --headless, else the clock)");
+    auto* fullscreenFlag = cli.add_flag("--fullscreen,!--windowed", fullscreen,
+                                        "start in full screen, or in a window (default: as the game was left)");
+    cli.add_flag("--reset-progress", reset, "delete the saved progress after asking, then exit");
+    cli.add_flag("--yes", yes, "with --reset-progress: do not ask");
+    auto* sizeOption = cli.add_option("--size", size, "window size in screen points, WxH (default: as the game was left)")
+        ->check(CLI::Validator([](std::string& s) {
+            int w = 0, h = 0;
+            return parseSize(s, w, h) ? std::string() : std::string("expected WxH, each 64 to 16384, e.g. 1280x720");
+        }, "WxH"));
+    cli.add_flag("--mute", mute, "no sound");
+    auto* headlessFlag = cli.add_flag("--headless", headless, "no window: run the game driven by --script");
+    auto* scriptOption = cli.add_option("--script", script,
+        "script to run, or - for standard input read line by line. Commands, one a line (# comments):\n"
+        "  wait S | frames N | down X Y | move X Y | up X Y | tap X Y\n"
+        "  drag X1 Y1 X2 Y2 [steps] [seconds] | wheel X Y NOTCHES (up positive) | key back\n"
+        "  background | foreground\n"
+        "  screenshot FILE.png | state | tree | expect scene NAME | quit\n"
+        "X and Y are design units (1024 x 768, origin bottom-left). Exit status: 0 done, 1 a failed\n"
+        "expect, 2 a bad line.");
+    scriptOption->needs(headlessFlag);
+    headlessFlag->needs(scriptOption);
+    CLI11_PARSE(cli, argc, argv);
+
+    const fs::path storePath = dataDir.empty() ? defaultStore : fs::path(dataDir) / "settings.db";
+    if (reset) return resetProgress(storePath, yes, std::cin, std::cout, std::cerr);
+    if (assetOption->count() == 0) {
+        const std::optional<fs::path> found = findAssetFolder(candidates);
+        if (!found) return noAssets(candidates, headless);
+        assetDir = found->string();
+    }
+
+    engine::sdl::DesktopOptions options;
+    describeProgram(options, programWords(false));
+    options.headless = headless;
+    options.mute = mute || headless;
+    options.dataDir = storePath.parent_path().string();
+    options.iconPath = (fs::path(assetDir) / "icons" / kWindowIcon).string();
+    if (!headless) {
+        // The window comes back as it was left, unless the command line says otherwise.
+        options.windowStatePath = (fs::path(options.dataDir) / kWindowStateFile).string();
+        const engine::WindowState left = engine::loadWindowState(options.windowStatePath).value_or(engine::WindowState{});
+        options.fullscreen = fullscreenFlag->count() > 0 ? fullscreen : left.fullscreen;
+        options.width = left.width;
+        options.height = left.height;
+    }
+    if (sizeOption->count() > 0) parseSize(size, options.width, options.height);
+
+    engine::EngineConfig config;
+    config.assetRoot = assetDir;
+    config.storePath = storePath.string();
+    config.seed = runSeed(seedOption->count() > 0 ? std::optional<uint32_t>(seed) : std::nullopt, headless);
+
+    // Order matters: SDL outlives the engine (its sound device and fonts), the engine outlives the hosts.
+    engine::sdl::Runtime runtime(options);
+    engine::Engine engine(config);
+    runtime.installServices(engine);
+    GameApp app;
+
+    // The game's host bridge stands on the services of whichever host runs it.
+    ProgramHost host(options.dataDir);
+    if (headless) return engine::sdl::runScripted(engine, runtime, app, script, host.stateExtras(), host.bridge());
+    const int status = engine::sdl::runInWindow(engine, runtime, app, host.bridge());
+    if (status == engine::sdl::kNoWindow) {
+        std::cerr << "quorrin: could not open the game window (see the log above)" << std::endl;
+        return 1;
+    }
+    return status;
+}

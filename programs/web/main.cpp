@@ -1,0 +1,43 @@
+// quorrin in the browser: the same game as the desktop program, in the page's canvas, with its
+// progress kept in the browser's IndexedDB. The page's address may ask for "?script" (the page's
+// script then drives the game, as `quorrin --headless --script` does) and "seed=N".
+#include "app/GameApp.h"
+#include "app/ProgramSetup.h"
+#include "bridge/HostCalls.h"
+#include "engine/Engine.h"
+#include "engine/web/Web.h"
+
+#include <memory>
+#include <string>
+
+// The page's share entry (quorrin.share() in page.js): the game's own share call, whose picture
+// the page offers as a download.
+extern "C" __attribute__((used)) void quorrin_share() { HostCalls::shareScreenshot(); }
+
+int main() {
+    const engine::sdl::PageRequest request = engine::sdl::pageRequest();
+
+    engine::sdl::DesktopOptions options;
+    describeProgram(options, programWords(true));
+    options.dataDir = engine::sdl::kPageDataDir;
+    options.soundAtFirstTouch = true;
+
+    engine::EngineConfig config;
+    config.assetRoot = "/assets";
+    config.storePath = std::string(engine::sdl::kPageDataDir) + "/settings.db";
+    // Another tab or window holds the saved progress: this one shows it and saves nothing.
+    config.storeHeldElsewhere = request.storeHeldElsewhere;
+    // As on the desktop: a player sees new random choices every visit, a script always the same.
+    config.seed = runSeed(request.seed, request.scripted);
+    engine::sdl::watchStoreWrites();
+
+    // Everything lives for the whole visit: the browser runs the frames after main has returned.
+    auto* runtime = new engine::sdl::Runtime(options);
+    auto* engine = new engine::Engine(config);
+    runtime->installServices(*engine);
+    auto* app = new GameApp;
+
+    // Pictures the game shares are offered as downloads, written to a scratch folder first.
+    auto* host = new ProgramHost(engine::sdl::kPageScratchDir);
+    return engine::sdl::runInPage(*engine, *runtime, *app, host->stateExtras(), host->bridge());
+}
