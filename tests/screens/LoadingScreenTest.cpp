@@ -2,6 +2,7 @@
 #include "common/GameCatalog.h"
 #include "common/Session.h"
 #include "engine/Engine.h"
+#include "games/maze_collect/MazeCollectSession.h"
 #include "screens/LoadingScreen.h"
 #include "support/GameHarness.h"
 
@@ -52,11 +53,11 @@ TEST(LoadingScreen, StaysUpForANumberWithNoGame) {
 TEST(LoadingScreen, MazeGameAlwaysStartsFromTheMenuAtTargetTen) {
     GameHarness h;
     ASSERT_NE(openLoading(h, 7), nullptr);
-    session().mazeTarget = 25;  // what a few level-ups leave behind
+    mazeCollectSession().target = 25;  // what a few level-ups leave behind
     h.advance(1.9);
-    EXPECT_EQ(session().mazeTarget, 25);
+    EXPECT_EQ(mazeCollectSession().target, 25);
     h.advance(0.1);
-    EXPECT_EQ(session().mazeTarget, 10);
+    EXPECT_EQ(mazeCollectSession().target, 10);
 }
 
 TEST(LoadingScreen, TakesNoInputAndAnimatesItsThreePictures) {

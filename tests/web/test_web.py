@@ -328,13 +328,17 @@ class Progress(BrowserCase):
                          ["unsupported", True, True, True])
 
     def test_a_copy_that_fails_says_so_once_and_is_tried_again(self):
-        """A 20 KB quota: the copies into IndexedDB fail (the browser aborts them without an
+        """A tiny quota: the copies into IndexedDB fail (the browser aborts them without an
         answer); the page says so once, goes on copying each change, and once there is room again
         a later copy keeps the game's score."""
         origin = SITE_URL.rstrip("/")
         quota = lambda size: lambda page: page.send("Storage.overrideQuotaForOrigin",  # noqa: E731
                                                     {"origin": origin, **({"quotaSize": size} if size else {})})
-        page = self.open("?script&seed=1", setup=quota(20000))
+        # Without the offline copy, whose caches share the quota and would decide by their timing
+        # which write fails first.
+        # 2 KB: less than one page of the store's file, so that no copy can fit, however the
+        # browser counts what is already there.
+        page = self.open("?script&seed=1&nosw", setup=quota(2048))
         page.wait_for("window.quorrin.status.syncFailures > 0", timeout=30)
         self.assertFalse(page.evaluate("document.getElementById('notice').hidden"))
         self.assertIn("keep your progress", page.evaluate("document.getElementById('notice').textContent"))
