@@ -1,6 +1,6 @@
 // GameApp: the application object the engine calls at start-up and when the app goes to the
 // background or comes back. Start-up seeds the store on the first launch, loads the saved
-// progress into the game globals, fixes the 1024 x 768 exact-fit design area, starts the music
+// progress into the session, fixes the 1024 x 768 exact-fit design area, starts the music
 // and runs the splash screen.
 #pragma once
 

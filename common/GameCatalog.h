@@ -42,6 +42,7 @@ struct GameEntry {
                                          ///< replay, and for this game by its shared result popup's replay
     const char* resultSound = nullptr;   ///< that popup's sound for this game; nullptr for its usual one
     void (*stateValues)(const ValueWriter& write) = nullptr;  ///< writes the values of its session part
+    const char* pictures = "";           ///< file-name prefixes of every picture the game may show, space-separated
 };
 
 /// Makes these rows the catalog, replacing any rows registered before (references to the old

@@ -4,6 +4,7 @@
 #include "common/Layout.h"
 #include "common/PopupLayout.h"
 #include "common/SaveKeys.h"
+#include "common/Speech.h"
 #include "common/Session.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
@@ -13,6 +14,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "results/ResultTitles.h"
 
 #include <cstdio>
 
@@ -84,6 +86,8 @@ Node* ResultPopup::addPicture(const std::string& picture, Vec2 designPosition) {
     sprite->setScale(designScaleX(), designScaleY());
     Node* raw = sprite.get();
     addChild(sprite);
+    // A picture with a title ribbon says its title too.
+    if (const char* title = resultTitleOf(picture)) sayOnScreen(*this, title);
     return raw;
 }
 

@@ -21,7 +21,7 @@ class Scene;
 struct ResultMove {
     /// Name of the operation ("replayPressed"), for the log.
     const char* operation;
-    /// Changes the game globals before the target is built; nullptr = no change.
+    /// Changes the session before the target is built; nullptr = no change.
     void (*stateChange)();
     /// True when the state change comes first of all, before input is switched off (continuePressed).
     bool changeFirst;
@@ -57,7 +57,7 @@ struct ResultLabel {
 
 /// The member table of a result popup: everything in which the five result popups differ.
 struct ResultTable {
-    /// The run's score s, read from the globals at build.
+    /// The run's score s, read from the session at build.
     int (*score)();
     /// File name of the result picture, chosen at build.
     const char* (*picture)();
@@ -90,7 +90,7 @@ protected:
     /// The dim item: "blackBg.png" at opacity 180, scaled to the window, alone in a menu at the window centre
     /// (the item at the menu's origin), shared with the pushed popups.
     void addDimLayer();
-    /// A picture at a design position, scaled designScaleX by designScaleY.
+    /// A picture at a design position, scaled designScaleX by designScaleY; a result picture's title is spoken.
     engine::Node* addPicture(const std::string& picture, engine::Vec2 designPosition);
     /// The buttons, each in its own item, in one menu at (0, 0) added on top.
     void addButtons(const std::vector<ResultButton>& buttons);

@@ -66,6 +66,27 @@ bool GameLayer::endGameOnce() {
     return true;
 }
 
+void GameLayer::startGestureHand(GestureHand::Planner plan, float delay) {
+    if (gestureHand_ == nullptr) {
+        auto hand = GestureHand::create();
+        if (!hand) {
+            log("%s: the gesture hand could not be built; playing without it", className());
+            return;
+        }
+        gestureHand_ = hand.get();
+        addChild(std::move(hand), kGestureHandZ);
+    }
+    gestureHand_->start(std::move(plan), delay);
+}
+
+void GameLayer::gestureDone() {
+    if (gestureHand_ != nullptr) gestureHand_->stop();
+}
+
+void GameLayer::gestureTried() {
+    if (gestureHand_ != nullptr) gestureHand_->hideRound();
+}
+
 void GameLayer::addResultPopup(std::shared_ptr<Node> popup, const char* what) {
     if (popup) {
         addChild(std::move(popup), kResultZ);

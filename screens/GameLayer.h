@@ -5,6 +5,7 @@
 #pragma once
 
 #include "screens/ScreenLayer.h"
+#include "screens/GestureHand.h"
 
 #include <memory>
 
@@ -28,6 +29,13 @@ public:
     engine::Sprite* pauseButton() const { return pauseButton_; }
     /// True once the game has ended (its result popup is laid over it, or on its way).
     bool isGameOver() const { return gameOver_; }
+    /// Shows the hand that teaches the game's gesture: on first play and from the pause popup's
+    /// hint. Games with help of their own leave it empty.
+    virtual void showGestureHand() {}
+    /// The gesture hand, or nullptr while the game has not shown one.
+    GestureHand* gestureHand() const { return gestureHand_; }
+    /// z-order of the gesture hand: over the game, under a result popup.
+    static constexpr int kGestureHandZ = 90;
 
 protected:
     GameLayer() = default;
@@ -48,6 +56,13 @@ protected:
     /// playTapSound, the 0.2 s press of the pause button and the pause popup pushed at once; input stays as it is.
     void openPause();
 
+    /// Starts (or starts over) the gesture hand with this planner, `delay` s of game time from now.
+    void startGestureHand(GestureHand::Planner plan, float delay);
+    /// The child did the gesture: the hand goes and does not come back by itself.
+    void gestureDone();
+    /// The child is trying: the hand's round ends at once; the next one follows after a rest.
+    void gestureTried();
+
     /// Marks the game ended; true only the first time, so an end reached twice is played once.
     bool endGameOnce();
 
@@ -57,5 +72,6 @@ protected:
 
 private:
     engine::Sprite* pauseButton_ = nullptr;
+    GestureHand* gestureHand_ = nullptr;
     bool gameOver_ = false;
 };

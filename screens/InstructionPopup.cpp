@@ -5,6 +5,7 @@
 #include "common/Layout.h"
 #include "common/PopupLayout.h"
 #include "common/SaveKeys.h"
+#include "common/Speech.h"
 #include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -43,6 +44,8 @@ bool InstructionPopup::init() {
     text->setPosition(designPoint(152, 648));
     addChild(text);
     text_ = text.get();
+    // Read aloud as well: most of the players cannot read it.
+    sayOnScreen(*this, textFor(session().currentGame));
 
     auto close = MenuItem::create("UHN_close.png", "UHN_close.png", [this](MenuItem*) { closePressed(); });
     close->setPosition(designPoint(920, 703));

@@ -3,6 +3,7 @@
 #include "common/GameCatalog.h"
 #include "common/Layout.h"
 #include "common/Session.h"
+#include "common/UpcomingPictures.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 
@@ -11,6 +12,13 @@ using namespace engine;
 std::shared_ptr<Scene> LoadingScreen::createScene() { return createSceneWith<LoadingScreen>(); }
 
 bool LoadingScreen::init() {
+    // The game's pictures and its popups' are decoded while this screen stands; its own stay.
+    std::string upcoming = std::string("Loading ") + kPopupPictures;
+    if (const GameEntry* game = findGame(session().currentGame)) {
+        upcoming += std::string(" ") + game->pictures + " " + game->pausedBackground;
+        if (game->pausedFront != nullptr) upcoming += std::string(" ") + game->pausedFront;
+    }
+    expectPictures(upcoming);
     auto background = Sprite::create("Loading_BG.png");
     background->setPosition(winCenter());
     background->setScale(designScaleX(), designScaleY());

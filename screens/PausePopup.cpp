@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "screens/GameLayer.h"
 #include "screens/InstructionPopup.h"
 #include "screens/SelectionScreen.h"
 
@@ -86,7 +87,19 @@ void PausePopup::replayPressed() {
 
 void PausePopup::hintPressed() {
     playTapSound();
+    // The paused game shows its hand again once the player is back in it.
+    if (GameLayer* game = pausedGame()) game->showGestureHand();
     pushScene(InstructionPopup::createScene());
+}
+
+GameLayer* PausePopup::pausedGame() {
+    const std::vector<Scene*> stack = director().sceneStack();
+    // The stack runs from the bottom; the game is the nearest scene below this popup's.
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (*it == nullptr || (*it)->children().empty()) continue;
+        if (auto* game = dynamic_cast<GameLayer*>((*it)->children().front().get())) return game;
+    }
+    return nullptr;
 }
 
 void PausePopup::showToggle(MenuItem& item, const std::string& picture) {

@@ -6,6 +6,8 @@
 #include "engine/Sprite.h"
 #include "screens/ScreenLayer.h"
 
+class GameLayer;
+
 class PausePopup : public ScreenLayer {
 public:
     /// A scene holding a newly built pause popup for game currentGame.
@@ -20,7 +22,7 @@ public:
     void menuPressed();
     /// Resets the maze counters, input off, tap, press, and a new scene of the same game under a fade.
     void replayPressed();
-    /// Taps and pushes the instructions of the paused game.
+    /// Taps and pushes the instructions of the paused game; the game shows its gesture hand again.
     void hintPressed();
     /// Music toggle ("sound" pictures): volume 0, or 0.2 when switched back on.
     void effectsTogglePressed();
@@ -42,6 +44,8 @@ public:
     engine::MenuItem* soundToggle() const { return soundToggle_; }
 
 private:
+    /// The game layer paused below this popup, or nullptr (a popup opened over no game).
+    static GameLayer* pausedGame();
     static void showToggle(engine::MenuItem& item, const std::string& picture);
 
     engine::Sprite* background_ = nullptr;

@@ -25,9 +25,11 @@ case "${1:-build}" in
     ;;
   assets)
     # Pictures are drawn with cairo and lettered in Comic Neue, which is also the shipped font
-    # (fc-match finds it); sounds are made with sox (MP3 through libsox-fmt-mp3) and lame.
-    # pngquant makes pictures small for the browser's packages (scripts/assemble_web.py).
-    packages=(python3 python3-cairo fontconfig fonts-comic-neue sox libsox-fmt-mp3 lame pngquant)
+    # (fc-match finds it); sounds are made with sox (MP3 through libsox-fmt-mp3) and lame; the
+    # spoken lines with festival and its HTS voice festvox-us-slt-hts. pngquant makes pictures
+    # small for the browser's packages (scripts/assemble_web.py).
+    packages=(python3 python3-cairo fontconfig fonts-comic-neue sox libsox-fmt-mp3 lame festival festvox-us-slt-hts
+              pngquant)
     ;;
   web)
     # The browser build (make web, make web-test): emscripten, the tools that make its libraries

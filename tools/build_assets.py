@@ -37,8 +37,10 @@ def _write(path, data):
 def _require_tools():
     problems = []
     from assetgen.audio import tools_present
+    from assetgen import voice
     problems += ["%s not found (apt-get install %s)" % (t, "sox libsox-fmt-mp3" if t == "sox" else t)
                  for t in tools_present()]
+    problems += ["%s not found (apt-get install festival festvox-us-slt-hts)" % t for t in voice.tools_present()]
     try:
         import cairo  # noqa: F401
     except ImportError:
@@ -96,8 +98,29 @@ def build_sounds(assets, rows):
     rows.append(dict(name="ThrumbleBG.mp3", kind="music", width="", height="",
                      shows="gentle happy tune in C major: music box over soft plucked chords and bass",
                      used_by="GameApp (background track, looping, volume 0.2)",
-                     size_reason="%.1f s loop (16 bars at 100 bpm) that starts and ends in near-silence, mono "
-                                 "%d kbps" % (seconds, audio.MUSIC_KBPS)))
+                     size_reason="%.1f s loop (16 bars at 100 bpm) with no fade: its end runs on into its start, "
+                                 "mono %d kbps" % (seconds, audio.MUSIC_KBPS)))
+
+
+def build_voice(assets, rows):
+    import tempfile
+
+    from assetgen import audio, voice
+    table = []
+    for name, text, used_by in voice.LINES:
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "out.mp3")
+            seconds, rms = voice.build_line(text, out)
+            with open(out, "rb") as f:
+                _write(os.path.join(assets, "sounds", name), f.read())
+        table.append((name, seconds, text))
+        rows.append(dict(name=name, kind="sound", width="", height="", shows="spoken: " + text, used_by=used_by,
+                         size_reason="%.2f s line, festival's slt HTS voice at %.2f speed, %.0f dB RMS, mono %d kbps"
+                                     % (seconds, voice.SPEED, rms, audio.EFFECT_KBPS)))
+    _write(os.path.join(assets, voice.TABLE), voice.table_text(table).encode("utf-8"))
+    rows.append(dict(name=voice.TABLE, kind="table", width="", height="",
+                     shows="spoken lines: file, seconds, the exact text each one speaks",
+                     used_by="Speech (sayOnScreen finds a shown text's line)", size_reason="one line per spoken line"))
 
 
 def build_font(assets, rows):
@@ -124,6 +147,7 @@ def main(argv=None):
     build_pictures(assets, rows)
     build_particles(assets, rows)
     build_sounds(assets, rows)
+    build_voice(assets, rows)
     aliases = build_font(assets, rows)
     alias_path = os.path.join(assets, manifest.ALIASES)
     manifest.write_aliases(alias_path, aliases)

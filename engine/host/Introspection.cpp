@@ -139,11 +139,13 @@ std::string stateJson(Engine& engine, const std::string& extras) {
     audio["music"] = nullable(a.backgroundMusic());
     audio["musicPlaying"] = a.isBackgroundMusicPlaying();
     audio["musicVolume"] = tidy(a.backgroundMusicVolume());
+    audio["musicHeard"] = tidy(a.heardMusicVolume());
     audio["effectsVolume"] = tidy(a.effectsVolume());
     audio["effectsPaused"] = a.effectsPaused();
     Json effects = Json::array();
     for (const AudioEngine::EffectPlay& e : a.takeEffectLog()) effects.push_back(e.name);
     audio["effects"] = std::move(effects);
+    audio["speech"] = nullable(a.speech());
     j["audio"] = std::move(audio);
 
     Json vibrations = Json::array();

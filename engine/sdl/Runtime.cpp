@@ -22,7 +22,10 @@ Runtime::Runtime(const DesktopOptions& options) : options_(options) {
 #if defined(__GLIBC__)
     // Decoded pictures are large blocks. glibc raises its threshold for giving such blocks their
     // own mapping after the first is freed, and from then on keeps released pictures in the heap:
-    // a fixed threshold hands them back to the system when a scene lets them go.
+    // a fixed threshold hands them back to the system when a scene lets them go. Frames no longer
+    // allocate (scaled copies are kept, see ScaledPictures), so the fresh mappings only cost when
+    // a picture is loaded: with the moving threshold the redraw tour peaked at 220 MiB against
+    // 168-177 MiB, and its longest frames were no shorter (docs/PERFORMANCE.md).
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     // Real touch screens send finger events; SDL must not also turn them into mouse clicks

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -72,6 +73,7 @@ struct WindowHost::Impl {
     void updateFrameSize();
     void buildFrame();
     void showFrame();
+    void present(bool whole, const std::vector<SDL_Rect>& drawn);
     bool prepareKept();
     void noteSceneChange();
     bool iterate();
@@ -296,10 +298,11 @@ void WindowHost::Impl::showFrame() {
     const Size design = v != nullptr ? v->designSize() : kDefaultDesignSize;
     const bool keeps = prepareKept();
     const bool whole = redrawAll || !keeps;
+    std::vector<SDL_Rect> drawn;
     if (whole) {
         frame->draw(list, design);
     } else {
-        frame->drawRegions(list, design, changedRects(shown, list));
+        drawn = frame->drawRegions(list, design, changedRects(shown, list));
     }
     if (releaseAfterDraw) {
         frame->releaseUnusedNow();
@@ -309,7 +312,7 @@ void WindowHost::Impl::showFrame() {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, keptPicture, nullptr, nullptr);
     }
-    SDL_RenderPresent(renderer);
+    present(whole, drawn);
     ++presents;
     redrawAll = false;
     shownWidth = w;
@@ -318,6 +321,19 @@ void WindowHost::Impl::showFrame() {
     const Uint64 presented = SDL_GetPerformanceCounter();
     if (lastPresent != 0) frameSeconds = 0.9 * frameSeconds + 0.1 * seconds(presented - lastPresent);
     lastPresent = presented;
+}
+
+// The software renderer draws on the window's surface: only the rectangles redrawn go to the
+// display (the X server copies far fewer pixels). Everything else presents whole.
+void WindowHost::Impl::present(bool whole, const std::vector<SDL_Rect>& drawn) {
+    if (!software || whole) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    if (!drawn.empty() && SDL_UpdateWindowSurfaceRects(window, drawn.data(), static_cast<int>(drawn.size())) != 0) {
+        SDL_RenderPresent(renderer);
+    }
 }
 
 // One pass of the frame loop: events, the game steps that are due, the frame when it changed.
@@ -352,6 +368,15 @@ void WindowHost::Impl::waitForNextStep(Uint64 iterationStart) {
         SDL_WaitEventTimeout(nullptr, 100);
         return;
     }
+    // Not while the window settles at a new size: its whole frames come with the steps.
+    if (engine.director().isStill() && !redrawAll && settleUntil == 0) {
+        // Nothing moves and nothing is due: the next change comes with an event. The time slept
+        // is no game time (a step would have changed nothing), so no catching up after it.
+        SDL_WaitEventTimeout(nullptr, 500);
+        clock.reset();
+        lastTick = SDL_GetPerformanceCounter();
+        return;
+    }
     const double due = FrameClock::kStep - clock.pending() - seconds(SDL_GetPerformanceCounter() - iterationStart);
     const int ms = static_cast<int>(std::ceil(due * 1000.0));
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
@@ -379,13 +404,21 @@ int WindowHost::run() {
     if (m.window == nullptr) return 1;
     m.lastTick = SDL_GetPerformanceCounter();
     for (;;) {
-        const Uint64 start = SDL_GetPerformanceCounter();
         if (!m.iterate()) break;
-        m.waitForNextStep(start);
+        m.waitForNextStep(m.lastTick);
     }
     if (!m.runtime.options().windowStatePath.empty()) saveWindowState(m.runtime.options().windowStatePath, m.kept);
     return 0;
 }
+
+bool WindowHost::runOnce() {
+    Impl& m = *impl_;
+    if (m.window == nullptr) return false;
+    if (m.lastTick == 0) m.lastTick = SDL_GetPerformanceCounter();
+    return m.iterate();
+}
+
+void WindowHost::waitForNextPass() { impl_->waitForNextStep(impl_->lastTick); }
 
 double WindowHost::secondsToNextStep() const {
     const double due = FrameClock::kStep - impl_->clock.pending() - seconds(SDL_GetPerformanceCounter() - impl_->lastTick);

@@ -19,7 +19,7 @@ float clampVolume(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }
 void AudioEngine::setDevice(std::unique_ptr<AudioDevice> device) {
     device_ = std::move(device);
     if (!device_) return;
-    device_->setMusicVolume(musicVolume_);
+    applyMusicVolume();
     device_->setEffectsVolume(effectsVolume_);
     // A device that comes after the game started (the browser's, at the first touch) plays the
     // track the game set, as the game left it; effects already over are not played late.
@@ -30,6 +30,10 @@ void AudioEngine::setDevice(std::unique_ptr<AudioDevice> device) {
         }
     }
     if (effectsPaused_) device_->pauseAllEffects();
+}
+
+void AudioEngine::applyMusicVolume() {
+    if (device_) device_->setMusicVolume(heardMusicVolume());
 }
 
 std::string AudioEngine::pathOf(const std::string& name) {
@@ -81,7 +85,7 @@ void AudioEngine::resumeBackgroundMusic() {
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume_ = clampVolume(volume);
-    if (device_) device_->setMusicVolume(musicVolume_);
+    applyMusicVolume();
 }
 
 int AudioEngine::playEffect(const std::string& name, bool loop, float pitch, float pan, float gain) {
@@ -91,6 +95,27 @@ int AudioEngine::playEffect(const std::string& name, bool loop, float pitch, flo
     const std::string path = pathOf(name);
     if (!device_ || path.empty()) return -1;
     return device_->playEffect(path, loop, pitch, pan, gain);
+}
+
+int AudioEngine::playSpeech(const std::string& name, float musicLevel) {
+    if (name.empty()) return -1;
+    // Never two lines at once: the new one cuts the old one off.
+    if (device_ && speechChannel_ >= 0) device_->stopEffect(speechChannel_);
+    speech_ = name;
+    musicLevel_ = clampVolume(musicLevel);
+    applyMusicVolume();
+    const std::string path = pathOf(name);
+    speechChannel_ = device_ && !path.empty() ? device_->playEffect(path, false, 1.0f, 0.0f, 1.0f) : -1;
+    return ++speechSerial_;
+}
+
+void AudioEngine::stopSpeech(int serial) {
+    if (serial != speechSerial_ || speech_.empty()) return;
+    if (device_ && speechChannel_ >= 0) device_->stopEffect(speechChannel_);
+    speechChannel_ = -1;
+    speech_.clear();
+    musicLevel_ = 1.0f;
+    applyMusicVolume();
 }
 
 void AudioEngine::stopEffect(int id) {

@@ -4,6 +4,7 @@
 #include "common/Layout.h"
 #include "common/PopupLayout.h"
 #include "common/SaveKeys.h"
+#include "common/Speech.h"
 #include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr Color3B kPointsColor{230, 158, 34};
 constexpr Color3B kPriceColor = kHoneyColour;
 constexpr Color3B kMessageColor{255, 255, 255};
+constexpr const char* kNotEnoughPoints = "Not enough Bee Points!";
 
 std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color3B color) {
     auto label = Label::createWithTTF(text, kGameFont, size);
@@ -72,7 +74,7 @@ bool HiveUpgradePopup::init() {
     menu->setPosition(0, 0);
     addChild(menu);
 
-    auto message = makeLabel("Not enough Bee Points!", 35, kMessageColor);
+    auto message = makeLabel(kNotEnoughPoints, 35, kMessageColor);
     message->setPosition(designPoint(523, 273));
     message_ = message.get();
     addChild(message);
@@ -81,6 +83,7 @@ bool HiveUpgradePopup::init() {
     const bool affordable = price() <= session().beePoints;
     buy_->setVisible(affordable);
     message_->setVisible(!affordable);
+    if (!affordable) sayOnScreen(*this, kNotEnoughPoints);
 
     if (session().compactLayout) applyCompactLayout(*this, *background_);
     finishBuild();

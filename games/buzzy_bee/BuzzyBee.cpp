@@ -42,6 +42,7 @@ bool BuzzyBee::init() {
     placeBeePoint();
     schedule("placeBeePoint", kGenerateSeconds, [this](float) { placeBeePoint(); });
     scheduleFirstPlayCheck(kInstructionDelay);
+    if (!instructionsSeen()) showGestureHand();
     // The logs stand still until the first tap schedules moveLogs.
     finishBuild();
     return true;

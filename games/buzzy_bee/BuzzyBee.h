@@ -46,10 +46,12 @@ public:
     void collectBeePoint();
     /// The fall: vibration and sound, logs stopped, taps ignored, the bee sinks off the bottom and the result follows.
     void dropBeeAtEnd();
-    /// Hands the points to the result globals and adds HoneyLifeResult over the game at z-order 100.
+    /// Hands the points to the session and adds HoneyLifeResult over the game at z-order 100.
     void finishGame();
 
     /// A tap: starts the run on the first one and lifts the bee while it flies; presses the pause button under it.
+    /// The hand that taps the bee (BuzzyBeeHand.cpp).
+    void showGestureHand() override;
     bool onTouchBegan(const engine::Touch& touch) override;
 
     // --- read-only views of the game's state (tests and introspection) -------------------

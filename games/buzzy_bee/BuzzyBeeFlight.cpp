@@ -18,7 +18,10 @@ bool BuzzyBee::onTouchBegan(const Touch& touch) {
         beeBody_->setTag(kFlying);
         scheduleEveryFrame("moveLogs", [this](float) { moveLogs(); });
     }
-    if (beeBody_->tag() == kFlying) hop();
+    if (beeBody_->tag() == kFlying) {
+        hop();
+        gestureDone();
+    }
     // A tap on the pause button is also a tap for the bee: both happen.
     if (isOnPauseButton(touchPoint())) pressPause();
     return true;

@@ -147,16 +147,29 @@ void FlyHunt::openInstructions() {
     helpDim_->setVisible(true);
     helpPanel_->setVisible(true);
     helpNext_->setVisible(true);
+    turnHelpPageLater();
 }
 
 void FlyHunt::pressHelpNext() {
     playTapSound();
+    turnHelpPage();
+}
+
+void FlyHunt::turnHelpPageLater() {
+    // Counted in game time: it waits while the instructions cover the help.
+    unschedule("HelpPageTurn");
+    scheduleOnce("HelpPageTurn", kHelpPageSeconds, [this] { turnHelpPage(); });
+}
+
+void FlyHunt::turnHelpPage() {
+    unschedule("HelpPageTurn");
     helpDim_->setPicture("FH_HP_Black_2.png");
     helpPanel_->setPicture("FH_HP_Popup_2.png");
     helpPanel_->setPosition(designPoint(kHelpPanelPos2.x, kHelpPanelPos2.y));
     helpNext_->setPosition(designPoint(kHelpNextPos2.x, kHelpNextPos2.y));
     if (helpDim_->tag() == 1) {
         helpDim_->setTag(2);
+        turnHelpPageLater();
         return;
     }
     helpDim_->setVisible(false);

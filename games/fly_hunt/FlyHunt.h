@@ -134,8 +134,12 @@ private:
 
     /// Flies every 1 to 2 s, the first bee now and one every 2 to 4 s, bee movement every frame.
     void startPlay();
-    /// The help next button: page 2, or after page 2 the help goes and play starts.
+    /// The help next button: taps, then turns the page.
     void pressHelpNext();
+    /// Page 2, or after page 2 the help goes and play starts; also by itself after kHelpPageSeconds.
+    void turnHelpPage();
+    /// Turns the page shown now after kHelpPageSeconds, unless the next button does it first.
+    void turnHelpPageLater();
     /// Smash the first fly, else grab the first free bee, in slot order, under the probe at p.
     void scanAt(engine::Vec2 p);
     /// The held bee flies into the hive; every fourth delivery drops honey.

@@ -96,6 +96,8 @@ inline constexpr int kZoneZ = 2;
 inline constexpr int kPanelZ = 2;
 inline constexpr int kTopZ = 10;
 inline constexpr int kHelpZ = 20;
+/// A help page turns by itself after this long (a child may never find the small next button).
+inline constexpr float kHelpPageSeconds = 8.0f;
 inline constexpr int kInJarZ = -1;
 inline constexpr int kJarBackZ = -2;
 

@@ -54,6 +54,7 @@ bool HiveDefence::init() {
     scheduleEveryFrame("checkShotHits", [this](float) { checkShotHits(); });
     scheduleOnce("sendBigSpider", static_cast<float>(bigSpiderDelay_), [this] { sendBigSpider(); });
     scheduleFirstPlayCheck(kInstructionAfter);
+    if (!instructionsSeen()) showGestureHand();
     finishBuild();
     return true;
 }
@@ -112,7 +113,10 @@ void HiveDefence::addBigSpider() {
 bool HiveDefence::onTouchBegan(const Touch& touch) {
     recordTouch(touch);
     const Vec2 p = touchPoint();
-    if (queen_->boundingBox().containsPoint(p)) queenHeld_ = true;
+    if (queen_->boundingBox().containsPoint(p)) {
+        queenHeld_ = true;
+        gestureTried();
+    }
     if (isOnPauseButton(p)) pressPause();
     return true;
 }
@@ -123,6 +127,7 @@ void HiveDefence::onTouchMoved(const Touch& touch) {
     const float dx = touchPoint().x - convertToNodeSpace(touch.previousLocation).x;
     queen_->setPosition(std::clamp(queen_->position().x + dx, kQueenMinX * designScaleX(), kQueenMaxX * designScaleX()),
                         kQueenY * designScaleY());
+    queenMovedBy(dx);
 }
 
 void HiveDefence::onTouchEnded(const Touch& touch) {

@@ -74,6 +74,8 @@ public:
     void checkShotHits();
 
     /// Takes hold of the queen, or presses the pause button; always claims the touch.
+    /// The hand that sways the queen left and right (HiveDefenceHand.cpp).
+    void showGestureHand() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     /// Slides the held queen by the finger's horizontal movement, within x 50..950, at y 166.
     void onTouchMoved(const engine::Touch& touch) override;
@@ -112,6 +114,8 @@ public:
     bool hasBigSpiderArrived() const { return bigSpiderArrived_; }
 
 private:
+    /// A drag of the queen: once she has gone far enough in all, the gesture hand goes.
+    void queenMovedBy(float dx);
     static engine::Sprite* at(const Slots& slots, int slot) {
         return slot >= 0 && slot < hive_defence::kSlotCount ? slots[static_cast<size_t>(slot)] : nullptr;
     }
@@ -138,6 +142,7 @@ private:
     engine::ProgressBar* lifeBar_ = nullptr;
     engine::Sprite* hive_ = nullptr;
     bool queenHeld_ = false;
+    float queenDrag_ = 0.0f;  // how far the child has dragged the queen, for the gesture hand
     int nextShot_ = 0;
     engine::Sprite* queen_ = nullptr;
     Slots shots_{};

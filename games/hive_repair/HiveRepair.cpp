@@ -53,6 +53,7 @@ bool HiveRepair::init() {
     schedule("dripHoney", kHoneyDripEvery, [this](float) { dripHoney(); });
     schedule("countTime", 1.0f, [this](float) { countTime(); });
     scheduleFirstPlayCheck(kInstructionAfter);
+    if (!instructionsSeen()) showGestureHand();
     finishBuild();
     return true;
 }

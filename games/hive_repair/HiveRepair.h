@@ -11,7 +11,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace engine {
 class Label;
@@ -60,6 +62,8 @@ public:
     void playTapSound() override;
 
     /// Picks up a block or presses the pause button; always claims the touch.
+    /// The hand that drags a block into holes it fits (HiveRepairHand.cpp).
+    void showGestureHand() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     /// Drags the held block and its probes.
     void onTouchMoved(const engine::Touch& touch) override;
@@ -123,6 +127,10 @@ private:
     void clearHighlights();
     /// A fitting drop: the block goes back hidden and the matched holes fill.
     void fillMatchedHoles();
+    /// Where the hand shows a block going this round: a block on screen into holes it fits.
+    std::optional<GestureHand::Gesture> blockIntoHole() const;
+    /// The first open hole of the list under a probe at `point`, not among `taken`; 0 when none.
+    int openHoleAt(engine::Vec2 point, const std::vector<int>& taken) const;
     /// The last hole is filled: clock stopped, score set, result popup added.
     void finish();
 

@@ -86,6 +86,7 @@ void HiveRepair::moveConveyor() {
 
 void HiveRepair::pickUp(int k) {
     playTapSound();
+    gestureTried();
     holding_ = true;
     heldBlock_ = k;
     Sprite* sprite = block(k);

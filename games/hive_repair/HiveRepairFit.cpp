@@ -108,5 +108,6 @@ void HiveRepair::fillMatchedHoles() {
         filled->setVisible(true);
     }
     filledCounter_ += matched_.count;
+    gestureDone();
     if (filledCounter_ >= lastHoleIndex_) finish();
 }

@@ -71,6 +71,7 @@ bool MazeCollect::init() {
     placeComb();
 
     scheduleFirstPlayCheck(kInstructionDelay);
+    if (!instructionsSeen()) showGestureHand();
     // The bee stands still until the first touch schedules moveBee.
     finishBuild();
     return true;

@@ -66,6 +66,8 @@ public:
     void levelUp();
 
     /// Starts the bee on the first touch, begins a swipe, presses the pause button under the finger.
+    /// The hand that swipes from the bee (MazeCollectHand.cpp).
+    void showGestureHand() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     /// Arms the swipe once the finger is more than 20 units from where it began.
     void onTouchMoved(const engine::Touch& touch) override;
@@ -130,7 +132,7 @@ private:
     void checkComb();
     /// Shows mazeBees on both bee labels.
     void showBees();
-    /// Game over, once: the result globals and HoneyLifeResult over the field.
+    /// Game over, once: the result values in the session and HoneyLifeResult over the field.
     void gameOver();
 
     int areaCount_ = 0;

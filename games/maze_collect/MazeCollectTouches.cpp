@@ -17,6 +17,7 @@ bool MazeCollect::onTouchBegan(const Touch& touch) {
     }
     swipeStart_ = touchPoint();
     swipeArmed_ = false;
+    gestureTried();
     // The first touch may be on the pause button: the bee starts and the game pauses at once.
     // Unlike the other games, the pause button leaves input on.
     if (isOnPauseButton(touchPoint())) openPause();
@@ -44,4 +45,5 @@ void MazeCollect::onTouchEnded(const Touch& touch) {
     }
     placeBee();
     head_->setName(direction);
+    gestureDone();
 }

@@ -204,13 +204,26 @@ void NectarHunt::openInstructions() {
     overlayBack_->setVisible(true);
     overlayPicture_->setVisible(true);
     nextButton_->setVisible(true);
+    turnPageLater();
 }
 
 void NectarHunt::pressNext() {
     playTapSound();
+    turnPage();
+}
+
+void NectarHunt::turnPageLater() {
+    // Counted in game time: it waits while the instructions cover the overlay.
+    unschedule("OverlayPageTurn");
+    scheduleOnce("OverlayPageTurn", kOverlayPageSeconds, [this] { turnPage(); });
+}
+
+void NectarHunt::turnPage() {
+    unschedule("OverlayPageTurn");
     overlayPicture_->setPicture("NH_Instruction_2.png");
     if (overlayBack_->tag() == 1) {
         overlayBack_->setTag(2);
+        turnPageLater();
         return;
     }
     overlayBack_->setVisible(false);

@@ -124,8 +124,12 @@ private:
     void startPlay();
     /// The 3-2-1-GO countdown (2.8 s), ending in startTimer.
     void runCountdown();
-    /// The overlay's next button: page 2, then the start of the game.
+    /// The overlay's next button: taps, then turns the page.
     void pressNext();
+    /// Page 2, then the start of the game; also by itself after kOverlayPageSeconds.
+    void turnPage();
+    /// Turns the page shown now after kOverlayPageSeconds, unless the next button does it first.
+    void turnPageLater();
 
     /// One frame of scrolling of the pages and then of the flowers; `down` moves them down.
     void scrollPages(bool down);

@@ -161,6 +161,8 @@ inline constexpr int kButtonZ = 10;
 inline constexpr int kPlusOneZ = 10;
 inline constexpr int kSparkZ = 20;
 inline constexpr int kOverlayZ = 20;
+/// An overlay page turns by itself after this long (a child may never find the small next button).
+inline constexpr float kOverlayPageSeconds = 8.0f;
 inline constexpr int kCountdownZ = 21;
 
 }  // namespace nectar_hunt

@@ -2,6 +2,7 @@
 // start-up, the real-time frame loop, saving the frame, the statistics display, focus loss as
 // the background event, and closing the window.
 #include "DesktopFixture.h"
+#include "engine/EventListener.h"
 #include "engine/Layer.h"
 #include "engine/sdl/WindowHost.h"
 #include "engine/Sprite.h"
@@ -9,8 +10,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 using namespace engine;
 using desktop_test::DesktopEngine;
@@ -159,4 +163,45 @@ TEST_F(WindowHostTest, AStillPictureIsNotPresentedAgainWhileTheGameKeepsStepping
     const uint64_t moving = host.presentedFrames() - stillTo;
     EXPECT_GE(moving, 8U);
     EXPECT_LE(moving, 19U);
+}
+
+TEST_F(WindowHostTest, AStillSceneSleepsUntilAnEventAndATapWakesItsGameUp) {
+    int steps = 0;
+    uint64_t stepsWhileStill = 0;
+    app.build = [&](Node& scene) {
+        // Nothing moves and nothing is due until a touch starts the game stepping.
+        TouchListener* touch = scene.addTouchListener();
+        touch->onBegan = [&](const Touch&) {
+            stepsWhileStill = director().frameCount();
+            scene.scheduleEveryFrame("play", [&](float) {
+                if (++steps == 10) host.requestQuit();
+            });
+            return true;
+        };
+    };
+    ASSERT_TRUE(host.launch(app));
+    std::atomic<bool> ended{false};
+    std::thread input([&] {
+        // A second of a still scene, then a tap; a quit at a deadline should the loop not wake.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.x = 512;
+        e.button.y = 384;
+        SDL_PushEvent(&e);
+        for (int i = 0; i < 200 && !ended; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (ended) return;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    EXPECT_EQ(host.run(), 0);
+    ended = true;
+    input.join();
+    // The first quarter second is drawn whole (15 steps) while the window settles; then it sleeps.
+    // Stepping 60 times a second the still second would have taken 60 steps.
+    EXPECT_LE(stepsWhileStill, 25u);
+    EXPECT_EQ(steps, 10);
 }

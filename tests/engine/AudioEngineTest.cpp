@@ -182,4 +182,42 @@ TEST(AudioEngine, ADeviceThatComesLatePlaysTheTrackAsTheGameLeftIt) {
         if (paused) expected.insert(expected.end(), {"pauseMusic", "pauseAllEffects"});
         EXPECT_EQ(calls, expected);
     }
+
+TEST(AudioEngine, OneLineSpeaksAtATimeOverLoweredMusicAndOnlyItsOwnStopEndsIt) {
+    TempDir dir;
+    servicetest::writeFile(dir.path() / "sounds" / "a.mp3", "mp3");
+    servicetest::writeFile(dir.path() / "sounds" / "b.mp3", "mp3");
+    engine::Assets assets(dir.path().string());
+    std::vector<std::string> calls;
+    AudioEngine audio(assets);
+    audio.setBackgroundMusicVolume(0.5f);
+    audio.setDevice(std::make_unique<FakeDevice>(calls));
+    calls.clear();
+    const std::string a = (dir.path() / "sounds" / "a.mp3").string();
+    const std::string b = (dir.path() / "sounds" / "b.mp3").string();
+
+    const int first = audio.playSpeech("a.mp3", 0.25f);
+    EXPECT_EQ(audio.speech(), "a.mp3");
+    EXPECT_FLOAT_EQ(audio.heardMusicVolume(), 0.125f);
+    EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), 0.5f);  // the game's own setting is untouched
+    EXPECT_TRUE(audio.effectHistory().empty());             // a line is not an effect
+
+    // The music switch during a line: the new volume, still lowered.
+    audio.setBackgroundMusicVolume(0.2f);
+    EXPECT_FLOAT_EQ(audio.heardMusicVolume(), 0.05f);
+
+    // A second line cuts the first off; the first one's end no longer stops anything.
+    const int second = audio.playSpeech("b.mp3", 0.25f);
+    audio.stopSpeech(first);
+    EXPECT_EQ(audio.speech(), "b.mp3");
+    audio.stopSpeech(second);
+    EXPECT_TRUE(audio.speech().empty());
+    EXPECT_FLOAT_EQ(audio.heardMusicVolume(), 0.2f);
+    audio.stopSpeech(second);  // a second stop is nothing
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"musicVolume 0.125000", "effect " + a, "musicVolume 0.050000",
+                                               "stopEffect 7", "musicVolume 0.050000", "effect " + b, "stopEffect 7",
+                                               "musicVolume 0.200000"}));
+    EXPECT_EQ(audio.playSpeech("", 0.25f), -1);
+    EXPECT_TRUE(audio.speech().empty());
 }

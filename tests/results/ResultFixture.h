@@ -1,6 +1,6 @@
 // Test bed for the result popups: a stand-in game (a plain screen layer that counts the touches
 // and back keys reaching it) running in its own scene, with a popup added on top at z-order 100,
-// as a finished game does. The real games are not needed: the globals are set by hand.
+// as a finished game does. The real games are not needed: the session is set by hand.
 #pragma once
 
 #include "common/GameCatalog.h"
@@ -96,7 +96,7 @@ protected:
         h.advance(2.5);  // the game's touches and back key are live by now
     }
 
-    /// Builds the popup from the globals and adds it to the game at z-order 100.
+    /// Builds the popup from the session and adds it to the game at z-order 100.
     ResultPopup* open(Popup p) {
         std::shared_ptr<ResultPopup> layer;
         switch (p) {

@@ -3,7 +3,7 @@
 // simulated seconds the run is checked:
 //   - the scene stack stays short and the node count of each screen stays bounded;
 //   - no saved best score and not the honey total ever falls;
-//   - the globals, the store's memory and the file agree on every saved total and best score;
+//   - the session, the store's memory and the file agree on every saved total and best score;
 //   - no game shows two result popups.
 // QUORRIN_SOAK_SECONDS sets the simulated length (default: a short run for every `make test`);
 // QUORRIN_SOAK_SEED the seed. `make soak HOURS=N` runs a long one.

@@ -1,4 +1,4 @@
-// GameFixture: the set-up the games' tests share. startUpSession() puts the globals where start-up
+// GameFixture: the set-up the games' tests share. startUpSession() puts the session where start-up
 // leaves them with one game chosen, as the loading screen finds them; GameTest<Game> runs a new
 // scene of that game on a fresh headless harness and offers the small look-ups every game's
 // tests make (frames until something holds, sounds played, vibrations, popups on the game layer,
@@ -50,7 +50,7 @@ protected:
     H h;
     Game* game = nullptr;
 
-    /// A new game scene on whatever the globals and the store hold now: the first scene, or in place
+    /// A new game scene on whatever the session and the store hold now: the first scene, or in place
     /// of the running one. A replacing scene takes over at the end of the next frame, which is
     /// stepped unless `stepIntoReplace` is false.
     void runGame(bool stepIntoReplace = true) {

@@ -11,7 +11,7 @@
 
 class GameHarness : public Harness {
 public:
-    /// Puts the globals (and the logging host's counts) back to their process-start values and runs the start-up sequence (the splash is up afterwards).
+    /// Puts the session (and the logging host's counts) back to their process-start values and runs the start-up sequence (the splash is up afterwards).
     bool launch();
     /// A new process on the same store (restart()), then launch().
     bool relaunch();

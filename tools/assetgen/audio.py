@@ -74,13 +74,14 @@ def build_effect(name, dest):
 
 def build_music(dest):
     """The background loop: rendered twice in a row through the room so the echo of the end flows
-    into the start, then the second copy is kept (it joins itself without a seam)."""
+    into the start, then the second copy is kept. It is not faded at either end: the tune is
+    rendered round the loop (music.render), so the last sample runs on into the first."""
     one = music.render()
     with tempfile.TemporaryDirectory() as tmp:
         wet = room(one + one, tmp, reverberance=35, pad=0.0, room_scale=70)
     loop = wet[len(one):len(one) * 2]
     sig = normalise(loop)
-    encode_mp3(fade(sig, 0.01, 0.01), dest, "ThrumbleBG", MUSIC_KBPS)
+    encode_mp3(sig, dest, "ThrumbleBG", MUSIC_KBPS)
     return len(sig) / RATE
 
 

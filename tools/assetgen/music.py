@@ -1,7 +1,9 @@
 """The looping background tune "ThrumbleBG.mp3": a gentle, happy 16-bar piece in C major.
 
-100 beats per minute, 16 bars of 4/4 (38.4 s). The last bar resolves and dies away, so the loop
-point falls on near-silence and the tune starts over without a click.
+100 beats per minute, 16 bars of 4/4 (38.4 s). The piece is rendered round a circle: a note that
+rings on past the end goes on at the start, and the bass and chords keep their beat through the
+last bar, so the loop neither fades nor dips where it starts over and its last sample runs into
+its first.
 """
 
 from .synth import RATE, bell, fade, note_freq, pluck, tone
@@ -35,7 +37,7 @@ MELODY = [
     [("F5", 2), ("A5", 2), ("G5", 1), ("F5", 1), ("E5", 2)],
     [("E5", 2), ("G5", 2), ("C6", 2), ("G5", 2)],
     [("F5", 2), ("E5", 1), ("D5", 1), ("B4", 2), ("D5", 2)],
-    [("C5", 4), (None, 4)],
+    [("C5", 4), ("G4", 2), ("D5", 2)],   # leads back into the first bar's E5
 ]
 
 
@@ -66,21 +68,17 @@ def render():
         sig = cache[key]
         start = int(round(at * RATE))
         for i, v in enumerate(sig):
-            j = start + i
-            if j >= n:
-                break
-            out[j] += v * gain
+            out[(start + i) % n] += v * gain   # round the loop: the tail of the end rings into the start
 
     bar_len = 8 * EIGHTH
-    last = BARS - 1
     for b in range(BARS):
         t0 = b * bar_len
         chord = CHORDS[b]
-        # bass on beats 1 and 3; the last bar only on beat 1, so the loop ends quietly
-        for beat in ((0, 4) if b != last else (0,)):
+        # bass on beats 1 and 3, in every bar: the loop keeps its pulse across the join
+        for beat in (0, 4):
             add("bass", BASS[chord], 2 * EIGHTH * 1.8, t0 + beat * EIGHTH, 0.42)
         # soft plucked chords on beats 2 and 4
-        for beat in ((2, 6) if b != last else (2,)):
+        for beat in (2, 6):
             for k, note in enumerate(CHORD_NOTES[chord]):
                 add("pluck", note, 1.2 * EIGHTH * 2, t0 + beat * EIGHTH + k * 0.012, 0.2, seed=k + 1)
         t = t0
@@ -88,4 +86,4 @@ def render():
             if note:
                 add("bell", note, d * EIGHTH + 0.35, t, 0.5)
             t += d * EIGHTH
-    return fade(out, 0.004, 0.6)
+    return out

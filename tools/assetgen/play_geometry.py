@@ -5,7 +5,7 @@ Positions are the games' design coordinates (1024 x 768, origin bottom left); si
 pixels. A sprite that the game shows at 0.75 width ("button scale") covers 0.75 x its pixel width.
 """
 
-NARROW = 0.75                   # Scale_XY: the game's horizontal factor for button-scale sprites
+NARROW = 0.75                   # spriteScaleX: the game's horizontal factor for button-scale sprites
 
 # ---------------------------------------------------------------- the popups' compact layout
 

@@ -5,7 +5,7 @@ import os
 import unittest
 import xml.etree.ElementTree as ET
 
-from assetgen import effects, music, particles
+from assetgen import effects, music, particles, voice
 from assetgen.synth import RATE, TARGET_RMS_DB, active_rms, fade, normalise, note_freq, tone
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
@@ -74,24 +74,47 @@ class Sounds(unittest.TestCase):
                 self.assertLess(abs(sig[0]), 1e-3)
                 self.assertLess(abs(sig[-1]), 1e-3)
 
-    def test_music_loops_on_near_silence(self):
+    def test_music_loops_without_a_fade_or_a_step(self):
         sig = music.render()
         self.assertEqual(len(sig), int(round(music.LENGTH * RATE)))
         self.assertTrue(30 <= music.LENGTH <= 60)
-        top = max(abs(v) for v in sig)
-        # the tune ends in near-silence and its first note rises from zero: no step at the join
-        self.assertLess(max(abs(v) for v in sig[-int(0.05 * RATE):]), top * 0.01)
-        self.assertLess(abs(sig[0]), top * 0.001)
-        self.assertLess(max(abs(v) for v in sig[:int(0.001 * RATE)]), top * 0.1)
+        second = RATE
+
+        def rms(part):
+            return math.sqrt(sum(v * v for v in part) / len(part))
+        whole = rms(sig)
+        # no fade: the last and the first second are about as loud as the tune
+        self.assertGreater(rms(sig[-second:]), whole * 0.5)
+        self.assertGreater(rms(sig[:second]), whole * 0.5)
+        # the join is a step like any other between neighbouring samples
+        steps = sorted(abs(sig[i + 1] - sig[i]) for i in range(0, len(sig) - 1, 7))
+        self.assertLessEqual(abs(sig[0] - sig[-1]), steps[int(len(steps) * 0.999)])
 
     def test_mp3_tags_carry_no_dates(self):
-        for name in list(effects.EFFECTS) + ["ThrumbleBG.mp3"]:
+        for name in list(effects.EFFECTS) + ["ThrumbleBG.mp3"] + [f for f, _, _ in voice.LINES]:
             with open(os.path.join(ASSETS, "sounds", name), "rb") as f:
                 head = f.read(4096)
             with self.subTest(sound=name):
                 self.assertEqual(head[:3], b"ID3")
                 for frame in (b"TDRC", b"TYER", b"TDAT", b"TIME", b"TDEN", b"TDTG"):
                     self.assertNotIn(frame, head)
+
+
+class SpokenLines(unittest.TestCase):
+    def test_the_committed_table_lists_every_line_of_the_script_in_order(self):
+        with open(os.path.join(ASSETS, voice.TABLE), encoding="utf-8") as f:
+            rows = [line.split("\t") for line in f.read().splitlines()]
+        self.assertEqual([(r[0], r[2]) for r in rows], [(f, t) for f, t, _ in voice.LINES])
+        for name, seconds, _ in rows:
+            with self.subTest(line=name):
+                self.assertTrue(0.3 < float(seconds) < 30)
+                self.assertTrue(os.path.isfile(os.path.join(ASSETS, "sounds", name)))
+
+    def test_festival_reads_plain_apostrophes_and_the_table_refuses_tabs(self):
+        self.assertEqual(voice.speakable("Don\u2019t let them"), "Don't let them")
+        self.assertEqual(voice.table_text([("a.mp3", 1.234, "Hi!")]), "a.mp3\t1.23\tHi!\n")
+        with self.assertRaises(ValueError):
+            voice.table_text([("a.mp3", 1.0, "two\tcolumns")])
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -52,6 +53,14 @@ public:
     /// True when the named group of files is in: always, where every file is there from the start.
     /// Asking about a group that has not arrived asks for it first.
     bool groupArrived(const std::string& group) const { return !arrival_ || arrival_(group); }
+    /// The pictures in images/ whose file names start with one of the prefixes, in name order.
+    std::vector<int> picturesStartingWith(const std::vector<std::string>& prefixes);
+    /// The pictures the screens may show next: the backend decodes them ahead, away from the
+    /// frames, and keeps them until the list changes. Replaces the list before.
+    void setUpcoming(std::vector<int> ids) { upcoming_ = std::move(ids), ++upcomingVersion_; }
+    const std::vector<int>& upcoming() const { return upcoming_; }
+    /// Changes with every setUpcoming (the backend compares it with the one it has seen).
+    uint64_t upcomingVersion() const { return upcomingVersion_; }
     /// True the first time it is asked about a subject: a file's problem is logged once per run.
     bool firstReport(const std::string& subject) const { return reported_.insert(subject).second; }
 
@@ -63,6 +72,8 @@ private:
     std::deque<PictureInfo> pictures_;  // a deque: references handed out stay valid as pictures are added
     mutable std::unordered_set<std::string> missingLogged_;  // text files already reported missing
     mutable std::unordered_set<std::string> reported_;       // subjects of firstReport()
+    std::vector<int> upcoming_;
+    uint64_t upcomingVersion_ = 0;
 };
 
 /// Reads width and height from a PNG file's header; nothing when the file is not a PNG.

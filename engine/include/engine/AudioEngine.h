@@ -72,6 +72,18 @@ public:
     void setEffectsVolume(float volume);
     float effectsVolume() const { return effectsVolume_; }
 
+    /// Speaks a line: a sound file played like an effect (under the effects volume), one line at a
+    /// time: a new line stops the one speaking. While a line speaks the device plays the music at
+    /// `musicLevel` times its volume. Returns the line's serial for stopSpeech (-1 for an empty name).
+    int playSpeech(const std::string& name, float musicLevel);
+    /// Ends the line with this serial if it is still the one speaking, and brings the music back
+    /// to its full volume; a line already replaced is left alone.
+    void stopSpeech(int serial);
+    /// The line speaking now, or empty.
+    const std::string& speech() const { return speech_; }
+    /// The music's volume as heard: its volume, lowered while a line speaks.
+    float heardMusicVolume() const { return musicVolume_ * musicLevel_; }
+
     /// Every effect started since the last takeEffectLog(), and empties that log.
     std::vector<EffectPlay> takeEffectLog();
     /// The most recent effects started (up to a few thousand; for tests).
@@ -80,6 +92,7 @@ public:
 private:
     /// The file of a sound, or empty (logged once per name) when it is missing.
     std::string pathOf(const std::string& name);
+    void applyMusicVolume();
     Assets& assets_;
     std::unique_ptr<AudioDevice> device_;
     std::string music_;
@@ -89,6 +102,10 @@ private:
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     bool effectsPaused_ = false;
+    std::string speech_;
+    int speechSerial_ = 0;
+    int speechChannel_ = -1;  // the device's id of the line playing, -1 when none
+    float musicLevel_ = 1.0f;  // below 1 while a line speaks
     std::vector<EffectPlay> history_;
     size_t logStart_ = 0;
     std::set<std::string> missingLogged_;

@@ -111,3 +111,17 @@ TEST_F(UpgradeTest, TooFewPointsHideTheBuyButtonAndBuyingRefuses) {
     EXPECT_TRUE(game->upgradeButton()->isVisible());
     EXPECT_EQ(game->hiveTarget2()->position(), kParked);
 }
+
+TEST_F(UpgradeTest, TooFewPointsSaysSoAloudUntilThePopupCloses) {
+    HiveUpgradePopup* popup = openUpgrade(kPrice - 1);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(engine::audio().speech(), "voice_not_enough_bee_points.mp3");
+    tapWorld(h, popup->closeButton());
+    h.step(2);
+    EXPECT_EQ(engine::audio().speech(), "");
+}
+
+TEST_F(UpgradeTest, WithEnoughPointsNothingIsSaid) {
+    ASSERT_NE(openUpgrade(kPrice), nullptr);
+    EXPECT_EQ(engine::audio().speech(), "");
+}

@@ -35,7 +35,7 @@ inline constexpr engine::Size comb{72, 54};
 inline constexpr engine::Size trap{80, 68};
 }  // namespace kArt
 
-/// The globals a maze collect game starts from.
+/// The session a maze collect game starts from.
 struct MazeStart {
     int area = 0;
     int target = 10;
