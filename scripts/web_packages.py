@@ -11,7 +11,8 @@
             game waits for it besides its own.
 
 A file's users come from the asset manifest's used_by column (assets/manifest.tsv) and from the
-names in quotes in each game's sources; the classes of each game from the `class` lines of its
+names in quotes in each game's sources (and in the screens' and popups' around them, which any
+game may show); the classes of each game from the `class` lines of its
 folder's headers. A particle description's pictures go
 where the description goes. A file no row places goes into "common": it costs a little more on the
 way to a game but is never missing.
@@ -74,6 +75,21 @@ def named_in_games(root=ROOT):
     return named
 
 
+def named_around_games(root=ROOT):
+    """The names in quotes in the sources around the games (screens, popups, results, the
+    application): a file one of them opens may be drawn in any game, so it goes with them all."""
+    named = set()
+    for folder in ("app", "common", "screens", "results", "bridge"):
+        path = os.path.join(root, folder)
+        if not os.path.isdir(path):
+            continue
+        for name in sorted(os.listdir(path)):
+            if name.endswith((".cpp", ".h")):
+                with open(os.path.join(path, name), encoding="utf-8") as f:
+                    named.update(re.findall(r'"([^"\\\n]+)"', f.read()))
+    return named
+
+
 def users(text):
     """The users named in a used_by cell: 'BuzzyBee (x 0.5), sunshine.plist; every button' gives
     ['BuzzyBee', 'sunshine.plist', 'every button']. What follows a user's name (its place in
@@ -127,9 +143,12 @@ def classify(asset_dir, root=ROOT):
             tracks.add(cells["name"])
 
     in_sources = named_in_games(root)
+    around = named_around_games(root)
 
     def groups(name, seen=()):
         found = set(in_sources.get(name, ()))
+        if name in around:
+            found.add(COMMON)
         for user in used_by.get(name, []):
             if user in FIRST_USERS:
                 found.add(FIRST)

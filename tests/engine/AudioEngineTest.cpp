@@ -182,6 +182,7 @@ TEST(AudioEngine, ADeviceThatComesLatePlaysTheTrackAsTheGameLeftIt) {
         if (paused) expected.insert(expected.end(), {"pauseMusic", "pauseAllEffects"});
         EXPECT_EQ(calls, expected);
     }
+}
 
 TEST(AudioEngine, OneLineSpeaksAtATimeOverLoweredMusicAndOnlyItsOwnStopEndsIt) {
     TempDir dir;
