@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DQUORRIN_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test asan bench bench-idle soak fuzz assets contact-sheet install package clean web web-run web-test web-bench
+.PHONY: all deps configure build run test asan screenshots bench bench-idle soak fuzz assets contact-sheet install package clean web web-run web-test web-bench
 
 all: build
 
@@ -36,6 +36,10 @@ install:
 package:
 	$(MAKE) build PRESET=release
 	cd build/release && cpack -G DEB
+
+# The metainfo's screenshots, made by the game from the every-screen tour: build/$(PRESET)/screenshots/.
+screenshots: build
+	cmake --build --preset $(PRESET) --target screenshots
 
 asan:
 	$(MAKE) test PRESET=asan

@@ -127,7 +127,7 @@ void SelectionScreen::layOutRow() {
 
 void SelectionScreen::onButtonClick(Button* sender, ButtonEvent event) {
     if (event != ButtonEvent::Ended || sender == nullptr) return;
-    log("Button clicked ENDED");
+    logDebug("engine", "Button clicked ENDED");
     const int n = sender->tag() % 100;
     if (n == kHomeTag) {
         disableTouch();

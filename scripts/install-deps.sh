@@ -19,7 +19,7 @@ case "${1:-build}" in
       fonts-comic-neue
       default-jdk-headless
       python3 python3-cairo
-      xvfb xauth libx11-dev
+      xvfb xauth libx11-dev icewm
       lintian appstream desktop-file-utils dpkg-dev fakeroot file
     )
     ;;

@@ -1,4 +1,4 @@
-// The window state file: three "key=value" lines, written whole through a temporary file.
+// The window state file: four "key=value" lines, written whole through a temporary file.
 #include "engine/host/WindowState.h"
 
 #include "engine/Log.h"
@@ -50,6 +50,8 @@ std::optional<WindowState> loadWindowState(const std::string& path) {
         return std::nullopt;
     }
     s.fullscreen = full == 1;
+    int maximized = 0;
+    s.maximized = readInt(values, "maximized", maximized) && maximized == 1;
     return s;
 }
 
@@ -64,7 +66,8 @@ bool saveWindowState(const std::string& path, const WindowState& state) {
         out << "# the game window as it was left; delete this file to start with the default window\n"
             << "fullscreen=" << (state.fullscreen ? 1 : 0) << "\n"
             << "width=" << state.width << "\n"
-            << "height=" << state.height << "\n";
+            << "height=" << state.height << "\n"
+            << "maximized=" << (state.maximized ? 1 : 0) << "\n";
         if (!out.flush()) {
             engine::log("could not save the window state to %s", path.c_str());
             fs::remove(temp, ec);

@@ -27,8 +27,9 @@ private:
 
 }  // namespace
 
-int runInWindow(Engine& engine, Runtime& runtime, Application& app, const HostBridge& bridge) {
+int runInWindow(Engine& engine, Runtime& runtime, Application& app, const HostBridge& bridge, OneCopy* copy) {
     WindowHost host(engine, runtime);
+    if (copy != nullptr) host.answerSecondStarts(*copy);
     BridgeInstallation installed(bridge, host);
     if (!host.launch(app)) return kNoWindow;
     return host.run();

@@ -12,11 +12,29 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <string>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace engine::sdl {
+
+namespace {
+
+// Without a display SDL falls back to drivers that draw into memory: a game started from a
+// terminal with no desktop would then run for ever, unseen. They count only when asked for by
+// name (the tests ask for the dummy driver).
+bool showsOnAScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    const std::string name(driver);
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked != nullptr && std::string(asked).find(name) != std::string::npos;
+}
+
+}  // namespace
 
 Runtime::Runtime(const DesktopOptions& options) : options_(options) {
 #if defined(__GLIBC__)
@@ -43,6 +61,11 @@ Runtime::Runtime(const DesktopOptions& options) : options_(options) {
     if (!options.headless) {
         video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!video_) engine::log("no display: %s", SDL_GetError());
+        if (video_ && !showsOnAScreen()) {
+            engine::log("no display: SDL fell back to its %s video driver, which shows nothing", SDL_GetCurrentVideoDriver());
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            video_ = false;
+        }
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::log("no game controller support: %s", SDL_GetError());
     }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) engine::log("SDL_image has no PNG support: %s", IMG_GetError());
@@ -54,7 +77,8 @@ Runtime::Runtime(const DesktopOptions& options) : options_(options) {
 }
 
 void Runtime::openSoundDevice() {
-    if (soundTried_ || options_.headless || options_.mute) return;
+    // No sound for a game that cannot show.
+    if (soundTried_ || options_.headless || options_.mute || !video_) return;
     soundTried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::log("no sound device (%s); playing silently", SDL_GetError());

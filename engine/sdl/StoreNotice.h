@@ -1,11 +1,12 @@
 // The one notice a player sees when this run's progress will not be saved (another copy holds
 // the data folder, the file is locked or cannot be written). The terminal already has the
-// store's log line; the window gets the same sentence once, after start-up, drawn in the window.
+// store's log line; the window gets the same sentence once, after start-up, over the game.
 #pragma once
 
-#include <string>
+#include "engine/sdl/GameNotice.h"
 
-struct SDL_Window;
+#include <optional>
+#include <string>
 
 namespace engine {
 class SettingsStore;
@@ -13,9 +14,7 @@ class SettingsStore;
 
 namespace engine::sdl {
 
-class FontCache;
-
-/// Shows the store's problem over the window, if it has one, until it is answered. Returns true when shown.
-bool showStoreNotice(const SettingsStore& store, SDL_Window* window, FontCache& fonts, const std::string& font);
+/// The notice for the store's problem, answered with `okPicture`; nothing when the store has none.
+std::optional<GameNoticeText> storeNotice(const SettingsStore& store, const std::string& okPicture);
 
 }  // namespace engine::sdl

@@ -1,8 +1,10 @@
 // The window, its renderer and the frame loop.
 #include "engine/sdl/WindowHost.h"
 
-#include "engine/sdl/Notice.h"
+#include "engine/sdl/GameNotice.h"
 #include "engine/sdl/StoreNotice.h"
+
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/FrameDiff.h"
@@ -15,8 +17,10 @@
 #include "engine/sdl/GpuCheck.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/StartupNotification.h"
 #include "engine/sdl/Surface.h"
 #include "engine/sdl/WindowIcon.h"
+#include "engine/sdl/WindowPlacement.h"
 #include "engine/WebLink.h"
 
 #include <SDL.h>
@@ -52,6 +56,9 @@ struct WindowHost::Impl {
     bool releaseAfterDraw = false;
     InputTranslator input;
     FrameClock clock;
+    std::unique_ptr<GameNotice> notice;  // a notice or the exit question over the running game
+    OneCopy* copy = nullptr;      // the data folder's one copy: later starts ask it for its window
+    std::string startupId;        // the launcher's id of this start, ended once the window shows
     bool quit = false;
     bool background = false;
     Uint64 lastTick = 0;
@@ -67,6 +74,8 @@ struct WindowHost::Impl {
     }
 
     bool open();
+    SDL_Window* makeWindow(const std::string& title, const SDL_Rect& place, bool openGl);
+    void show(SDL_Rect& place, const SDL_Rect* area);
     void handle(const SDL_Event& e);
     void toBackground();
     void toForeground();
@@ -78,7 +87,19 @@ struct WindowHost::Impl {
     void noteSceneChange();
     bool iterate();
     void waitForNextStep(Uint64 iterationStart);
+    void bringToFront(const std::string& id);
+    void ask(GameNoticeText text, std::function<void(int)> answered);
 };
+
+// Shows a notice over the game; the game's touch in progress ends, its keys are let go.
+void WindowHost::Impl::ask(GameNoticeText text, std::function<void(int)> answered) {
+    input.cancelTouch();
+    notice->show(std::move(text), [this, answered = std::move(answered)](int answer) {
+        // The notice had the keyboard: a release of its keys arriving now is no new back key.
+        input.forgetKeys();
+        if (answered) answered(answer);
+    });
+}
 
 namespace {
 
@@ -86,24 +107,35 @@ double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<d
 
 }  // namespace
 
+// Made hidden at its place on the screen; shown once its renderer is chosen.
+SDL_Window* WindowHost::Impl::makeWindow(const std::string& title, const SDL_Rect& place, bool openGl) {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    SDL_Window* w = openGl ? openGlWindow(engine, title, place.x, place.y, place.w, place.h, flags)
+                           : SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
+    if (w == nullptr) return nullptr;
+    SDL_SetWindowMinimumSize(w, std::min(kMinWindowWidth, place.w), std::min(kMinWindowHeight, place.h));
+    setWindowIcon(w, runtime.options().iconPath);
+    return w;
+}
+
 bool WindowHost::Impl::open() {
     const DesktopOptions& o = runtime.options();
     const std::string title = surfaceTitle(engine, o.title);
-    // Opened at its own size; full screen comes after, the same way as F11 does it.
-    const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    const int w = std::clamp(o.width, 64, 16384);
-    const int h = std::clamp(o.height, 64, 16384);
+    // The size asked for, fitted to the screen; the window manager's frame is known once it shows.
+    const int askedW = std::clamp(o.width, 64, 16384);
+    const int askedH = std::clamp(o.height, 64, 16384);
+    SDL_Rect area{0, 0, askedW, askedH};
+    const bool knowsScreen = usableArea(area);
+    SDL_Rect place = knowsScreen ? fitWindow(askedW, askedH, area, FrameExtents{}) : SDL_Rect{0, 0, askedW, askedH};
+    if (!knowsScreen) place.x = place.y = static_cast<int>(SDL_WINDOWPOS_CENTERED);
 
-    // OpenGL first, with the surface the game asked for; then OpenGL with any surface; then no OpenGL.
-    window = openGlWindow(engine, title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base);
-    if (window == nullptr) window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base);
+    // OpenGL first, with the surface the game asked for, then with any; then no OpenGL.
+    window = makeWindow(title, place, true);
+    if (window == nullptr) window = makeWindow(title, place, false);
     if (window == nullptr) {
         engine::log("could not open a window: %s", SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window, 320, 240);
-    setWindowIcon(window, o.iconPath);
-    kept = WindowState{o.fullscreen, w, h};
 
     // A picture drawn in software goes to the window as it is (shared memory on X11), not through
     // an OpenGL texture: without a GPU that upload costs more than the drawing.
@@ -118,13 +150,11 @@ bool WindowHost::Impl::open() {
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
             SDL_DestroyWindow(window);
-            window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base);
+            window = makeWindow(title, place, false);
             if (window == nullptr) {
                 engine::log("could not open a window: %s", SDL_GetError());
                 return false;
             }
-            SDL_SetWindowMinimumSize(window, 320, 240);
-            setWindowIcon(window, o.iconPath);
         }
     }
     if (renderer == nullptr) {
@@ -135,15 +165,33 @@ bool WindowHost::Impl::open() {
         engine::log("could not create a renderer: %s", SDL_GetError());
         return false;
     }
+    show(place, knowsScreen ? &area : nullptr);
+    kept = WindowState{o.fullscreen, place.w, place.h, o.maximized};
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    engine::log("window %dx%d, renderer %s", w, h, info.name);
+    engine::log("window %dx%d, renderer %s", place.w, place.h, info.name);
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
+    notice = std::make_unique<GameNotice>(engine, o.noticeBoard, o.fallbackFont);
     full = std::make_unique<FullScreen>(window);
+    if (o.maximized && !o.fullscreen) SDL_MaximizeWindow(window);
     full->set(o.fullscreen);
     updateFrameSize();
     return true;
+}
+
+// Shows the window, then fits it again with the frame the window manager drew around it, so that
+// the title bar and the frame's bottom edge are on the screen too.
+void WindowHost::Impl::show(SDL_Rect& place, const SDL_Rect* area) {
+    startupId = takeStartupId();
+    markStartup(window, startupId);
+    SDL_ShowWindow(window);
+    completeStartup(window, startupId);
+    if (area == nullptr) return;
+    const SDL_Rect framed = fitWindow(place.w, place.h, *area, waitForFrame(window));
+    if (framed.w != place.w || framed.h != place.h) SDL_SetWindowSize(window, framed.w, framed.h);
+    SDL_SetWindowPosition(window, framed.x, framed.y);
+    place = framed;
 }
 
 void WindowHost::Impl::updateFrameSize() {
@@ -162,6 +210,8 @@ void WindowHost::Impl::updateFrameSize() {
         kept.height = h;
     }
     kept.fullscreen = full->isOn();
+    // Maximized or not only counts in a window: full screen says nothing of it.
+    if (!full->isOn()) kept.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
 }
 
 void WindowHost::Impl::toBackground() {
@@ -193,7 +243,8 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
             return;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED: updateFrameSize(); break;
                 case SDL_WINDOWEVENT_EXPOSED: updateFrameSize(); break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST: toBackground(); break;
@@ -211,6 +262,14 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
             break;
         default:
             break;
+    }
+    // A notice over the game answers the player first; the game hears nothing of it.
+    if (notice != nullptr && notice->showing()) {
+        const View* v = engine.director().view();
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const auto toDesign = [v](Vec2 p) { return v != nullptr ? v->toDesign(p) : p; };
+        if (notice->handle(e, toDesign, Size{static_cast<float>(ww), static_cast<float>(wh)})) return;
     }
     // A game in the background hears nothing, as on a phone.
     if (!background) input.handle(e);
@@ -232,6 +291,10 @@ void WindowHost::Impl::buildFrame() {
         const Vec2 corners[4] = {{8, 8}, {8 + box.width, 8}, {8 + box.width, 8 + box.height}, {8, 8 + box.height}};
         list.addFill({4, 4, box.width + 8, box.height + 8}, {0, 0, 0, 160});
         list.addText(text, style, 255, corners);
+    }
+    if (notice != nullptr && notice->showing()) {
+        const View* v = d.view();
+        notice->addTo(list, v != nullptr ? v->designSize() : Size{1024, 768});
     }
 }
 
@@ -323,6 +386,15 @@ void WindowHost::Impl::showFrame() {
     lastPresent = presented;
 }
 
+// A later start on the same data folder asked for this window instead of opening its own.
+void WindowHost::Impl::bringToFront(const std::string& id) {
+    engine::log("the game was started again: its window comes to the front");
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window);
+    markStartup(window, id);
+    SDL_RaiseWindow(window);
+    completeStartup(window, id);
+}
+
 // The software renderer draws on the window's surface: only the rectangles redrawn go to the
 // display (the X server copies far fewer pixels). Everything else presents whole.
 void WindowHost::Impl::present(bool whole, const std::vector<SDL_Rect>& drawn) {
@@ -338,6 +410,9 @@ void WindowHost::Impl::present(bool whole, const std::vector<SDL_Rect>& drawn) {
 
 // One pass of the frame loop: events, the game steps that are due, the frame when it changed.
 bool WindowHost::Impl::iterate() {
+    if (copy != nullptr) {
+        while (const std::optional<std::string> id = copy->takeRequest()) bringToFront(*id);
+    }
     bool happened = false;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
@@ -395,9 +470,12 @@ bool WindowHost::launch(Application& app) {
         return false;
     }
     if (!impl_->open()) return false;
-    if (showStoreNotice(impl_->engine.settings(), impl_->window, *impl_->runtime.fonts(), impl_->runtime.options().fallbackFont)) impl_->redrawAll = true;
+    const DesktopOptions& o = impl_->runtime.options();
+    if (std::optional<GameNoticeText> n = storeNotice(impl_->engine.settings(), o.stayPicture)) impl_->ask(std::move(*n), nullptr);
     return true;
 }
+
+void WindowHost::answerSecondStarts(OneCopy& copy) { impl_->copy = &copy; }
 
 int WindowHost::run() {
     Impl& m = *impl_;
@@ -435,17 +513,14 @@ std::string WindowHost::rendererName() const {
 }
 
 bool WindowHost::confirmQuit() {
+    // Asked over the running game, which goes on under it; the quit answer ends the loop.
     const DesktopOptions& o = impl_->runtime.options();
-    const Notice question{o.title, o.quitQuestion, {o.stayAnswer, o.quitAnswer}, 0, 1, o.fallbackFont};
-    const int chosen = showNoticeOver(impl_->window, *impl_->runtime.fonts(), question);
-    // The question had the keyboard: a release of its keys arriving now is no new back key.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
-    impl_->input.forgetKeys();
-    impl_->clock.reset();
-    impl_->lastTick = SDL_GetPerformanceCounter();
-    impl_->redrawAll = true;
-    return chosen == 1;
+    GameNoticeText question{o.quitQuestion, {{o.stayAnswer, o.stayPicture}, {o.quitAnswer, o.quitPicture}}, 0, 1};
+    Impl* m = impl_.get();
+    m->ask(std::move(question), [m](int answer) {
+        if (answer == 1) m->quit = true;
+    });
+    return false;
 }
 
 void WindowHost::requestQuit() { impl_->quit = true; }

@@ -25,6 +25,8 @@ public:
 
     /// Runs the application's start-up, then opens the window; false (logged) when either fails.
     bool launch(Application& app);
+    /// Answers later starts on the same data folder by bringing the window to the front.
+    void answerSecondStarts(OneCopy& copy);
     /// Runs frames until the window is closed or the game asks to quit. Returns the exit status.
     /// Between passes it sleeps until the next game step is due or an event arrives.
     int run();

@@ -380,7 +380,8 @@ std::vector<SettingsStore::Entry> SettingsStore::entries() const {
 std::string SettingsStore::defaultPath(const std::string& program) {
     if (program.empty()) return "settings.db";
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] != '\0') return (fs::path(xdg) / program / "settings.db").string();
+    // The XDG rules: a relative path there is not meant and is ignored, as an empty one is.
+    if (xdg != nullptr && xdg[0] == '/') return (fs::path(xdg) / program / "settings.db").string();
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] != '\0') return (fs::path(home) / ".local" / "share" / program / "settings.db").string();
     return "settings.db";

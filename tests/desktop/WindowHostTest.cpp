@@ -22,30 +22,6 @@ using desktop_test::pixelAt;
 
 namespace {
 
-// A game of one red full-screen picture that runs a test's callback after a moment.
-class TestApp : public Application {
-public:
-    std::function<void(Node&)> build;
-    std::vector<std::string> events;
-    bool applicationDidFinishLaunching() override {
-        director().setView(std::make_shared<View>("Quorrin"));
-        auto scene = Scene::create();
-        auto sky = Sprite::create("red.png");
-        sky->setPosition(512, 384);
-        scene->addChild(sky);
-        if (build) build(*scene);
-        director().runWithScene(scene);
-        return true;
-    }
-    void applicationDidEnterBackground() override {
-        events.push_back("background");
-        director().stopAnimation();
-    }
-    void applicationWillEnterForeground() override {
-        events.push_back("foreground");
-        director().startAnimation();
-    }
-};
 
 sdl::DesktopOptions windowOptions() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -56,7 +32,7 @@ sdl::DesktopOptions windowOptions() {
 
 struct WindowHostTest : ::testing::Test {
     DesktopEngine desk{windowOptions()};
-    TestApp app;
+    desktop_test::OnePictureApp app;
     sdl::WindowHost host{desk.engine(), desk.runtime()};
     void SetUp() override { desk.writePicture("red.png", 1024, 768, SDL_Color{200, 0, 0, 255}); }
 };

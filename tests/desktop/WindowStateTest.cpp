@@ -48,3 +48,16 @@ TEST(WindowState, AMissingOrDamagedFileGivesTheDefaultWindow) {
     EXPECT_EQ(ok->width, 900);
     EXPECT_EQ(ok->height, 700);
 }
+
+TEST(WindowState, MaximizedIsKeptAndAnOlderFileWithoutItIsNotMaximized) {
+    desktop_test::TempDir dir;
+    const std::string path = dir.file("window.ini");
+    ASSERT_TRUE(saveWindowState(path, WindowState{false, 900, 700, true}));
+    const auto back = loadWindowState(path);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(back->maximized);
+    EXPECT_EQ(back->width, 900);  // the size it comes back to when it is not maximized any more
+    std::ofstream(path, std::ios::trunc) << "fullscreen=0\nwidth=900\nheight=700\n";
+    ASSERT_TRUE(loadWindowState(path).has_value());
+    EXPECT_FALSE(loadWindowState(path)->maximized);
+}

@@ -482,6 +482,8 @@ TEST(SettingsStore, DefaultPathFollowsTheUserDataFolder) {
     const Case cases[] = {
         {"/data/xdg", "/home/u", "/data/xdg/quorrin/settings.db"},
         {"", "/home/u", "/home/u/.local/share/quorrin/settings.db"},
+        {"data/xdg", "/home/u", "/home/u/.local/share/quorrin/settings.db"},  // relative: ignored
+        {"./xdg", "/home/u", "/home/u/.local/share/quorrin/settings.db"},
         {nullptr, "/home/u", "/home/u/.local/share/quorrin/settings.db"},
         {nullptr, nullptr, "settings.db"},
     };
