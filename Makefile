@@ -104,8 +104,15 @@ web-run: web
 web-test: web build
 	/usr/bin/python3 tests/web/test_web.py --site build/web --desktop build/$(PRESET)/quorrin
 
+# BEFORE=REV also builds that revision's site (in build/web-before/REV) and measures it alongside.
+LIGHTHOUSE_DIR = build/lighthouse
 web-bench: web
 	$(MAKE) build PRESET=release
+	@command -v npm > /dev/null || scripts/install-deps.sh web-bench
+	@[ -e $(LIGHTHOUSE_DIR)/node_modules/lighthouse ] || \
+	  (mkdir -p $(LIGHTHOUSE_DIR) && cd $(LIGHTHOUSE_DIR) && npm init -y > /dev/null && npm i -E lighthouse@12.2.3)
+	$(if $(BEFORE),JOBS=$(JOBS) bench/web/build_before.sh $(BEFORE))
+	/usr/bin/python3 bench/web/network_bench.py --site build/web $(if $(BEFORE),--before build/web-before/$(BEFORE)/build/web)
 	/usr/bin/python3 bench/web/web_bench.py --site build/web --render-bench build/release/bench/render/render_bench
 
 clean:

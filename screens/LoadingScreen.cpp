@@ -5,6 +5,7 @@
 #include "common/Session.h"
 #include "common/UpcomingPictures.h"
 #include "engine/Actions.h"
+#include "engine/Engine.h"
 
 using namespace engine;
 
@@ -31,11 +32,19 @@ bool LoadingScreen::init() {
     addChild(loading);
     loading_ = loading.get();
 
+    // Where the game's pictures and sounds are still on their way, they come next.
+    if (const GameEntry* game = findGame(session().currentGame)) assets().groupArrived(game->assetGroup);
     scheduleOnce("openGame", 2.0f, [this] { openGame(); });
     return true;
 }
 
 void LoadingScreen::openGame() {
+    // The loading picture stays until the game has everything it draws and plays.
+    if (const GameEntry* game = findGame(session().currentGame);
+        game != nullptr && !assets().groupArrived(game->assetGroup)) {
+        scheduleOnce("openGame", kArrivalCheckSeconds, [this] { openGame(); });
+        return;
+    }
     // A game may prepare its start from the menu (the maze begins at its first target).
     if (const GameEntry* game = findGame(session().currentGame); game != nullptr && game->beforeMenuStart != nullptr)
         game->beforeMenuStart();

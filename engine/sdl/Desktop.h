@@ -27,6 +27,9 @@ class FontCache;
 struct DesktopOptions {
     bool headless = false;    ///< no window, no sound device (the scripted mode)
     bool mute = false;        ///< no sound device; the game still believes it plays
+    /// The sound device opens at the player's first touch or key (Runtime::openSound) and not at
+    /// the start: the browser plays nothing before it anyway, and opening it costs the first frame.
+    bool soundAtFirstTouch = false;
     bool fullscreen = false;  ///< start in full screen (F11 toggles)
     bool maximized = false;   ///< start maximized (in a window)
     int width = 1024;         ///< window width in screen points, fitted to the screen with the window's frame
@@ -56,6 +59,9 @@ public:
 
     /// Installs the real font metrics, the sound device (when open) and the vibrator into the engine.
     void installServices(Engine& engine);
+    /// Opens the sound device when the options leave it to the first touch (once; later calls
+    /// and a headless or muted run do nothing) and installs it into the engine; true when it opened.
+    bool openSound(Engine& engine);
     /// True when the video subsystem started on a display (a window can be tried). SDL's drivers
     /// that show nothing (offscreen, dummy) count only when SDL_VIDEODRIVER names them.
     bool hasVideo() const { return video_; }
@@ -66,9 +72,11 @@ public:
     const DesktopOptions& options() const { return options_; }
 
 private:
+    void openSoundDevice();
     DesktopOptions options_;
     bool video_ = false;
     bool audio_ = false;
+    bool soundTried_ = false;
     bool ttf_ = false;
     std::shared_ptr<FontCache> fonts_;
 };

@@ -77,18 +77,31 @@ Runtime::Runtime(const DesktopOptions& options) : options_(options) {
     if (!ttf_) engine::log("SDL_ttf could not start (%s); text is measured by estimate and not drawn", TTF_GetError());
     fonts_ = std::make_shared<FontCache>(options.fallbackFont);
 
-    if (!options.headless && !options.mute && video_) {  // no sound for a game that cannot show
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            engine::log("no sound device (%s); playing silently", SDL_GetError());
-        } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            engine::log("no sound device (%s); playing silently", Mix_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        } else {
-            audio_ = true;
-            const int want = MIX_INIT_MP3 | MIX_INIT_OGG;
-            if ((Mix_Init(want) & MIX_INIT_MP3) == 0) engine::log("SDL_mixer has no MP3 support: %s", Mix_GetError());
-        }
+    if (!options.soundAtFirstTouch) openSoundDevice();
+}
+
+void Runtime::openSoundDevice() {
+    // No sound for a game that cannot show.
+    if (soundTried_ || options_.headless || options_.mute || !video_) return;
+    soundTried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        engine::log("no sound device (%s); playing silently", SDL_GetError());
+    } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        engine::log("no sound device (%s); playing silently", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+        audio_ = true;
+        const int want = MIX_INIT_MP3 | MIX_INIT_OGG;
+        if ((Mix_Init(want) & MIX_INIT_MP3) == 0) engine::log("SDL_mixer has no MP3 support: %s", Mix_GetError());
     }
+}
+
+bool Runtime::openSound(Engine& engine) {
+    if (soundTried_) return false;
+    openSoundDevice();
+    if (!audio_) return false;
+    engine.audio().setDevice(std::make_unique<MixerAudioDevice>());
+    return true;
 }
 
 Runtime::~Runtime() {

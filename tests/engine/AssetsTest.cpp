@@ -1,8 +1,13 @@
 // Assets: names stay inside the folder, picture sizes come from the PNG header, missing or
-// broken pictures become one placeholder and one log line per name, aliases redirect names.
+// broken pictures become one placeholder and one log line per name, aliases redirect names; a
+// group of files that arrives later is in only when the backend says so.
 #include "engine/Assets.h"
 
 #include "ServiceFixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using engine::Assets;
 using servicetest::LogCapture;
@@ -122,4 +127,16 @@ TEST(Assets, AliasesRedirectNamesAndTextFilesAreRead) {
     EXPECT_FALSE(assets.readText("gone.plist").has_value());
     EXPECT_EQ(log.count("gone.plist"), 1);
     EXPECT_EQ(log.lines().size(), 1U);
+}
+
+TEST(Assets, EveryGroupHasArrivedUnlessTheBackendSaysOtherwise) {
+    TempDir dir;
+    Assets assets(dir.path().string());
+    EXPECT_TRUE(assets.groupArrived("any"));  // the desktop: every file is there from the start
+    std::vector<std::string> in = {"menu"};
+    assets.setGroupArrival([&](const std::string& g) { return std::find(in.begin(), in.end(), g) != in.end(); });
+    EXPECT_TRUE(assets.groupArrived("menu"));
+    EXPECT_FALSE(assets.groupArrived("buzzy_bee"));
+    in.push_back("buzzy_bee");
+    EXPECT_TRUE(assets.groupArrived("buzzy_bee"));
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -47,6 +48,13 @@ public:
     std::optional<std::string> readText(const std::string& name) const;
     /// True when the name is a plain file name or relative path that stays inside the folder.
     static bool isSafeName(const std::string& name);
+    /// Where some groups of files arrive after the start (the browser fetches them in packages):
+    /// answers whether the named group is in yet, and asks for it ahead of the others when not.
+    using GroupArrival = std::function<bool(const std::string& group)>;
+    void setGroupArrival(GroupArrival arrival) { arrival_ = std::move(arrival); }
+    /// True when the named group of files is in: always, where every file is there from the start.
+    /// Asking about a group that has not arrived asks for it first.
+    bool groupArrived(const std::string& group) const { return !arrival_ || arrival_(group); }
     /// The pictures in images/ whose file names start with one of the prefixes, in name order.
     std::vector<int> picturesStartingWith(const std::vector<std::string>& prefixes);
     /// The pictures the screens may show next: the backend decodes them ahead, away from the
@@ -60,6 +68,7 @@ public:
 
 private:
     std::string root_;
+    GroupArrival arrival_;
     std::unordered_map<std::string, std::string> aliases_;
     std::unordered_map<std::string, int> byName_;
     std::deque<PictureInfo> pictures_;  // a deque: references handed out stay valid as pictures are added
