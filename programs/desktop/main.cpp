@@ -102,7 +102,6 @@ int main(int argc, char** argv) {
     bool windowed = false;
     auto* fullscreenFlag = cli.add_flag("--fullscreen", fullscreen, "start in full screen (default: as the game was left)");
     auto* windowedFlag = cli.add_flag("--windowed", windowed, "start in a window (default: as the game was left)");
-    fullscreenFlag->excludes(windowedFlag);
     cli.add_flag("--reset-progress", reset, "delete the saved progress after asking, then exit");
     cli.add_flag("--yes", yes, "with --reset-progress: do not ask");
     auto* sizeOption = cli.add_option("--size", size, "a window of this size in screen points, e.g. 1280x720 (default: as the game was left)")

@@ -166,7 +166,7 @@ TEST_F(ScriptedRun, OptionsThatWouldBeTakenQuietlyAreRefused) {
         {{"--seed", "0x10"}, "--seed: expected a decimal number"},
         {{"--seed", "-1"}, "--seed: expected a decimal number"},
         {{"--seed", "4294967296"}, "--seed: expected a decimal number"},
-        {{"--fullscreen", "--windowed"}, "--fullscreen excludes --windowed"},
+        {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed ask for opposite things"},
     };
     const auto with = [&script](std::vector<std::string> options) {
         std::vector<std::string> a = {QUORRIN_EXE, "--headless", "--assets", QUORRIN_ASSET_DIR, "--script", script};
