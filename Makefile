@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DQUORRIN_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test asan bench bench-idle soak fuzz assets contact-sheet install package clean web web-run web-test web-bench
+.PHONY: all deps configure build run test asan screenshots bench bench-idle soak fuzz assets contact-sheet install package clean web web-run web-test web-bench
 
 all: build
 
@@ -37,6 +37,10 @@ package:
 	$(MAKE) build PRESET=release
 	cd build/release && cpack -G DEB
 
+# The metainfo's screenshots, made by the game from the every-screen tour: build/$(PRESET)/screenshots/.
+screenshots: build
+	cmake --build --preset $(PRESET) --target screenshots
+
 asan:
 	$(MAKE) test PRESET=asan
 
@@ -59,7 +63,10 @@ bench-idle:
 
 # Each libFuzzer target for SECONDS seconds (default 60), starting from its committed corpus;
 # new inputs go to build/fuzz/corpus/<target>, crashes and timeouts to build/fuzz/artifacts/.
+# The store's target runs STORE_WORKERS processes at once (libFuzzer's fork mode): its inputs
+# are whole files, slow to run, and its faults were found only that way.
 SECONDS ?= 60
+STORE_WORKERS ?= 3
 FUZZ_TARGETS = particles picture_header store_open script_line
 fuzz: deps
 	@cmake --preset fuzz > /dev/null
@@ -68,10 +75,11 @@ fuzz: deps
 	@set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p build/fuzz/corpus/$$t; \
 	  echo "== fuzz_$$t for $(SECONDS) s"; \
-	  status=0; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(SECONDS) \
+	  workers=; [ $$t = store_open ] && [ $(STORE_WORKERS) -gt 1 ] && workers=-fork=$(STORE_WORKERS); \
+	  status=0; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/fuzz/tests/fuzz/fuzz_$$t $$workers -max_total_time=$(SECONDS) \
 	    -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/$$t- \
 	    build/fuzz/corpus/$$t tests/fuzz/corpus/$$t > build/fuzz/$$t.log 2>&1 || status=$$?; \
-	  grep -E "^stat::number_of_executed_units|^#[0-9]+ *DONE" build/fuzz/$$t.log || true; \
+	  grep -E "^stat::number_of_executed_units|^#[0-9]+ *DONE|^INFO: fuzzed for" build/fuzz/$$t.log || true; \
 	  if [ $$status -ne 0 ]; then tail -40 build/fuzz/$$t.log; exit $$status; fi; \
 	done
 
@@ -96,8 +104,15 @@ web-run: web
 web-test: web build
 	/usr/bin/python3 tests/web/test_web.py --site build/web --desktop build/$(PRESET)/quorrin
 
+# BEFORE=REV also builds that revision's site (in build/web-before/REV) and measures it alongside.
+LIGHTHOUSE_DIR = build/lighthouse
 web-bench: web
 	$(MAKE) build PRESET=release
+	@command -v npm > /dev/null || scripts/install-deps.sh web-bench
+	@[ -e $(LIGHTHOUSE_DIR)/node_modules/lighthouse ] || \
+	  (mkdir -p $(LIGHTHOUSE_DIR) && cd $(LIGHTHOUSE_DIR) && npm init -y > /dev/null && npm i -E lighthouse@12.2.3)
+	$(if $(BEFORE),JOBS=$(JOBS) bench/web/build_before.sh $(BEFORE))
+	/usr/bin/python3 bench/web/network_bench.py --site build/web $(if $(BEFORE),--before build/web-before/$(BEFORE)/build/web)
 	/usr/bin/python3 bench/web/web_bench.py --site build/web --render-bench build/release/bench/render/render_bench
 
 clean:

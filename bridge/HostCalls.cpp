@@ -7,8 +7,8 @@
 void HostCalls::askToQuit() { platformHost().callStaticVoid("exitpopup", "()V"); }
 
 void HostCalls::shareScreenshot() {
-    engine::logTagged("HostCalls", "Share Image Android JNI");
-    engine::logTagged("HostCalls", "Share Image Android");
+    engine::logDebug("HostCalls", "Share Image Android JNI");
+    engine::logDebug("HostCalls", "Share Image Android");
     platformHost().callStaticVoidWithString("ShareImageAndroidJNI", "(Ljava/lang/String;)V", "ScreenShot.png");
 }
 

@@ -26,6 +26,9 @@ struct GameEntry {
 
     int number = 0;                      ///< currentGame of the game (1, 2, ...)
     const char* name = "";               ///< what log lines and tests call it ("bee farming")
+    /// Its own pictures and sounds where they arrive after the start (the browser's package of the
+    /// game, named after its folder under games/); the loading screen waits for them.
+    const char* assetGroup = "";
     SceneFactory createScene = nullptr;  ///< a new scene of the game
     const char* selectionButton = "";    ///< its button on the selection screen
     int selectionSlot = 0;               ///< its place in the selection row, 0 leftmost
@@ -39,6 +42,7 @@ struct GameEntry {
                                          ///< replay, and for this game by its shared result popup's replay
     const char* resultSound = nullptr;   ///< that popup's sound for this game; nullptr for its usual one
     void (*stateValues)(const ValueWriter& write) = nullptr;  ///< writes the values of its session part
+    const char* pictures = "";           ///< file-name prefixes of every picture the game may show, space-separated
 };
 
 /// Makes these rows the catalog, replacing any rows registered before (references to the old

@@ -51,9 +51,9 @@ int ResultPopup::recordResult(int score) {
     if (stored < score) {
         // The array has one slot per game number; a number outside it would write past the end.
         if (level >= 0 && level < kBestScoreSlots) {
-            session().bestScores[level] = score;
-            writeFlushed(bestKey, score);
-            best = score;
+            // Raised, not set: a better score another copy saved meanwhile stays.
+            best = settings().raiseInt(bestKey, score);
+            session().bestScores[level] = best;
         } else {
             logTagged("ResultPopup", "no best-score slot for game %d; best not recorded", level);
         }

@@ -6,6 +6,7 @@
 #include "common/Layout.h"
 #include "common/Session.h"
 #include "common/TouchTargets.h"
+#include "common/UpcomingPictures.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "screens/SelectionScreen.h"
@@ -28,6 +29,7 @@ std::shared_ptr<Scene> MainScreen::createScene() { return createSceneWith<MainSc
 float MainScreen::buttonScaleX() { return designScaleX() * session().spriteScaleX; }
 
 bool MainScreen::init() {
+    expectPictures("ZQ_LS_ ZQ_MS_Back");  // the next screen's
     session().currentGame = 1;
 
     auto sky = Sprite::create("ZQ_MS_Sky.png");

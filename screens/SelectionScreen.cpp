@@ -4,6 +4,7 @@
 #include "common/GameConstants.h"
 #include "common/Layout.h"
 #include "common/Session.h"
+#include "common/UpcomingPictures.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "screens/LoadingScreen.h"
@@ -28,6 +29,7 @@ std::shared_ptr<Scene> SelectionScreen::createScene() { return sceneOf(create())
 float SelectionScreen::buttonScaleX() { return designScaleX() * session().spriteScaleX; }
 
 bool SelectionScreen::init() {
+    expectPictures("Loading ZQ_LS_ ZQ_MS_Back");  // its own (after a game) and the next screen's
     // Every visit here starts each game afresh (the maze at its first play area).
     startEveryGameOver();
 
@@ -131,7 +133,7 @@ void SelectionScreen::layOutRow() {
 
 void SelectionScreen::onButtonClick(Button* sender, ButtonEvent event) {
     if (event != ButtonEvent::Ended || sender == nullptr) return;
-    log("Button clicked ENDED");
+    logDebug("engine", "Button clicked ENDED");
     const int n = sender->tag() % 100;
     if (n == kHomeTag) {
         disableTouch();

@@ -1,6 +1,7 @@
 #include "screens/SplashScreen.h"
 
 #include "common/Layout.h"
+#include "common/UpcomingPictures.h"
 #include "screens/MainScreen.h"
 
 using namespace engine;
@@ -8,6 +9,7 @@ using namespace engine;
 std::shared_ptr<Scene> SplashScreen::createScene() { return createSceneWith<SplashScreen>(); }
 
 bool SplashScreen::init() {
+    expectPictures("ZQ_MS_");  // the next screen's
     const Size win = winSize();
     const std::string picture = win.width > win.height ? "SpaceScreenLandscape.png" : "SpaceScreenPortrait.png";
 

@@ -1,9 +1,13 @@
 // idle_bench: the game in its real window and frame loop, driven by a script in real time (the
 // scripted mode's language: taps, drags and waits become mouse events at those moments). When
 // the script has run, it prints "ready" and keeps playing until it is ended (or --stay S runs
-// out), so that bench/idle/run.sh can measure its processor time and memory at rest.
+// out), so that bench/idle/run.sh can measure its processor time and memory at rest. With
+// --screens it also prints, for each screen it went through, the processor time taken while that
+// screen was up (all threads, per second of the screen) and the longest pass of the frame loop.
+// It drives the loop itself with the host's public passes, so the same source builds against an
+// older engine (bench/idle/run.sh builds the baseline that way).
 //
-//   idle_bench --script bench/idle/pause.txt [--data-dir DIR] [--stay 40]
+//   idle_bench --script bench/idle/pause.txt [--data-dir DIR] [--stay 40] [--screens]
 #include "app/GameApp.h"
 #include "engine/Engine.h"
 #include "engine/host/Introspection.h"
@@ -13,12 +17,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,6 +71,11 @@ double schedule(const std::vector<ScriptCommand>& commands, std::vector<Timed>& 
                 addMouse(out, t, SDL_MOUSEBUTTONUP, c.to);
                 break;
             }
+            case ScriptCommand::Kind::KeyBack:
+                out.push_back({t, SDL_KEYDOWN, {}});
+                t += frame * 3;
+                out.push_back({t, SDL_KEYUP, {}});
+                break;
             default: break;  // checks and pictures mean nothing here
         }
     }
@@ -72,6 +85,14 @@ double schedule(const std::vector<ScriptCommand>& commands, std::vector<Timed>& 
 void push(const Timed& e, Uint32 window) {
     SDL_Event ev{};
     ev.type = e.type;
+    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+        ev.key.windowID = window;
+        ev.key.state = e.type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        ev.key.keysym.sym = SDLK_ESCAPE;
+        ev.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        SDL_PushEvent(&ev);
+        return;
+    }
     const int x = static_cast<int>(e.design.x), y = static_cast<int>(768.0f - e.design.y);  // a 1024 x 768 window
     if (e.type == SDL_MOUSEMOTION) {
         ev.motion.windowID = window;
@@ -89,16 +110,86 @@ void push(const Timed& e, Uint32 window) {
     SDL_PushEvent(&ev);
 }
 
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The screen as the tour names it: the scene at the bottom of the stack, the popup over it, a
+// fade. Named again only when one of them changed: naming a scene walks it, which would count.
+class ScreenNamer {
+public:
+    const std::string& operator()(engine::Director& d) {
+        const std::vector<engine::Scene*> stack = d.sceneStack();
+        const engine::Scene* bottom = stack.empty() ? nullptr : stack.front();
+        const engine::Scene* top = stack.empty() ? nullptr : stack.back();
+        if (bottom == bottom_ && top == top_ && d.isFading() == fading_ && !name_.empty()) return name_;
+        bottom_ = bottom, top_ = top, fading_ = d.isFading();
+        name_ = bottom == nullptr ? "(none)" : engine::sceneLayerName(*bottom);
+        if (top != bottom) name_ += " + " + engine::sceneLayerName(*top);
+        if (fading_) name_ += " (fade in)";
+        return name_;
+    }
+
+private:
+    const engine::Scene* bottom_ = nullptr;
+    const engine::Scene* top_ = nullptr;
+    bool fading_ = false;
+    std::string name_;
+};
+
+struct ScreenFigures {
+    int order = 0;
+    double cpu = 0.0, wall = 0.0, worst = 0.0;
+    long passes = 0;
+};
+
+// The host's own wait where it has one; an older host's loop otherwise (sleep to the next step).
+template <class Host>
+void waitForNextPass(Host& host) {
+    if constexpr (requires { host.waitForNextPass(); }) {
+        host.waitForNextPass();
+    } else if (host.secondsToNextStep() > 0.0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(host.secondsToNextStep() * 1000.0)));
+    }
+}
+
+// The frame loop, timed pass by pass and screen by screen.
+int runMeasured(engine::sdl::WindowHost& host, engine::Director& director, std::map<std::string, ScreenFigures>& screens) {
+    ScreenNamer screenName;
+    for (;;) {
+        const std::string name = screenName(director);
+        const double wall0 = wallSeconds(), cpu0 = processSeconds();
+        const bool more = host.runOnce();
+        const double pass = wallSeconds() - wall0;
+        waitForNextPass(host);
+        ScreenFigures& f = screens.try_emplace(name, ScreenFigures{static_cast<int>(screens.size())}).first->second;
+        f.cpu += processSeconds() - cpu0;
+        f.wall += wallSeconds() - wall0;
+        f.worst = std::max(f.worst, pass);
+        ++f.passes;
+        if (!more) return 0;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string script, dataDir;
     double stay = 40.0;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool perScreen = false;
+    for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--script") script = argv[i + 1];
-        if (a == "--data-dir") dataDir = argv[i + 1];
-        if (a == "--stay") stay = std::atof(argv[i + 1]);
+        const bool valued = i + 1 < argc;
+        if (a == "--screens") perScreen = true;
+        if (a == "--script" && valued) script = argv[++i];
+        if (a == "--data-dir" && valued) dataDir = argv[++i];
+        if (a == "--stay" && valued) stay = std::atof(argv[++i]);
     }
     std::vector<ScriptCommand> commands;
     if (!script.empty()) {
@@ -160,8 +251,23 @@ int main(int argc, char** argv) {
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     });
-    const int status = host.run();
+    std::map<std::string, ScreenFigures> screens;
+    const int status = perScreen ? runMeasured(host, eng.director(), screens) : host.run();
     stop = true;
     driver.join();
+    std::vector<std::pair<std::string, ScreenFigures>> ordered(screens.begin(), screens.end());
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
+    for (const auto& [name, f] : ordered) {
+        std::printf("screen\t%s\t%.2f\t%.2f\t%.1f\t%ld\n", name.c_str(), f.wall > 0 ? 100.0 * f.cpu / f.wall : 0.0,
+                    f.worst * 1000.0, f.wall, f.passes);
+    }
+    if (perScreen) {
+        // The peak resident memory of the whole run.
+        std::ifstream proc("/proc/self/status");
+        for (std::string line; std::getline(proc, line);) {
+            if (line.rfind("VmHWM:", 0) == 0) std::printf("peak\t%s\n", line.substr(6).c_str());
+        }
+    }
+    std::fflush(stdout);
     return status;
 }

@@ -5,10 +5,15 @@
 # same way where Debian's `tuxpaint` is installed (nothing is installed here: it is skipped when
 # missing) and beside an older build of quorrin when BASELINE names its program. Then the peak
 # memory over a tour of the screens in the window, and each game's headless simulation speed.
+# Then the every-screen tour (tests/desktop/scripts/every_screen.txt) in the real window: for
+# each screen the processor share while it was up and its longest pass of the frame loop, beside
+# the baseline's when the baseline build has an idle_bench (bench/idle/build-baseline.sh makes one).
+# Every program runs on the cores in CORES (default 0,1: a small laptop's two).
 #
 #   bench/idle/run.sh [BUILD_DIR]            (BUILD_DIR: a release build, default build/release)
 #   BASELINE=path/to/old/quorrin REST=30 bench/idle/run.sh
-#   ONLY="main screen" TOUR=0 bench/idle/run.sh    (only the rows whose name holds ONLY; no tour)
+#   ONLY="main screen" TOUR=0 bench/idle/run.sh    (only the rows whose name holds ONLY; no tours)
+#   RENDERERS=default SCREENS=0 bench/idle/run.sh  (one renderer; no every-screen tour)
 # The table goes to standard output and to BUILD_DIR/bench-idle.md.
 set -euo pipefail
 
@@ -16,6 +21,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build/release}" && pwd)
 rest=${REST:-30}
 baseline=${BASELINE:-}
+cores=${CORES:-0,1}
+renderers=${RENDERERS:-default opengl software}
 out="$build/bench-idle.md"
 
 if ! command -v xvfb-run > /dev/null; then
@@ -25,7 +32,7 @@ fi
 
 if [ -z "${BENCH_IDLE_INSIDE:-}" ]; then
   # One virtual display for the whole run, so that every figure is taken side by side.
-  BENCH_IDLE_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+  BENCH_IDLE_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c "$cores" "$0" "$build"
 fi
 
 export LP_NUM_THREADS=4
@@ -85,14 +92,14 @@ measure() {
 }
 
 {
-  echo "## Desktop at rest ($(date -u +%Y-%m-%d), $(nproc) cores, LP_NUM_THREADS=4, ${rest} s each)"
+  echo "## Desktop at rest ($(date -u +%Y-%m-%d), $(getconf _NPROCESSORS_ONLN) cores, run on cores $cores, LP_NUM_THREADS=4, ${rest} s each)"
   echo
   echo "| what | renderer | CPU of a core |"
   echo "|---|---|---|"
 } | tee "$out"
 
 idle="$build/bench/idle/idle_bench"
-for renderer in default opengl software; do
+for renderer in $renderers; do
   if [ -n "$baseline" ]; then
     measure "main screen, baseline build" $renderer "$baseline" --mute --data-dir "$tmp/base-$renderer"
   fi
@@ -109,7 +116,7 @@ done
 [ "${TOUR:-1}" = 0 ] && exit 0
 # Peak resident memory over a tour of the screens in the window, with each renderer.
 echo | tee -a "$out"
-for renderer in default opengl software; do
+for renderer in $renderers; do
   with_renderer "$renderer" "$idle" --script "$root/tests/desktop/scripts/redraw_tour.txt" --stay 5 > "$tmp/tour.log" 2>&1 &
   pid=$!
   until grep -q '^ready' "$tmp/tour.log" 2> /dev/null || ! kill -0 $pid 2> /dev/null; do sleep 0.2; done
@@ -118,6 +125,43 @@ for renderer in default opengl software; do
   printf 'Peak resident memory over the tour (tests/desktop/scripts/redraw_tour.txt), %s: %.1f MiB\n\n' \
     $renderer "$(awk -v k="$peak" 'BEGIN {print k / 1024}')" | tee -a "$out"
 done
+# The every-screen tour: each screen's processor share and longest pass, by default renderer.
+# Each game is left to itself for PLAY seconds (default 40) rather than the script's 100: on the
+# real clock a game may reach its result popup sooner than on the tests' virtual one, the tour's
+# back key does not leave that popup, and the rest of the tour would stay in the game (seen with
+# hive defence, with both builds).
+sed "s/^wait 100\( \|$\)/wait ${PLAY:-40}\1/" "$root/tests/desktop/scripts/every_screen.txt" > "$tmp/every_screen.txt"
+tour_screens() {  # tour_screens IDLE_BENCH OUT
+  with_renderer default "$1" --script "$tmp/every_screen.txt" --stay 1 --screens \
+    --data-dir "$tmp/screens.$RANDOM" 2> /dev/null | grep -E '^(screen|peak)' > "$2" || true
+}
+if [ "${SCREENS:-1}" != 0 ]; then
+  base_idle=""
+  [ -n "$baseline" ] && base_idle="$(dirname "$baseline")/bench/idle/idle_bench"
+  [ -x "$base_idle" ] || base_idle=""
+  tour_screens "$idle" "$tmp/screens.new"
+  [ -n "$base_idle" ] && tour_screens "$base_idle" "$tmp/screens.base"
+  [ -n "$base_idle" ] || : > "$tmp/screens.base"
+  {
+    echo
+    echo "Every screen of tests/desktop/scripts/every_screen.txt, default renderer: processor share while the"
+    echo "screen was up (all threads) and its longest pass of the frame loop; baseline $([ -n "$base_idle" ] && echo "$base_idle" || echo "not measured")."
+    echo
+    echo "| screen | CPU baseline | CPU | ratio | worst pass baseline | worst pass |"
+    echo "|---|---:|---:|---:|---:|---:|"
+    awk -F'\t' 'NR == FNR { if ($1 == "screen") { cpu[$2] = $3; worst[$2] = $4 } next }
+      $1 == "screen" {
+        b = ($2 in cpu) ? sprintf("%.1f %%", cpu[$2]) : "-"
+        r = ($2 in cpu && $3 > 0) ? sprintf("%.2f", cpu[$2] > 0 ? $3 / cpu[$2] : 0) : "-"
+        w = ($2 in worst) ? sprintf("%.1f ms", worst[$2]) : "-"
+        printf "| %s | %s | %.1f %% | %s | %s | %.1f ms |\n", $2, b, $3, r, w, $4
+      }' "$tmp/screens.base" "$tmp/screens.new"
+    for f in base new; do
+      awk -F'\t' -v who="$f" '$1 == "peak" { printf "\nPeak resident memory over the every-screen tour, %s:%s\n", who, $NF }' "$tmp/screens.$f"
+    done
+    echo
+  } | tee -a "$out"
+fi
 {
   echo "Headless simulation, each game in play for 300 s of game time:"
   echo

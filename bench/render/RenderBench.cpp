@@ -8,9 +8,11 @@
 //    SDL's frame rate.
 // 2. Every screen and game built so far runs 5 s; the one with the most triangles on screen is
 //    then timed over 600 frames of game step + drawing at 1024 x 768.
+// 3. The worst particle description files the loader allows, at sizes from 4 to 4096.
 //
 // Each frame ends with glFinish, so the GPU's work is inside the time. Run it on a display, e.g.
 //   LP_NUM_THREADS=4 xvfb-run -s "-screen 0 1024x768x24" build-desktop-rel/bench/render/render_bench
+#include "ParticleBench.h"
 #include "app/GameApp.h"
 #include "BenchWindow.h"
 #include "common/GameCatalog.h"
@@ -276,6 +278,7 @@ int main(int argc, char** argv) {
     writeSpritePicture((dir / "assets" / "images" / "bench_sprite.png").string());
     spriteComparison(window, runtime, dir / "assets", frames);
     crowdedScreen(window, runtime, dir, QUORRIN_ASSET_DIR, frames);
+    worstParticles(window, runtime, dir / "assets", std::min(frames, 120));
     std::error_code ec;
     fs::remove_all(dir, ec);
     return 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """web_bench: the browser build's costs, beside the desktop's in the same run.
 
-  1. download sizes: quorrin.wasm, quorrin.js, quorrin.data, raw and gzip -9;
+  1. download sizes: the program and each asset package, raw and as served (brotli);
   2. page load to the first drawn frame over loopback: cold (fresh profile, nothing cached) and
      warm (the second and later visits: the service worker's copy and the compiled program);
   3. frame cost in headless chromium (SwiftShader WebGL): every screen, and the busiest screen
@@ -14,7 +14,6 @@ Usage: web_bench.py --site build/web --desktop build/release/quorrin [--runs 5] 
 Writes a Markdown table on standard output.
 """
 import argparse
-import gzip
 import json
 import os
 import re
@@ -30,23 +29,7 @@ sys.path[:0] = [os.path.join(ROOT, "tests", "web"), os.path.join(ROOT, "scripts"
 import cdp  # noqa: E402
 import serve_web  # noqa: E402
 
-TO_SELECTION = "wait 3.3\ntap 506 194\nwait 2.5\n"
-# The way to each screen from start-up (the tour's taps), then 5 s of it, as render_bench waits.
-GAMES = {1: (3, 530), 2: (3, 150), 3: (0, 290), 4: (0, 670), 5: (1, 950), 6: (1, 630), 7: (1, 250)}
-
-
-def route(screen):
-    if screen == "MainScreen":
-        return "wait 6\n"
-    if screen == "SelectionScreen":
-        return TO_SELECTION + "wait 5\n"
-    number = int(screen.split()[1])
-    drags, x = GAMES[number]
-    return (TO_SELECTION + "drag 900 450 100 450 20 0.4\nwait 1\n" * drags
-            + f"tap {x} 450\nwait 4.5\ntap 931 703\nwait 5\n")
-
-
-SCREENS = ["MainScreen", "SelectionScreen"] + [f"game {n}" for n in range(1, 8)]
+from routes import SCREENS, route  # noqa: E402
 
 FRAME_TIMER = """(frames) => new Promise((resolve) => {
   const gl = document.getElementById("canvas").getContext("webgl");
@@ -70,16 +53,19 @@ def percentile(values, p):
     return s[min(len(s) - 1, int(round(p / 100 * (len(s) - 1))))]
 
 
-def gz(path):
-    with open(path, "rb") as f:
-        return len(gzip.compress(f.read(), 9))
-
-
 def sizes(site):
+    """The program and the asset packages: raw, and as served (the .br copy where there is one)."""
     rows = []
-    for name in ("quorrin.wasm", "quorrin.js", "quorrin.data"):
-        path = os.path.join(site, name)
-        rows.append((name, os.path.getsize(path), gz(path)))
+    for folder in (site, os.path.join(site, "assets")):
+        if not os.path.isdir(folder):
+            continue
+        for name in sorted(os.listdir(folder)):
+            path = os.path.join(folder, name)
+            if not os.path.isfile(path) or not (name.startswith("quorrin.") or name.endswith((".pack", ".data"))) \
+                    or name.endswith((".gz", ".br")):
+                continue
+            served = path + ".br" if os.path.exists(path + ".br") else path
+            rows.append((os.path.relpath(path, site), os.path.getsize(path), os.path.getsize(served)))
     return rows
 
 
@@ -149,7 +135,7 @@ def main():
         print("## Browser\n")
         print(f"Measured by `make web-bench` (bench/web/web_bench.py), {time.strftime('%Y-%m-%d')}, chromium "
               f"headless with SwiftShader WebGL, site served on 127.0.0.1.\n")
-        print("| download | raw | gzip -9 |\n|---|---:|---:|")
+        print("| download | raw | as served |\n|---|---:|---:|")
         for name, raw, packed in sizes(args.site):
             print(f"| {name} | {raw / 1e6:.2f} MB | {packed / 1e6:.2f} MB |")
 

@@ -139,6 +139,9 @@ std::string stateJson(Engine& engine, const std::string& extras) {
         store[e.key] = e.isBool ? Json(e.value != 0) : Json(e.value);
     }
     j["store"] = std::move(store);
+    // Whether that progress reaches the file, and what the player is told when it does not.
+    const SettingsStore& settings = engine.settings();
+    j["saving"] = {{"unsaved", settings.unsaved()}, {"problem", settings.problem()}};
 
     AudioEngine& a = engine.audio();
     Json audio;

@@ -1,9 +1,13 @@
 // Parsing of script lines: words separated by blanks, strict numbers, clear messages.
 #include "engine/host/Script.h"
 
+#include "engine/host/StopSignal.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -38,8 +42,32 @@ std::vector<std::string> words(std::string_view s) {
     return out;
 }
 
+// Plain decimal notation only: digits with an optional sign, point and exponent. strtod alone
+// would also take hexadecimal ("0x10"), "inf" and "nan".
+bool isDecimal(const std::string& w) {
+    size_t i = 0;
+    const auto digits = [&w, &i] {
+        const size_t start = i;
+        while (i < w.size() && w[i] >= '0' && w[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+    size_t mantissa = digits();
+    if (i < w.size() && w[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
+        ++i;
+        if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == w.size();
+}
+
 std::optional<double> number(const std::string& w) {
-    if (w.empty()) return std::nullopt;
+    if (!isDecimal(w)) return std::nullopt;
     errno = 0;
     char* end = nullptr;
     const double v = std::strtod(w.c_str(), &end);
@@ -48,7 +76,7 @@ std::optional<double> number(const std::string& w) {
 }
 
 std::optional<long long> wholeNumber(const std::string& w) {
-    if (w.empty() || w[0] == '+' || w[0] == '-') return std::nullopt;
+    if (w.empty() || w.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     errno = 0;
     char* end = nullptr;
     const long long v = std::strtoll(w.c_str(), &end, 10);
@@ -185,6 +213,33 @@ ScriptLine parseScriptLine(std::string_view raw) {
         }
     }
     return fail("unknown command \"" + verb + "\"");
+}
+
+LineRead ScriptLines::next(std::string& line) {
+    line.clear();
+    for (;;) {
+        while (start_ < end_) {
+            const char c = buffer_[start_++];
+            if (c == '\n') return LineRead::Line;
+            if (line.size() >= kMaxScriptLine) return LineRead::TooLong;
+            line.push_back(c);
+        }
+        if (ended_) return line.empty() ? LineRead::End : LineRead::Line;
+        const ssize_t got = ::read(fd_, buffer_, sizeof buffer_);
+        // A signal that stops the run ends the script here; any other one is waited through.
+        if (got < 0 && errno == EINTR && stopSignal() != 0) {
+            ended_ = true;
+            continue;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error_ = std::strerror(errno);
+            return LineRead::Failed;
+        }
+        start_ = 0;
+        end_ = static_cast<size_t>(got);
+        ended_ = got == 0;
+    }
 }
 
 }  // namespace engine

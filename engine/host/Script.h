@@ -36,6 +36,30 @@ struct ScriptLine {
 /// Parses one line of a script.
 ScriptLine parseScriptLine(std::string_view line);
 
+/// Longest line a script may have, in bytes (without its end of line).
+constexpr size_t kMaxScriptLine = 4096;
+/// What reading one line of a script gave.
+enum class LineRead { Line, End, TooLong, Failed };
+
+/// The lines of a script from a file descriptor (a file, or standard input as it arrives), each
+/// at most kMaxScriptLine bytes, so a file without line ends (/dev/zero) costs no memory. A read
+/// that fails is an error, never the end of the script.
+class ScriptLines {
+public:
+    explicit ScriptLines(int fd) : fd_(fd) {}
+    /// The next line, without its "\n".
+    LineRead next(std::string& line);
+    /// The system's words for the failed read, after Failed.
+    const std::string& error() const { return error_; }
+
+private:
+    int fd_;
+    char buffer_[4096];
+    size_t start_ = 0, end_ = 0;
+    bool ended_ = false;
+    std::string error_;
+};
+
 /// Design units a drag moves per step when the script gives no step count.
 constexpr float kDragUnitsPerStep = 15.0f;
 /// Longest game time one command may ask for (wait, frames, drag), in seconds: one day.

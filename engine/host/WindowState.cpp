@@ -1,10 +1,12 @@
-// The window state file: three "key=value" lines, written whole through a temporary file.
+// The window state file: four "key=value" lines, written whole through a temporary file.
 #include "engine/host/WindowState.h"
 
 #include "engine/Log.h"
 
+#include "engine/host/SafeFile.h"
+
 #include <filesystem>
-#include <fstream>
+#include <unistd.h>
 #include <map>
 #include <sstream>
 
@@ -32,8 +34,10 @@ bool readInt(const std::map<std::string, std::string>& values, const char* key, 
 
 std::optional<WindowState> loadWindowState(const std::string& path) {
     if (path.empty()) return std::nullopt;
-    std::ifstream file(path);
-    if (!file) return std::nullopt;
+    // A few lines; a link or anything larger is not the file this program wrote.
+    const std::optional<std::string> text = readFileNoFollow(path, 4096);
+    if (!text) return std::nullopt;
+    std::istringstream file(*text);
     std::map<std::string, std::string> values;
     std::string line;
     while (std::getline(file, line)) {
@@ -50,6 +54,8 @@ std::optional<WindowState> loadWindowState(const std::string& path) {
         return std::nullopt;
     }
     s.fullscreen = full == 1;
+    int maximized = 0;
+    s.maximized = readInt(values, "maximized", maximized) && maximized == 1;
     return s;
 }
 
@@ -58,26 +64,14 @@ bool saveWindowState(const std::string& path, const WindowState& state) {
     std::error_code ec;
     const fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const fs::path temp = target.string() + ".new";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << "# the game window as it was left; delete this file to start with the default window\n"
-            << "fullscreen=" << (state.fullscreen ? 1 : 0) << "\n"
-            << "width=" << state.width << "\n"
-            << "height=" << state.height << "\n";
-        if (!out.flush()) {
-            engine::log("could not save the window state to %s", path.c_str());
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        engine::log("could not save the window state to %s: %s", path.c_str(), ec.message().c_str());
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    std::ostringstream out;
+    out << "# the game window as it was left; delete this file to start with the default window\n"
+        << "fullscreen=" << (state.fullscreen ? 1 : 0) << "\n"
+        << "width=" << state.width << "\n"
+        << "height=" << state.height << "\n"
+        << "maximized=" << (state.maximized ? 1 : 0) << "\n";
+    const std::string text = out.str();
+    return replaceFile(path, [&text](int fd) { return ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()); });
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 #include "engine/sdl/Desktop.h"
 #include "engine/sdl/ScriptHost.h"
 #include "engine/sdl/WindowHost.h"
+#include "engine/host/StopSignal.h"
+
+#include "engine/Engine.h"
 
 #include <iostream>
 
@@ -25,13 +28,17 @@ private:
     const HostBridge& bridge_;
 };
 
+// The run's last word: a status that says so when progress was left unsaved (logged by the store).
+int ended(Engine& engine, int status) { return engine.settings().finish() ? status : kProgressNotSaved; }
+
 }  // namespace
 
-int runInWindow(Engine& engine, Runtime& runtime, Application& app, const HostBridge& bridge) {
+int runInWindow(Engine& engine, Runtime& runtime, Application& app, const HostBridge& bridge, OneCopy* copy) {
     WindowHost host(engine, runtime);
+    if (copy != nullptr) host.answerSecondStarts(*copy);
     BridgeInstallation installed(bridge, host);
     if (!host.launch(app)) return kNoWindow;
-    return host.run();
+    return ended(engine, host.run());
 }
 
 int runScripted(Engine& engine, Runtime& runtime, Application& app, const std::string& script, StateExtras extras,
@@ -39,7 +46,8 @@ int runScripted(Engine& engine, Runtime& runtime, Application& app, const std::s
     ScriptHost host(engine, runtime, std::move(extras), std::cout, std::cerr);
     BridgeInstallation installed(bridge, host);
     if (!host.launch(app)) return 1;
-    return host.runFile(script);
+    const int status = host.runFile(script);
+    return ended(engine, stopSignal() != 0 && status == 0 ? stopStatus() : status);
 }
 
 }  // namespace engine::sdl

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/sdl/SystemFonts.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +30,7 @@ bool isFile(const std::string& path) {
 }  // namespace
 
 FontCache::FontCache(std::string fallbackFont, Resolver resolve)
-    : fallback_(std::move(fallbackFont)), resolve_(std::move(resolve)) {}
+    : fallback_(std::move(fallbackFont)), resolve_(std::move(resolve)), usual_(kSystemFonts.begin(), kSystemFonts.end()) {}
 
 void FontCache::serve(Engine& engine) {
     // The cache outlives the engine (it is made first): once that engine is gone, nothing is found.
@@ -62,8 +63,13 @@ std::string FontCache::pathFor(const std::string& name) {
     return path;
 }
 
-std::string FontCache::systemFont() const {
-    for (const char* system : kSystemFonts) {
+std::string FontCache::systemFont() {
+    for (const std::string& system : usual_) {
+        if (isFile(system) && broken_.count(system) == 0) return system;
+    }
+    // None of the usual files: whatever the system has, as fontconfig knows it.
+    if (!fontconfig_) fontconfig_ = fontconfigFonts();
+    for (const std::string& system : *fontconfig_) {
         if (isFile(system) && broken_.count(system) == 0) return system;
     }
     return {};
@@ -71,6 +77,9 @@ std::string FontCache::systemFont() const {
 
 std::string FontCache::systemFontFile() {
     for (const char* system : kSystemFonts) {
+        if (isFile(system)) return system;
+    }
+    for (const std::string& system : fontconfigFonts()) {
         if (isFile(system)) return system;
     }
     return {};

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -40,11 +41,14 @@ public:
     std::string pathFor(const std::string& name);
     /// Finds fonts in the assets of this engine from now on, while it is the running one.
     void serve(Engine& engine);
-    /// The first font file of the system's that exists (the packaged game font first), or empty.
+    /// The first font file of the system's that exists (the packaged game font first, then the
+    /// usual files, then any that fontconfig finds), or empty.
     static std::string systemFontFile();
+    /// The usual files tried before asking fontconfig (the defaults unless changed; tests).
+    void setUsualSystemFonts(std::vector<std::string> files) { usual_ = std::move(files); }
 
 private:
-    std::string systemFont() const;
+    std::string systemFont();
     TTF_Font* openChecked(const std::string& path, int pixelSize);
     struct Open {
         TTF_Font* font = nullptr;
@@ -55,6 +59,8 @@ private:
     std::map<std::string, std::string> paths_;  // name -> file ("" = none)
     std::map<std::pair<std::string, int>, Open> open_;
     std::set<std::string> broken_;  // files that did not open as a font
+    std::vector<std::string> usual_;  // system font files tried first
+    std::optional<std::vector<std::string>> fontconfig_;  // asked once, when the usual ones fail
     uint64_t uses_ = 0;
 };
 

@@ -8,6 +8,25 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// The copies of one picture at the sizes a frame draws it, for the software path.
+class PictureCopies final : public CopyScaler {
+public:
+    PictureCopies(TextureCache& cache, int id, uint64_t frame) : cache_(cache), id_(id), frame_(frame) {}
+    bool serves(int w, int h) const override { return id_ >= 0 && cache_.servesScaled(w, h); }
+    ScaledCopy scaled(SDL_Texture* /*texture*/, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) override {
+        return cache_.scaled(id_, src, w, h, flip, frame_);
+    }
+
+private:
+    TextureCache& cache_;
+    int id_;
+    uint64_t frame_;
+};
+
+}  // namespace
+
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr<FontCache> fonts)
     : renderer_(renderer), textures_(renderer, engine), texts_(renderer, std::move(fonts)) {
     SDL_RendererInfo info{};
@@ -25,12 +44,14 @@ bool FrameRenderer::setScale(Rect shown) {
     sy_ = static_cast<float>(h) / dh;
     outH_ = static_cast<float>(h);
     outW_ = w;
+    textures_.setOutputSize(w, h);
     return true;
 }
 
 void FrameRenderer::draw(const DrawList& list, Rect shown) {
     ++frame_;
     stats_ = {};
+    textures_.prefetch(kPrefetchSeconds);
     if (!setScale(shown)) return;
     drawWithin(list, nullptr);
 }
@@ -38,6 +59,7 @@ void FrameRenderer::draw(const DrawList& list, Rect shown) {
 std::vector<SDL_Rect> FrameRenderer::drawRegions(const DrawList& list, Rect shown, const std::vector<Rect>& regions) {
     ++frame_;
     stats_ = {};
+    textures_.prefetch(kPrefetchSeconds);
     std::vector<SDL_Rect> drawn;
     if (!setScale(shown)) return drawn;
     const SDL_Rect output{0, 0, outW_, static_cast<int>(outH_)};
@@ -87,8 +109,34 @@ void FrameRenderer::growOverCutCopies(const std::vector<SDL_Rect>& copies, SDL_R
     }
 }
 
-bool FrameRenderer::touchesArea(const DrawList& list, const DrawCommand& c) const {
-    if (area_ == nullptr) return true;
+bool FrameRenderer::coveredByFirstPicture(const DrawList& list, const SDL_Rect& area) {
+    if (!software_) return false;
+    const std::vector<Vertex>& v = list.vertices();
+    for (const DrawCommand& c : list.commands()) {
+        if (!touchesArea(list, c, &area)) continue;
+        // The first thing drawn there: an opaque picture copied over all of it, without blending.
+        if (c.kind != DrawCommand::Kind::Triangles || c.additive || c.vertexCount != 6 || c.texture < 0) return false;
+        if (c.firstVertex + 6ULL > v.size() || !textures_.isOpaque(c.texture)) return false;
+        const Vertex* q = v.data() + c.firstVertex;  // bottom-left, bottom-right, top-right, bl, tr, top-left
+        if (!std::all_of(q, q + 6, [](const Vertex& x) { return x.color.a == 255; })) return false;
+        if (q[0].position.y != q[1].position.y || q[5].position.y != q[2].position.y || q[0].position.x != q[5].position.x ||
+            q[1].position.x != q[2].position.x || q[0].uv.y != q[1].uv.y || q[0].uv.x != q[5].uv.x)
+            return false;
+        // Whole pixels as SDL's copy takes them (cut towards zero).
+        const float x0 = (std::min(q[0].position.x, q[1].position.x) - ox_) * sx_;
+        const float x1 = (std::max(q[0].position.x, q[1].position.x) - ox_) * sx_;
+        const float y0 = outH_ - (std::max(q[0].position.y, q[5].position.y) - oy_) * sy_;
+        const float y1 = outH_ - (std::min(q[0].position.y, q[5].position.y) - oy_) * sy_;
+        const SDL_Rect px{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+        return px.x <= area.x && px.y <= area.y && px.x + px.w >= area.x + area.w && px.y + px.h >= area.y + area.h;
+    }
+    return false;
+}
+
+bool FrameRenderer::touchesArea(const DrawList& list, const DrawCommand& c) const { return touchesArea(list, c, area_); }
+
+bool FrameRenderer::touchesArea(const DrawList& list, const DrawCommand& c, const SDL_Rect* area) const {
+    if (area == nullptr) return true;
     const std::vector<Vertex>& v = list.vertices();
     if (c.vertexCount == 0 || c.firstVertex + static_cast<uint64_t>(c.vertexCount) > v.size()) return true;
     float x0 = v[c.firstVertex].position.x, x1 = x0, y0 = v[c.firstVertex].position.y, y1 = y0;
@@ -98,14 +146,15 @@ bool FrameRenderer::touchesArea(const DrawList& list, const DrawCommand& c) cons
     }
     SDL_Rect px = toPixels(Rect{x0, y0, x1 - x0, y1 - y0});
     px = {px.x - 2, px.y - 2, px.w + 4, px.h + 4};
-    return SDL_HasIntersection(&px, area_) == SDL_TRUE;
+    return SDL_HasIntersection(&px, area) == SDL_TRUE;
 }
 
 void FrameRenderer::drawWithin(const DrawList& list, const SDL_Rect* area) {
     area_ = area;
     clips_.clear();
-    if (copies_ == nullptr) {
-        applyClip();
+    const SDL_Rect output{0, 0, outW_, static_cast<int>(outH_)};
+    if (copies_ == nullptr) applyClip();
+    if (copies_ == nullptr && !coveredByFirstPicture(list, area != nullptr ? *area : output)) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         if (area == nullptr) {
             SDL_RenderClear(renderer_);
@@ -136,6 +185,7 @@ void FrameRenderer::drawWithin(const DrawList& list, const SDL_Rect* area) {
                 if (texture != nullptr && visible.empty) break;  // a picture with nothing to see
                 if (!batch_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();
                 batchTexture_ = texture;
+                batchPicture_ = c.texture;
                 batchBlend_ = blend;
                 if (trimming_ && texture != nullptr && visible.trim) {
                     addTrimmed(vertices.data() + c.firstVertex, c.vertexCount, *visible.trim);
@@ -219,13 +269,14 @@ void FrameRenderer::addTrimmed(const Vertex* v, uint32_t count, const UvRect& vi
 void FrameRenderer::flush() {
     if (batch_.empty()) return;
     ++stats_.batches;
+    PictureCopies copies(textures_, batchPicture_, frame_);
     if (copies_ != nullptr) {
-        if (software_ && batchTexture_ != nullptr) drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_, copies_);
+        if (software_ && batchTexture_ != nullptr) drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_, &copies, copies_);
         batch_.clear();
         return;
     }
     if (software_ && batchTexture_ != nullptr) {
-        stats_.geometryCalls += drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_);
+        stats_.geometryCalls += drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_, &copies);
         batch_.clear();
         return;
     }
@@ -247,6 +298,7 @@ void FrameRenderer::drawText(const DrawList& list, const DrawCommand& c) {
     if (texture == nullptr) return;
     if (!batch_.empty() && (texture != batchTexture_ || batchBlend_ != SDL_BLENDMODE_BLEND)) flush();
     batchTexture_ = texture;
+    batchPicture_ = -1;
     batchBlend_ = SDL_BLENDMODE_BLEND;
     const Color4B tint{c.style.color.r, c.style.color.g, c.style.color.b, c.opacity};
     const Vertex corners[6] = {

@@ -25,6 +25,8 @@ class FrameRenderer {
 public:
     /// Frames a picture or label may go undrawn before its texture is released (3 s at 60 Hz).
     static constexpr uint64_t kKeepFrames = 180;
+    /// Time a frame may spend making textures of pictures decoded ahead.
+    static constexpr double kPrefetchSeconds = 0.003;
 
     FrameRenderer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr<FontCache> fonts);
     FrameRenderer(const FrameRenderer&) = delete;
@@ -74,8 +76,12 @@ private:
     // Grows `area` until no picture copy of the software renderer is cut by its edge: SDL scales
     // a cut copy from a rounded part of the picture, which would not match the whole frame.
     void growOverCutCopies(const std::vector<SDL_Rect>& copies, SDL_Rect& area) const;
-    // False when the command draws nowhere inside the area being redrawn.
+    // False when the command draws nowhere inside the area being redrawn (or `area`).
     bool touchesArea(const DrawList& list, const DrawCommand& c) const;
+    bool touchesArea(const DrawList& list, const DrawCommand& c, const SDL_Rect* area) const;
+    // True when the first thing the list draws in `area` is an opaque picture copied over all of
+    // it (software renderer): clearing it to black first would be wasted.
+    bool coveredByFirstPicture(const DrawList& list, const SDL_Rect& area);
     void flush();
     void addVertices(const Vertex* v, uint32_t count);
     void addTrimmed(const Vertex* v, uint32_t count, const UvRect& visible);
@@ -93,6 +99,7 @@ private:
     std::vector<SDL_Vertex> batch_;
     std::vector<SDL_Vertex> scratch_;
     SDL_Texture* batchTexture_ = nullptr;
+    int batchPicture_ = -1;  // the picture id of the batch; -1 for a label
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Rect> clips_;
     const SDL_Rect* area_ = nullptr;         // the part being redrawn, or nullptr for the whole output

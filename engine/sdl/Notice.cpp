@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/sdl/FontCache.h"
+#include "engine/sdl/SanitizerSupport.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -286,7 +287,10 @@ int showNoticeWindow(FontCache& fonts, const Notice& notice) {
     }
     if (r != nullptr) SDL_DestroyRenderer(r);
     if (window != nullptr) SDL_DestroyWindow(window);
-    if (!hadVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!hadVideo) {
+        keepLibrariesLoadedUnderSanitizers();  // the X libraries SDL loaded keep their memory in sight
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     return result;
 }
 

@@ -2,10 +2,13 @@
 #include "engine/sdl/Screenshot.h"
 
 #include "engine/Log.h"
+#include "engine/host/SafeFile.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace engine::sdl {
 
@@ -41,11 +44,22 @@ void OffscreenCanvas::drawRegions(const DrawList& list, Rect shown, const std::v
 
 bool savePng(SDL_Surface* surface, const std::string& path) {
     if (surface == nullptr) return false;
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        engine::log("could not save %s: %s", path.c_str(), IMG_GetError());
-        return false;
-    }
-    return true;
+    // Through a file made anew and renamed over the target: a link at either name is never followed.
+    return replaceFile(path, [surface, &path](int fd) {
+        const int own = ::dup(fd);
+        FILE* file = own >= 0 ? ::fdopen(own, "wb") : nullptr;
+        if (file == nullptr) {
+            if (own >= 0) ::close(own);
+            return false;
+        }
+        SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);  // closes the FILE with it
+        if (rw == nullptr || IMG_SavePNG_RW(surface, rw, 1) != 0) {
+            engine::log("could not save %s: %s", path.c_str(), IMG_GetError());
+            if (rw == nullptr) std::fclose(file);
+            return false;
+        }
+        return true;
+    });
 }
 
 SDL_Surface* readOutput(SDL_Renderer* renderer) {

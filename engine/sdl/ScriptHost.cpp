@@ -11,12 +11,15 @@
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/TurnPicture.h"
 #include "engine/WebLink.h"
+#include "engine/host/StopSignal.h"
+#include "engine/sdl/StoreNotice.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 #include <iostream>
+#include <unistd.h>
 #include <vector>
 
 namespace engine::sdl {
@@ -40,7 +43,10 @@ struct ScriptHost::Impl {
         Director& d = engine.director();
         for (long long i = 0; i < n && d.isAnimating() && !quit; ++i) {
             d.step(FrameClock::kStep);
+            // The store's retries run on the script's clock, as everything else does here.
+            engine.settings().tick(FrameClock::kStep);
             if (observer) observer();
+            if (stopSignal() != 0) quit = true;
         }
     }
     void touch(TouchPhase phase, Vec2 p) { engine.director().touchAtDesign(phase, p); }
@@ -65,12 +71,14 @@ struct ScriptHost::Impl {
         if (!canvas->ok()) return false;
         list.clear();
         const View* view = engine.director().view();
+        const Rect shown = engine.director().shownArea();
         if (view != nullptr && view->upright()) {
             drawTurnPicture(list, engine, runtime.options().turnPicture);
         } else {
             engine.director().render(list);
         }
-        canvas->draw(list, engine.director().shownArea());
+        addStoreNotice(list, engine.settings(), engine.textMeasurer(), runtime.options().fallbackFont, shown);
+        canvas->draw(list, shown);
         return savePng(canvas->surface(), path);
     }
 };
@@ -153,57 +161,76 @@ int ScriptHost::execute(const ScriptCommand& c, const std::string& where) {
     return m.quit ? 0 : -1;
 }
 
+namespace {
+
+// One script source for the length of a run: standard input, or the file opened once.
+struct ScriptSource {
+    int fd = -1;
+    bool owned = false;
+    explicit ScriptSource(const std::string& path) {
+        if (path == "-") {
+            fd = STDIN_FILENO;
+        } else {
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            owned = fd >= 0;
+        }
+    }
+    ~ScriptSource() {
+        if (owned) ::close(fd);
+    }
+    ScriptSource(const ScriptSource&) = delete;
+    ScriptSource& operator=(const ScriptSource&) = delete;
+};
+
+}  // namespace
+
+int ScriptHost::refuse(const std::string& where, const std::string& message) {
+    impl_->err << where << ": " << message << std::endl;
+    return 2;
+}
+
+// A whole file is checked first: a typo near the end should not cost the run before it. Standard
+// input runs line by line as it arrives.
 int ScriptHost::runFile(const std::string& path) {
-    if (path == "-") return runStream(std::cin, "standard input");
+    const bool stream = path == "-";
+    const std::string name = stream ? "standard input" : path;
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    if (!stream && std::filesystem::is_directory(path, ec)) {
         impl_->err << "the script " << path << " is a folder, not a file" << std::endl;
         return 2;
     }
-    std::ifstream in(path);
-    if (!in) {
+    ScriptSource source(path);
+    if (source.fd < 0) {
         impl_->err << "cannot read the script " << path << std::endl;
         return 2;
     }
-    // A whole file is checked first: a typo near the end should not cost the run before it.
     struct Parsed {
         ScriptCommand command;
         std::string where;
     };
     std::vector<Parsed> commands;
+    ScriptLines lines(source.fd);
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const std::string where = path + " line " + std::to_string(number);
+    for (int number = 1;; ++number) {
+        const std::string where = name + " line " + std::to_string(number);
+        const LineRead read = lines.next(line);
+        if (stopSignal() != 0) return 0;
+        if (read == LineRead::End) break;
+        if (read == LineRead::Failed) return refuse(where, "cannot be read (" + lines.error() + ")");
+        if (read == LineRead::TooLong) return refuse(where, "is longer than " + std::to_string(kMaxScriptLine) + " characters");
         ScriptLine parsed = parseScriptLine(line);
-        if (!parsed.ok()) {
-            impl_->err << where << ": " << parsed.error << std::endl;
-            return 2;
+        if (!parsed.ok()) return refuse(where, parsed.error);
+        if (!parsed.command) continue;
+        if (!stream) {
+            commands.push_back({std::move(*parsed.command), where});
+            continue;
         }
-        if (parsed.command) commands.push_back({std::move(*parsed.command), where});
-    }
-    if (in.bad()) {
-        impl_->err << "cannot read the script " << path << std::endl;
-        return 2;
+        const int status = execute(*parsed.command, where);
+        if (status >= 0 || stopSignal() != 0) return status >= 0 ? status : 0;
     }
     for (const Parsed& p : commands) {
         const int status = execute(p.command, p.where);
-        if (status >= 0) return status;
-    }
-    return 0;
-}
-
-int ScriptHost::runStream(std::istream& in, const std::string& name) {
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const std::string where = name + " line " + std::to_string(number);
-        const ScriptLine parsed = parseScriptLine(line);
-        if (!parsed.ok()) {
-            impl_->err << where << ": " << parsed.error << std::endl;
-            return 2;
-        }
-        if (!parsed.command) continue;
-        const int status = execute(*parsed.command, where);
-        if (status >= 0) return status;
+        if (status >= 0 || stopSignal() != 0) return status >= 0 ? status : 0;
     }
     return 0;
 }

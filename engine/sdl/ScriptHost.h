@@ -31,10 +31,9 @@ public:
     /// Runs the application's start-up; false when it fails.
     bool launch(Application& app);
     /// Runs a script file, every line checked before the first runs; "-" reads standard input
-    /// line by line instead. Returns the exit status.
+    /// line by line instead, as they arrive. Returns the exit status: a line too long or a read
+    /// that fails is a bad line (2), never the end of the script.
     int runFile(const std::string& path);
-    /// Runs lines from a stream one at a time, as they arrive. `name` is used in messages.
-    int runStream(std::istream& in, const std::string& name);
     /// Runs one command; returns -1 to go on, or the exit status to stop with.
     int execute(const ScriptCommand& command, const std::string& where);
     /// Called after every game step the script runs (to look at each frame); empty for none.
@@ -47,6 +46,7 @@ public:
     bool openUrl(const std::string& url) override;
 
 private:
+    int refuse(const std::string& where, const std::string& message);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

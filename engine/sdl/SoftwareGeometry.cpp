@@ -77,7 +77,7 @@ void split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::v
 
 int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
                           const std::vector<SDL_Vertex>& vertices, std::vector<SDL_Vertex>& scratch,
-                          std::vector<SDL_Rect>* cutCopies) {
+                          CopyScaler* scaler, std::vector<SDL_Rect>* cutCopies) {
     int calls = 0;
     int texW = 0, texH = 0;
     if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH) != 0) return 0;
@@ -98,12 +98,14 @@ int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Blen
         SDL_FRect dst;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         if (i + 6 <= n && uprightQuad(&vertices[i], texW, texH, src, dst, flip)) {
+            // SDL copies to whole pixels, cut towards zero.
+            const SDL_Rect px{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+            const bool served = scaler != nullptr && scaler->serves(px.w, px.h);
             if (cutCopies != nullptr) {
-                // SDL copies to whole pixels (cut towards zero); only a plain 1:1 copy clips exactly.
-                const SDL_Rect px{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
-                // A one-pixel picture (one colour stretched) looks the same however it is cut.
+                // Only a plain 1:1 copy clips exactly; a one-pixel picture (one colour stretched)
+                // looks the same however it is cut.
                 const bool uniform = texW == 1 && texH == 1;
-                if (!uniform && (flip != SDL_FLIP_NONE || px.w != src.w || px.h != src.h)) {
+                if (!uniform && !served && (flip != SDL_FLIP_NONE || px.w != src.w || px.h != src.h)) {
                     cutCopies->push_back({px.x - 1, px.y - 1, px.w + 3, px.h + 3});
                 }
                 i += 6;
@@ -111,9 +113,28 @@ int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Blen
             }
             flushTriangles();  // keep the drawing order
             const SDL_Color c = vertices[i].color;
-            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(texture, c.a);
-            SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, flip);
+            const ScaledCopy copy = served ? scaler->scaled(texture, src, px.w, px.h, flip) : ScaledCopy{};
+            if (copy.fill) {
+                const SDL_Color f = *copy.fill;
+                const auto mod = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
+                const Uint8 alpha = mod(f.a, c.a);
+                SDL_SetRenderDrawBlendMode(renderer, blend == SDL_BLENDMODE_NONE && alpha == 255 ? SDL_BLENDMODE_NONE : blend);
+                SDL_SetRenderDrawColor(renderer, mod(f.r, c.r), mod(f.g, c.g), mod(f.b, c.b), alpha);
+                SDL_RenderFillRect(renderer, &px);
+            } else if (copy.texture != nullptr) {
+                SDL_SetTextureBlendMode(copy.texture, blend);
+                SDL_SetTextureColorMod(copy.texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(copy.texture, c.a);
+                SDL_RenderCopy(renderer, copy.texture, &copy.part, &px);
+                if (copy.texture != texture) {
+                    SDL_SetTextureColorMod(copy.texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(copy.texture, 255);
+                }
+            } else {
+                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(texture, c.a);
+                SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, flip);
+            }
             ++calls;
             i += 6;
             continue;

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 namespace engine::sdl {
@@ -14,12 +15,30 @@ namespace engine::sdl {
 /// Largest side in pixels of a triangle handed to SDL's software rasterizer.
 constexpr float kSoftwareTriangleSide = 64.0f;
 
+/// A picture copy as drawn at its pixel size: a part of a texture copied 1:1, or one colour.
+struct ScaledCopy {
+    SDL_Texture* texture = nullptr;  ///< nullptr: SDL scales the copy itself
+    SDL_Rect part{};                 ///< the part of `texture` to copy
+    std::optional<SDL_Color> fill;   ///< a one-colour picture: a filled rectangle of this colour instead
+};
+
+/// Gives picture copies at the size they are drawn (ScaledPictures, for the pictures of a frame).
+class CopyScaler {
+public:
+    virtual ~CopyScaler() = default;
+    /// False when a copy of this many pixels is left to SDL (a clip cutting it changes its pixels).
+    virtual bool serves(int w, int h) const = 0;
+    /// The part `src` of the texture at w x h pixels, mirrored by `flip`.
+    virtual ScaledCopy scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) = 0;
+};
+
 /// Draws the triangles (a multiple of 3 vertices) with the texture and blending. `scratch` is
-/// working memory kept between calls. Returns the number of SDL draw calls made. With `cutCopies`
-/// nothing is drawn: the pixel rectangles of the picture copies that SDL would draw differently
-/// when a clip cuts them (scaled or mirrored ones) are added to it instead.
+/// working memory kept between calls. Returns the number of SDL draw calls made. With `scaler`,
+/// upright copies are drawn 1:1 from the copies it gives. With `cutCopies` nothing is drawn: the
+/// pixel rectangles of the picture copies that SDL would draw differently when a clip cuts them
+/// (scaled or mirrored ones the scaler does not serve) are added to it instead.
 int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
                           const std::vector<SDL_Vertex>& vertices, std::vector<SDL_Vertex>& scratch,
-                          std::vector<SDL_Rect>* cutCopies = nullptr);
+                          CopyScaler* scaler = nullptr, std::vector<SDL_Rect>* cutCopies = nullptr);
 
 }  // namespace engine::sdl

@@ -1,21 +1,23 @@
-// The one notice a player sees when this run's progress will not be saved (another copy holds
-// the data folder, the file is locked or cannot be written). The terminal already has the
-// store's log line; the window gets the same sentence once, after start-up, drawn in the window.
+// The one gentle notice a player sees while this run's progress does not reach the file (another
+// copy holds the data folder, the disk is full, the file is locked or cannot be written): a strip
+// along the top of the game with the store's sentence, drawn into the frame like everything else,
+// so it never stops the game and goes by itself once saving works again. The terminal has the
+// store's log line as well.
 #pragma once
 
 #include <string>
 
-struct SDL_Window;
-
 namespace engine {
+class DrawList;
 class SettingsStore;
-}
+class TextMeasurer;
+struct Rect;
+}  // namespace engine
 
 namespace engine::sdl {
 
-class FontCache;
-
-/// Shows the store's problem over the window, if it has one, until it is answered. Returns true when shown.
-bool showStoreNotice(const SettingsStore& store, SDL_Window* window, FontCache& fonts, const std::string& font);
+/// Adds the notice along the top of `shown` (the part of the design space the window shows) when
+/// the store has a problem; true when added.
+bool addStoreNotice(DrawList& list, const SettingsStore& store, TextMeasurer& measurer, const std::string& font, Rect shown);
 
 }  // namespace engine::sdl

@@ -1,13 +1,18 @@
 // TextureCache: the GPU copies of the pictures, by the engine's texture id. A picture is loaded
 // (SDL_image) the first time a frame draws it and released once no frame has drawn it for a
-// while. A missing or unreadable picture is drawn as a magenta checker square.
+// while. A missing or unreadable picture is drawn as a magenta checker square. With SDL's
+// software renderer an opaque picture is kept in the output's own pixel format (its copy is a
+// plain memory copy) and pictures are also kept at the sizes they are drawn at (ScaledPictures).
 #pragma once
 
+#include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/QuadTrim.h"
+#include "engine/sdl/ScaledPictures.h"
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -19,7 +24,7 @@ namespace engine::sdl {
 class TextureCache {
 public:
     /// The pictures of this engine's assets, on this renderer.
-    TextureCache(SDL_Renderer* renderer, Engine& engine) : renderer_(renderer), engine_(engine) {}
+    TextureCache(SDL_Renderer* renderer, Engine& engine);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -36,7 +41,19 @@ public:
         static const VisibleArea whole;
         return id >= 0 && static_cast<size_t>(id) < entries_.size() ? entries_[static_cast<size_t>(id)].visible : whole;
     }
-    /// Releases every texture not drawn since `frame - maxAge`.
+    /// Software renderer only: the part `src` of the picture at w x h pixels, mirrored by `flip`,
+    /// for a 1:1 copy (see ScaledPictures); a fill for a one-colour picture.
+    ScaledCopy scaled(int id, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip, uint64_t frame);
+    bool servesScaled(int w, int h) const { return software_ && scaled_.serves(w, h); }
+    /// The output's size in pixels (scaled copies far larger than it are left to SDL).
+    void setOutputSize(int w, int h) { scaled_.setOutputSize(w, h); }
+    /// Scaled copies held.
+    size_t scaledCount() const { return scaled_.keptCount(); }
+    /// Before a frame: starts decoding the engine's upcoming pictures on the worker when their
+    /// list changed, and makes textures of those decoded meanwhile, for up to `budgetSeconds`.
+    /// Upcoming pictures are kept until the list changes.
+    void prefetch(double budgetSeconds);
+    /// Releases every texture not drawn since `frame - maxAge` (upcoming pictures stay).
     void releaseUnused(uint64_t frame, uint64_t maxAge);
     /// Number of picture textures held (the placeholder not counted).
     size_t loadedCount() const;
@@ -50,10 +67,24 @@ private:
         bool failed = false;             // loading failed once: stay on the placeholder
         bool opaque = false;             // every pixel has full alpha
         VisibleArea visible;             // the part of the picture worth drawing
+        std::optional<SDL_Color> colour; // the one colour of a one-pixel picture
+        bool upcoming = false;           // on the engine's upcoming list: kept
         uint64_t lastUse = 0;
     };
+    SDL_Texture* upload(SDL_Surface* argb, bool opaque);
+    // The picture from the worker (done, or waited for); nothing when it is not there.
+    std::optional<DecodedPicture> takeDecoded(int id);
+    // A texture of the decoded picture in the entry; the placeholder when it failed.
+    void install(Entry& e, DecodedPicture d);
+
     SDL_Renderer* renderer_;
     Engine& engine_;
+    bool software_ = false;
+    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;  // what an opaque picture is kept in
+    ScaledPictures scaled_;
+    std::vector<DecodedPicture> ready_;  // decoded, waiting for a texture
+    uint64_t upcomingSeen_ = 0;
+    PictureDecoder decoder_;  // last: its worker stops before the rest goes
     std::vector<Entry> entries_;
     SDL_Texture* placeholder_ = nullptr;
 };

@@ -1,8 +1,10 @@
 // The window, its renderer and the frame loop.
 #include "engine/sdl/WindowHost.h"
 
-#include "engine/sdl/Notice.h"
+#include "engine/sdl/GameNotice.h"
 #include "engine/sdl/StoreNotice.h"
+
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/FrameDiff.h"
@@ -15,10 +17,14 @@
 #include "engine/sdl/GpuCheck.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/PauseReasons.h"
+#include "engine/sdl/SanitizerSupport.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/TurnPicture.h"
+#include "engine/sdl/StartupNotification.h"
+#include "engine/host/StopSignal.h"
 #include "engine/sdl/Surface.h"
 #include "engine/sdl/WindowIcon.h"
+#include "engine/sdl/WindowPlacement.h"
 #include "engine/WebLink.h"
 
 #include <SDL.h>
@@ -27,6 +33,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -53,10 +60,14 @@ struct WindowHost::Impl {
     bool releaseAfterDraw = false;
     InputTranslator input;
     FrameClock clock;
+    std::unique_ptr<GameNotice> notice;  // a notice or the exit question over the running game
+    OneCopy* copy = nullptr;      // the data folder's one copy: later starts ask it for its window
+    std::string startupId;        // the launcher's id of this start, ended once the window shows
     bool quit = false;
     bool background = false;      // the game is in the background (hidden, or the window upright)
     PauseReasons paused;
     Uint64 lastTick = 0;
+    Uint64 lastStoreTick = 0;  // the store's retry clock runs on real time, in the background too
     Uint64 lastPresent = 0;
     double frameSeconds = FrameClock::kStep;  // smoothed time between presented frames
 
@@ -69,6 +80,8 @@ struct WindowHost::Impl {
     }
 
     bool open();
+    SDL_Window* makeWindow(const std::string& title, const SDL_Rect& place, bool openGl);
+    void show(SDL_Rect& place, const SDL_Rect* area);
     void handle(const SDL_Event& e);
     void toBackground();
     void toForeground();
@@ -76,11 +89,25 @@ struct WindowHost::Impl {
     void updateFrameSize();
     void buildFrame();
     void showFrame();
+    void present(bool whole, const std::vector<SDL_Rect>& drawn);
     bool prepareKept();
     void noteSceneChange();
     bool iterate();
     void waitForNextStep(Uint64 iterationStart);
+    void bringToFront(const std::string& id);
+    void ask(GameNoticeText text, std::function<void(int)> answered);
+    void saveWindowState();
 };
+
+// Shows a notice over the game; the game's touch in progress ends, its keys are let go.
+void WindowHost::Impl::ask(GameNoticeText text, std::function<void(int)> answered) {
+    input.cancelTouch();
+    notice->show(std::move(text), [this, answered = std::move(answered)](int answer) {
+        // The notice had the keyboard: a release of its keys arriving now is no new back key.
+        input.forgetKeys();
+        if (answered) answered(answer);
+    });
+}
 
 namespace {
 
@@ -88,24 +115,35 @@ double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<d
 
 }  // namespace
 
+// Made hidden at its place on the screen; shown once its renderer is chosen.
+SDL_Window* WindowHost::Impl::makeWindow(const std::string& title, const SDL_Rect& place, bool openGl) {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    SDL_Window* w = openGl ? openGlWindow(engine, title, place.x, place.y, place.w, place.h, flags)
+                           : SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
+    if (w == nullptr) return nullptr;
+    SDL_SetWindowMinimumSize(w, std::min(kMinWindowWidth, place.w), std::min(kMinWindowHeight, place.h));
+    setWindowIcon(w, runtime.options().iconPath);
+    return w;
+}
+
 bool WindowHost::Impl::open() {
     const DesktopOptions& o = runtime.options();
     const std::string title = surfaceTitle(engine, o.title);
-    // Opened at its own size; full screen comes after, the same way as F11 does it.
-    const Uint32 base = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    const int w = std::clamp(o.width, 64, 16384);
-    const int h = std::clamp(o.height, 64, 16384);
+    // The size asked for, fitted to the screen; the window manager's frame is known once it shows.
+    const int askedW = std::clamp(o.width, 64, 16384);
+    const int askedH = std::clamp(o.height, 64, 16384);
+    SDL_Rect area{0, 0, askedW, askedH};
+    const bool knowsScreen = usableArea(area);
+    SDL_Rect place = knowsScreen ? fitWindow(askedW, askedH, area, FrameExtents{}) : SDL_Rect{0, 0, askedW, askedH};
+    if (!knowsScreen) place.x = place.y = static_cast<int>(SDL_WINDOWPOS_CENTERED);
 
-    // OpenGL first, with the surface the game asked for; then OpenGL with any surface; then no OpenGL.
-    window = openGlWindow(engine, title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base);
-    if (window == nullptr) window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base);
+    // OpenGL first, with the surface the game asked for, then with any; then no OpenGL.
+    window = makeWindow(title, place, true);
+    if (window == nullptr) window = makeWindow(title, place, false);
     if (window == nullptr) {
         engine::log("could not open a window: %s", SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window, 320, 240);
-    setWindowIcon(window, o.iconPath);
-    kept = WindowState{o.fullscreen, w, h};
 
     // A picture drawn in software goes to the window as it is (shared memory on X11), not through
     // an OpenGL texture: without a GPU that upload costs more than the drawing.
@@ -117,16 +155,15 @@ bool WindowHost::Impl::open() {
         if (renderer != nullptr && !rendererChosenByEnvironment() && drawsOnProcessor(renderer)) {
             // No GPU: the window is made again without OpenGL, so that no GL driver stays loaded.
             engine::log("OpenGL draws on the processor here; drawing in software");
+            keepLibrariesLoadedUnderSanitizers();
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
             SDL_DestroyWindow(window);
-            window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, base);
+            window = makeWindow(title, place, false);
             if (window == nullptr) {
                 engine::log("could not open a window: %s", SDL_GetError());
                 return false;
             }
-            SDL_SetWindowMinimumSize(window, 320, 240);
-            setWindowIcon(window, o.iconPath);
         }
     }
     if (renderer == nullptr) {
@@ -137,15 +174,33 @@ bool WindowHost::Impl::open() {
         engine::log("could not create a renderer: %s", SDL_GetError());
         return false;
     }
+    show(place, knowsScreen ? &area : nullptr);
+    kept = WindowState{o.fullscreen, place.w, place.h, o.maximized};
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    engine::log("window %dx%d, renderer %s", w, h, info.name);
+    engine::log("window %dx%d, renderer %s", place.w, place.h, info.name);
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
+    notice = std::make_unique<GameNotice>(engine, o.noticeBoard, o.fallbackFont);
     full = std::make_unique<FullScreen>(window);
+    if (o.maximized && !o.fullscreen) SDL_MaximizeWindow(window);
     full->set(o.fullscreen);
     updateFrameSize();
     return true;
+}
+
+// Shows the window, then fits it again with the frame the window manager drew around it, so that
+// the title bar and the frame's bottom edge are on the screen too.
+void WindowHost::Impl::show(SDL_Rect& place, const SDL_Rect* area) {
+    startupId = takeStartupId();
+    markStartup(window, startupId);
+    SDL_ShowWindow(window);
+    completeStartup(window, startupId);
+    if (area == nullptr) return;
+    const SDL_Rect framed = fitWindow(place.w, place.h, *area, waitForFrame(window));
+    if (framed.w != place.w || framed.h != place.h) SDL_SetWindowSize(window, framed.w, framed.h);
+    SDL_SetWindowPosition(window, framed.x, framed.y);
+    place = framed;
 }
 
 void WindowHost::Impl::updateFrameSize() {
@@ -167,6 +222,8 @@ void WindowHost::Impl::updateFrameSize() {
         kept.height = h;
     }
     kept.fullscreen = full->isOn();
+    // Maximized or not only counts in a window: full screen says nothing of it.
+    if (!full->isOn()) kept.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
 }
 
 void WindowHost::Impl::toBackground() { pauseFor(PauseReasons::Hidden, true); }
@@ -195,7 +252,8 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
             return;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED: updateFrameSize(); break;
                 case SDL_WINDOWEVENT_EXPOSED: updateFrameSize(); break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST: toBackground(); break;
@@ -214,6 +272,14 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
         default:
             break;
     }
+    // A notice over the game answers the player first; the game hears nothing of it.
+    if (notice != nullptr && notice->showing()) {
+        const View* v = engine.director().view();
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const auto toDesign = [v](Vec2 p) { return v != nullptr ? v->toDesign(p) : p; };
+        if (notice->handle(e, toDesign, Size{static_cast<float>(ww), static_cast<float>(wh)})) return;
+    }
     // A game in the background hears nothing, as on a phone.
     if (!background) input.handle(e);
 }
@@ -221,12 +287,15 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
 void WindowHost::Impl::buildFrame() {
     list.clear();
     Director& d = engine.director();
+    const Rect area = d.shownArea();
+    // Upright, the turn picture stands in for the game; the notices still show over it.
     if (paused.has(PauseReasons::Upright)) {
         drawTurnPicture(list, engine, runtime.options().turnPicture);
-        return;
+    } else {
+        d.render(list);
     }
-    d.render(list);
-    if (d.displayStats()) {
+    addStoreNotice(list, engine.settings(), engine.textMeasurer(), runtime.options().fallbackFont, area);
+    if (d.displayStats() && !paused.has(PauseReasons::Upright)) {
         // Frame statistics in the bottom-left corner, when the game asks for them.
         char text[96];
         std::snprintf(text, sizeof text, "%.1f fps  %.2f ms  %d batches", 1.0 / frameSeconds, frameSeconds * 1000.0,
@@ -235,9 +304,14 @@ void WindowHost::Impl::buildFrame() {
         style.font = runtime.options().fallbackFont;
         style.size = 16;
         const Size box = engine.textMeasurer().measure(text, style);
-        const Vec2 corners[4] = {{8, 8}, {8 + box.width, 8}, {8 + box.width, 8 + box.height}, {8, 8 + box.height}};
-        list.addFill({4, 4, box.width + 8, box.height + 8}, {0, 0, 0, 160});
+        const float x = area.minX() + 8, y = area.minY() + 8;
+        const Vec2 corners[4] = {{x, y}, {x + box.width, y}, {x + box.width, y + box.height}, {x, y + box.height}};
+        list.addFill({x - 4, y - 4, box.width + 8, box.height + 8}, {0, 0, 0, 160});
         list.addText(text, style, 255, corners);
+    }
+    if (notice != nullptr && notice->showing()) {
+        const View* v = d.view();
+        notice->addTo(list, v != nullptr ? v->designSize() : kDefaultDesignSize, area);
     }
 }
 
@@ -303,10 +377,11 @@ void WindowHost::Impl::showFrame() {
     const Rect design = engine.director().shownArea();
     const bool keeps = prepareKept();
     const bool whole = redrawAll || !keeps;
+    std::vector<SDL_Rect> drawn;
     if (whole) {
         frame->draw(list, design);
     } else {
-        frame->drawRegions(list, design, changedRects(shown, list));
+        drawn = frame->drawRegions(list, design, changedRects(shown, list));
     }
     if (releaseAfterDraw) {
         frame->releaseUnusedNow();
@@ -316,7 +391,7 @@ void WindowHost::Impl::showFrame() {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, keptPicture, nullptr, nullptr);
     }
-    SDL_RenderPresent(renderer);
+    present(whole, drawn);
     ++presents;
     redrawAll = false;
     shownWidth = w;
@@ -327,17 +402,45 @@ void WindowHost::Impl::showFrame() {
     lastPresent = presented;
 }
 
+// A later start on the same data folder asked for this window instead of opening its own.
+void WindowHost::Impl::bringToFront(const std::string& id) {
+    engine::log("the game was started again: its window comes to the front");
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window);
+    markStartup(window, id);
+    SDL_RaiseWindow(window);
+    completeStartup(window, id);
+}
+
+// The software renderer draws on the window's surface: only the rectangles redrawn go to the
+// display (the X server copies far fewer pixels). Everything else presents whole.
+void WindowHost::Impl::present(bool whole, const std::vector<SDL_Rect>& drawn) {
+    if (!software || whole) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    if (!drawn.empty() && SDL_UpdateWindowSurfaceRects(window, drawn.data(), static_cast<int>(drawn.size())) != 0) {
+        SDL_RenderPresent(renderer);
+    }
+}
+
 // One pass of the frame loop: events, the game steps that are due, the frame when it changed.
 bool WindowHost::Impl::iterate() {
+    if (copy != nullptr) {
+        while (const std::optional<std::string> id = copy->takeRequest()) bringToFront(*id);
+    }
     bool happened = false;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         handle(e);
         happened = true;
     }
+    if (stopSignal() != 0) quit = true;
     if (quit) return false;
     Director& director = engine.director();
     const Uint64 now = SDL_GetPerformanceCounter();
+    if (lastStoreTick != 0) engine.settings().tick(seconds(now - lastStoreTick));
+    lastStoreTick = now;
     int steps = 0;
     if (director.isAnimating()) {
         steps = clock.advance(seconds(now - lastTick));
@@ -359,6 +462,15 @@ void WindowHost::Impl::waitForNextStep(Uint64 iterationStart) {
         SDL_WaitEventTimeout(nullptr, 100);
         return;
     }
+    // Not while the window settles at a new size: its whole frames come with the steps.
+    if (engine.director().isStill() && !redrawAll && settleUntil == 0) {
+        // Nothing moves and nothing is due: the next change comes with an event. The time slept
+        // is no game time (a step would have changed nothing), so no catching up after it.
+        SDL_WaitEventTimeout(nullptr, 500);
+        clock.reset();
+        lastTick = SDL_GetPerformanceCounter();
+        return;
+    }
     const double due = FrameClock::kStep - clock.pending() - seconds(SDL_GetPerformanceCounter() - iterationStart);
     const int ms = static_cast<int>(std::ceil(due * 1000.0));
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
@@ -377,22 +489,35 @@ bool WindowHost::launch(Application& app) {
         return false;
     }
     if (!impl_->open()) return false;
-    if (showStoreNotice(impl_->engine.settings(), impl_->window, *impl_->runtime.fonts(), impl_->runtime.options().fallbackFont)) impl_->redrawAll = true;
     return true;
 }
+
+void WindowHost::answerSecondStarts(OneCopy& copy) { impl_->copy = &copy; }
 
 int WindowHost::run() {
     Impl& m = *impl_;
     if (m.window == nullptr) return 1;
     m.lastTick = SDL_GetPerformanceCounter();
     for (;;) {
-        const Uint64 start = SDL_GetPerformanceCounter();
         if (!m.iterate()) break;
-        m.waitForNextStep(start);
+        m.waitForNextStep(m.lastTick);
     }
-    if (!m.runtime.options().windowStatePath.empty()) saveWindowState(m.runtime.options().windowStatePath, m.kept);
-    return 0;
+    m.saveWindowState();
+    return stopSignal() != 0 ? stopStatus() : 0;
 }
+
+void WindowHost::Impl::saveWindowState() {
+    if (!runtime.options().windowStatePath.empty()) engine::saveWindowState(runtime.options().windowStatePath, kept);
+}
+
+bool WindowHost::runOnce() {
+    Impl& m = *impl_;
+    if (m.window == nullptr) return false;
+    if (m.lastTick == 0) m.lastTick = SDL_GetPerformanceCounter();
+    return m.iterate();
+}
+
+void WindowHost::waitForNextPass() { impl_->waitForNextStep(impl_->lastTick); }
 
 double WindowHost::secondsToNextStep() const {
     const double due = FrameClock::kStep - impl_->clock.pending() - seconds(SDL_GetPerformanceCounter() - impl_->lastTick);
@@ -409,17 +534,14 @@ std::string WindowHost::rendererName() const {
 }
 
 bool WindowHost::confirmQuit() {
+    // Asked over the running game, which goes on under it; the quit answer ends the loop.
     const DesktopOptions& o = impl_->runtime.options();
-    const Notice question{o.title, o.quitQuestion, {o.stayAnswer, o.quitAnswer}, 0, 1, o.fallbackFont};
-    const int chosen = showNoticeOver(impl_->window, *impl_->runtime.fonts(), question);
-    // The question had the keyboard: a release of its keys arriving now is no new back key.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
-    impl_->input.forgetKeys();
-    impl_->clock.reset();
-    impl_->lastTick = SDL_GetPerformanceCounter();
-    impl_->redrawAll = true;
-    return chosen == 1;
+    GameNoticeText question{o.quitQuestion, {{o.stayAnswer, o.stayPicture}, {o.quitAnswer, o.quitPicture}}, 0, 1};
+    Impl* m = impl_.get();
+    m->ask(std::move(question), [m](int answer) {
+        if (answer == 1) m->quit = true;
+    });
+    return false;
 }
 
 void WindowHost::requestQuit() { impl_->quit = true; }

@@ -25,9 +25,17 @@ public:
 
     /// Runs the application's start-up, then opens the window; false (logged) when either fails.
     bool launch(Application& app);
+    /// Answers later starts on the same data folder by bringing the window to the front.
+    void answerSecondStarts(OneCopy& copy);
     /// Runs frames until the window is closed or the game asks to quit. Returns the exit status.
     /// Between passes it sleeps until the next game step is due or an event arrives.
     int run();
+    /// One pass of the loop, without waiting: events, the game steps due by the clock, and the
+    /// frame when it differs from the one on the screen. False once the loop should end. For
+    /// whoever drives the loop pass by pass (bench/idle times each one).
+    bool runOnce();
+    /// Sleeps until the next pass is due: the next game step, or an event when nothing moves.
+    void waitForNextPass();
     /// Seconds until the next game step is due (0 when it is due now).
     double secondsToNextStep() const;
     /// Frames presented so far: a still picture presents none.

@@ -71,6 +71,10 @@ void ActionManager::update(double dt) {
     if (dirty_) compact();
 }
 
+bool ActionManager::anyRunning() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return !isDead(e) && e.node->isRunning(); });
+}
+
 void ActionManager::compact() {
     if (updating_) return;
     size_t kept = 0;

@@ -30,6 +30,8 @@ public:
     void compact();
     /// Drops everything (the director going away).
     void clear();
+    /// True when some action of a running node would step in the next pass.
+    bool anyRunning() const;
     /// Number of actions not yet collected.
     size_t size() const { return entries_.size(); }
 

@@ -116,6 +116,26 @@ const PictureInfo& Assets::picture(const std::string& name) {
     return pictures_.back();
 }
 
+std::vector<int> Assets::picturesStartingWith(const std::vector<std::string>& prefixes) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(root_) / "images", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
+        for (const std::string& p : prefixes) {
+            if (!p.empty() && name.compare(0, p.size(), p) == 0) {
+                names.push_back(name);
+                break;
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<int> ids;
+    ids.reserve(names.size());
+    for (const std::string& name : names) ids.push_back(picture(name).id);
+    return ids;
+}
+
 const PictureInfo& Assets::pictureById(int id) const {
     if (id < 0 || static_cast<size_t>(id) >= pictures_.size()) return noPicture();
     return pictures_[static_cast<size_t>(id)];

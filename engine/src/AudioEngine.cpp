@@ -21,6 +21,15 @@ void AudioEngine::setDevice(std::unique_ptr<AudioDevice> device) {
     if (!device_) return;
     applyMusicVolume();
     device_->setEffectsVolume(effectsVolume_);
+    // A device that comes after the game started (the browser's, at the first touch) plays the
+    // track the game set, as the game left it; effects already over are not played late.
+    if (!music_.empty() && !musicMissing_) {
+        if (const auto path = assets_.resolve(music_)) {
+            device_->playMusic(*path, musicLoop_);
+            if (!musicPlaying_) device_->pauseMusic();
+        }
+    }
+    if (effectsPaused_) device_->pauseAllEffects();
 }
 
 void AudioEngine::applyMusicVolume() {
@@ -36,7 +45,9 @@ std::string AudioEngine::pathOf(const std::string& name) {
 void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
     music_ = name;
     musicPlaying_ = true;
+    musicLoop_ = loop;
     const std::string path = pathOf(name);
+    musicMissing_ = path.empty();
     if (!device_) return;
     if (path.empty()) {
         device_->stopMusic();
@@ -45,8 +56,19 @@ void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
     device_->playMusic(path, loop);
 }
 
+void AudioEngine::filesArrived() {
+    if (!musicMissing_ || music_.empty()) return;
+    const auto path = assets_.resolve(music_);
+    if (!path) return;
+    musicMissing_ = false;
+    if (!device_) return;
+    device_->playMusic(*path, musicLoop_);
+    if (!musicPlaying_) device_->pauseMusic();
+}
+
 void AudioEngine::stopBackgroundMusic() {
     music_.clear();
+    musicMissing_ = false;
     musicPlaying_ = false;
     if (device_) device_->stopMusic();
 }

@@ -170,6 +170,8 @@ void Director::applyPending() {
 
 // --- frame --------------------------------------------------------------------------------------
 
+bool Director::isStill() const { return !fade_ && pending_.empty() && !actions_->anyRunning() && !scheduler_->anyRunning(); }
+
 void Director::step(double dt) {
     if (!std::isfinite(dt) || dt < 0.0) {
         log("step: bad frame time %f, using 0", dt);

@@ -52,6 +52,17 @@ void logTagged(const char* tag, const char* fmt, ...) {
     emit(tag != nullptr ? tag : "engine", message);
 }
 
+void logDebug(const char* tag, const char* fmt, ...) {
+#if defined(NDEBUG)
+    if (!sink()) return;
+#endif
+    va_list args;
+    va_start(args, fmt);
+    const std::string message = format(fmt, args);
+    va_end(args);
+    emit(tag != nullptr ? tag : "engine", message);
+}
+
 LogSink setLogSink(LogSink s) {
     LogSink old = std::move(sink());
     sink() = std::move(s);

@@ -1,13 +1,13 @@
 #include "ParticleLimits.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
 constexpr float kMaxSeconds = 3600.0f;      // emission length, life
-constexpr float kMaxSize = 4096.0f;         // particle sizes, design units
 constexpr float kMaxSpeed = 100000.0f;      // speeds, gravity, spread of the start point
 constexpr float kMaxAngle = 36000.0f;       // degrees
 
@@ -39,10 +39,18 @@ const char* clampParticleConfig(ParticleConfig& c) {
     hold(c.gravity.y, -kMaxSpeed, kMaxSpeed, "gravityY", first);
     hold(c.positionVariance.x, -kMaxSpeed, kMaxSpeed, "positionVarianceX", first);
     hold(c.positionVariance.y, -kMaxSpeed, kMaxSpeed, "positionVarianceY", first);
-    hold(c.startSize, 0.0f, kMaxSize, "startSize", first);
-    hold(c.startSizeVariance, -kMaxSize, kMaxSize, "startSizeVariance", first);
-    hold(c.endSize, 0.0f, kMaxSize, "endSize", first);
-    hold(c.endSizeVariance, -kMaxSize, kMaxSize, "endSizeVariance", first);
+    hold(c.startSize, 0.0f, kMaxParticleSize, "startSize", first);
+    hold(c.startSizeVariance, -kMaxParticleSize, kMaxParticleSize, "startSizeVariance", first);
+    hold(c.endSize, 0.0f, kMaxParticleSize, "endSize", first);
+    hold(c.endSizeVariance, -kMaxParticleSize, kMaxParticleSize, "endSizeVariance", first);
+    // The largest particle the sizes allow, and as many of them as the area allows.
+    const float side = std::min(kMaxParticleSize, std::max({c.startSize + std::fabs(c.startSizeVariance),
+                                                            c.endSize + std::fabs(c.endSizeVariance), 1.0f}));
+    const int fit = std::max(1, static_cast<int>(kMaxParticleArea / (side * side)));
+    if (c.maxParticles > fit) {
+        c.maxParticles = fit;
+        if (first == nullptr) first = "maxParticles (for the area its particles paint)";
+    }
     return first;
 }
 

@@ -108,9 +108,13 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& world) {
     const float nodeAlpha = static_cast<float>(opacity()) / 255.0f;
     std::vector<Vertex> vertices;
     vertices.reserve(particles_.size() * 6);
+    // Square design units per square local unit: a scaled emitter paints more.
+    const float scale = std::fabs(world.a * world.d - world.b * world.c);
     for (const Particle& p : particles_) {
         const float t = p.life > 0.0f ? std::min(static_cast<float>(p.age) / p.life, 1.0f) : 1.0f;
         const float half = (p.size0 + (p.size1 - p.size0) * t) * 0.5f;
+        // Past the frame's budget the oldest particles are the ones drawn; the rest wait for a frame with room.
+        if (!list.takeParticleArea(4.0f * half * half * scale)) break;
         const Color4B& a = config_.startColor;
         const Color4B& b = config_.endColor;
         const auto tinted = [](uint8_t channel, uint8_t by) { return static_cast<uint8_t>(channel * by / 255); };

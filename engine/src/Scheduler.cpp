@@ -20,6 +20,11 @@ Scheduler::~Scheduler() { clear(); }
 
 bool Scheduler::isLive(const Entry& e) { return !e.dead && e.epoch == e.node->scheduleEpoch_; }
 
+bool Scheduler::anyRunning() const {
+    const auto running = [](const std::unique_ptr<Entry>& e) { return isLive(*e) && e->node->isRunning(); };
+    return std::any_of(everyFrame_.begin(), everyFrame_.end(), running) || std::any_of(timed_.begin(), timed_.end(), running);
+}
+
 Scheduler::Entry* Scheduler::find(const Node* node, const std::string& key) const {
     for (const Entries* list : {&everyFrame_, &timed_}) {
         for (const auto& e : *list) {

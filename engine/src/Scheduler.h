@@ -34,6 +34,8 @@ public:
     /// True while the key is scheduled for the node (a one-shot until it starts to run).
     bool isScheduled(const Node* node, const std::string& key) const;
 
+    /// True when some callback of a running node is scheduled (it would run or count time).
+    bool anyRunning() const;
     /// One frame: every-frame callbacks, then timed callbacks; `frame` is the frame's number (from 1).
     void update(double dt, uint64_t frame);
     /// Drops cancelled and finished entries.

@@ -1,15 +1,17 @@
 // The saved-progress store on SQLite. One table, settings(key, type, value). Open loads every row
 // into memory; reads look only there. Writes update memory at once and wait in a pending set until
 // flush(), which upserts only the keys this process changed inside one immediate transaction.
-// Every statement is a fixed, prepared text with bound parameters. A file that will not open or
-// fails its integrity check is renamed aside.
+// Every statement is a fixed, prepared text with bound parameters. A file that will not open,
+// fails its integrity check or holds a table that cannot be mended is renamed aside.
 #include "engine/SettingsStore.h"
 
 #include "engine/Log.h"
 #include "StoreLock.h"
+#include "StoreSchema.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -24,14 +26,13 @@ namespace {
 
 // Another program holding the file is waited for this long per attempt, then reported.
 constexpr int kBusyTimeoutMs = 300;
+// A copy that only shows the progress reads it through another copy's flushes: up to ~3 s.
+constexpr int kReadAttempts = 10;
+// Unsaved changes (and a folder another copy held) are tried again this often, in real seconds.
+constexpr double kRetrySeconds = 2.0;
 constexpr const char* kTypeBool = "bool";
 constexpr const char* kTypeInt = "int";
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS settings ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " type TEXT NOT NULL,"
-    " value INTEGER NOT NULL)";
 constexpr const char* kSelect = "SELECT type, value FROM settings WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3)"
@@ -56,25 +57,17 @@ bool bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
 // Runs fixed SQL without results worth reading; the SQLite result code.
 int run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-// SQLITE_OK when PRAGMA quick_check answers exactly "ok", SQLITE_CORRUPT when it finds damage,
-// else the error that stopped it (a file that is not a database gives SQLITE_NOTADB).
-int quickCheck(sqlite3* db) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            const bool ok = text != nullptr && std::string_view(text) == "ok" && sqlite3_step(stmt) == SQLITE_DONE;
-            rc = ok ? SQLITE_OK : SQLITE_CORRUPT;
-        }
-    }
-    sqlite3_finalize(stmt);
-    return rc;
+bool isLink(const std::string& path) {
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(path, ec));
 }
 
-// Errors that mean the file itself is broken or not ours (a table of another shape gives
-// SQLITE_ERROR), as opposed to busy, locked or not permitted.
+// True when something (a file or a link, dangling or not) has this name.
+bool taken(const std::string& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
 bool isDamaged(int rc) {
     const int primary = rc & 0xFF;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
@@ -99,63 +92,102 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string path, Lock lock) : path_(std::move(path)) {
+SettingsStore::SettingsStore(std::string path, Lock lock) : path_(std::move(path)), lockMode_(lock) {
     std::error_code ec;
     if (const fs::path parent = fs::path(path_).parent_path(); !parent.empty()) fs::create_directories(parent, ec);
+    refuseLinks();
     if (lock == Lock::Take) lock_ = std::make_unique<StoreLock>(path_ + ".lock");
-    if (lock == Lock::HeldElsewhere || (lock_ && lock_->result() == StoreLock::Result::HeldByAnother)) {
-        fail(Health::AnotherWriter, "Another copy is already running on the saved progress in " + folderOf(path_) +
-                                        ". This copy shows it but will not save.");
-        openReadOnly();
+    if (lock == Lock::HeldElsewhere || (lock_ && lock_->result() != StoreLock::Result::Taken)) {
+        const bool another = lock_ == nullptr || lock_->result() == StoreLock::Result::HeldByAnother;
+        std::string problem = another ? "Another copy is already running on the saved progress in " + folder() + "."
+                                      : "The saved progress in " + folder() + " could not be locked for this copy (" +
+                                            lock_->reason() + ").";
+        // Shown as saved, or said plainly that it could not be: never zeros passed off as progress.
+        problem += readForShow() ? " This copy shows it and keeps what is earned here until it can save."
+                                 : " It could not be read just now, so this copy starts from nothing and keeps what is earned here until it can save.";
+        fail(another ? Health::AnotherWriter : Health::NoLock, problem);
+        lock_.reset();
         return;
     }
-    int rc = openWithRetries();
-    if (rc != SQLITE_OK && isDamaged(rc)) {
-        const std::string reason = sqlite3_errstr(rc);
-        close();
-        values_.clear();
-        moveAside(reason.c_str());
-        rc = openWithRetries();
-    }
+    const int rc = openAsWriter();
     if (rc == SQLITE_OK) {
-        if (sqlite3_db_readonly(db_, "main") == 1) {
-            fail(Health::Unusable, "The saved progress in " + folderOf(path_) + " cannot be written. This run will not save.");
-        }
+        writer_ = true;
         return;
     }
-    close();
-    // Busy or not permitted: the file may be fine, so it is left alone, shown if it can be read,
-    // and this run saves nothing.
+    // Busy, not permitted or read-only: the file may be fine, so it is left alone, shown if it can
+    // be read, and this run's changes wait to be tried again.
     if (isBusy(rc)) {
-        fail(Health::Busy, "The saved progress in " + folderOf(path_) +
-                               " is locked by another program. It is shown as far as it can be read, but this run will not save.");
+        fail(Health::Busy, "The saved progress in " + folder() +
+                               " is locked by another program. It is shown as far as it can be read; saving is tried again.");
     } else {
-        fail(Health::Unusable, "The saved progress in " + folderOf(path_) + " cannot be used (" + sqlite3_errstr(rc) +
-                                   "). This run will not save.");
+        fail(Health::Unusable, "The saved progress in " + folder() + " cannot be written (" + sqlite3_errstr(rc) +
+                                   "). It is shown as far as it can be read; saving is tried again.");
     }
-    openReadOnly();
+    readForShow();
 }
 
-SettingsStore::~SettingsStore() { close(); }
+SettingsStore::~SettingsStore() {
+    finish();
+    close();
+}
+
+std::string SettingsStore::folder() const { return folderOf(path_); }
 
 void SettingsStore::fail(Health health, const std::string& problem) {
-    if (health != Health::Saving) health_ = health;
-    if (!problem_.empty()) return;
+    health_ = health;
+    if (problem_ == problem) return;
     problem_ = problem;
     log("settings store %s: %s", path_.c_str(), problem.c_str());
 }
 
-int SettingsStore::open(bool readOnly) {
+void SettingsStore::recover() {
+    if (health_ == Health::Saving && problem_.empty()) return;
+    health_ = Health::Saving;
+    problem_.clear();
+    log("settings store %s: saving again", path_.c_str());
+}
+
+// A link in the store's place is not followed: the file it names may be anyone's. The link is
+// moved aside like a damaged file (a journal that is a link is simply removed: none of ours is).
+void SettingsStore::refuseLinks() {
+    std::error_code ec;
+    if (isLink(path_ + "-journal")) {
+        fs::remove(path_ + "-journal", ec);
+        log("settings store %s: its journal was a symbolic link; removed the link", path_.c_str());
+    }
+    if (isLink(path_)) moveAside("it is a symbolic link");
+}
+
+int SettingsStore::open(bool readOnly, bool mayMend) {
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return rc;
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    if ((rc = quickCheck(db_)) != SQLITE_OK) return rc;
+    if ((rc = storeschema::checkIntegrity(db_)) != SQLITE_OK) {
+        // Damage in an index alone is mended from the table, which still holds every row.
+        if (readOnly || !mayMend || (rc & 0xFF) != SQLITE_CORRUPT || storeschema::rebuildIndexes(db_) != SQLITE_OK) return rc;
+        log("settings store %s: an index did not match its table; rebuilt it", path_.c_str());
+    }
     if (!readOnly) {
+        if (sqlite3_db_readonly(db_, "main") == 1) return SQLITE_READONLY;
         // A rollback journal with full syncs: a committed flush is on disk before COMMIT returns.
         if ((rc = run(db_, "PRAGMA journal_mode = DELETE")) != SQLITE_OK) return rc;
         if ((rc = run(db_, "PRAGMA synchronous = FULL")) != SQLITE_OK) return rc;
-        if ((rc = run(db_, kSchema)) != SQLITE_OK) return rc;
+        switch (storeschema::shapeOf(db_)) {
+            case storeschema::Shape::Missing:
+                if ((rc = run(db_, storeschema::kCreate)) != SQLITE_OK) return rc;
+                break;
+            case storeschema::Shape::Right:
+                break;
+            case storeschema::Shape::Mendable:
+                // Only the folder's writer rebuilds a table; a copy handing over leaves it be.
+                if (!mayMend) return SQLITE_ERROR;
+                if ((rc = storeschema::mend(db_)) != SQLITE_OK) return rc;
+                log("settings store %s: its table had columns of other types; rebuilt it keeping every readable row", path_.c_str());
+                break;
+            case storeschema::Shape::Foreign:
+                return SQLITE_ERROR;
+        }
     }
     for (auto [sql, stmt] : {std::pair{kSelect, &select_}, std::pair{kUpsert, &upsert_}, std::pair{kList, &list_}}) {
         if (readOnly && stmt == &upsert_) continue;
@@ -164,22 +196,47 @@ int SettingsStore::open(bool readOnly) {
     return SQLITE_OK;
 }
 
-void SettingsStore::openReadOnly() {
+// Reads the saved values to show them, through other copies' flushes; false when that failed.
+bool SettingsStore::readForShow() {
     std::error_code ec;
-    if (fs::exists(path_, ec) && open(true) == SQLITE_OK && loadAll() != SQLITE_OK) {
-        log("settings store %s could not be read whole: %s", path_.c_str(), sqlite3_errmsg(db_));
-    }
     close();
+    if (!taken(path_)) return true;  // nothing saved yet
+    int rc = SQLITE_BUSY;
+    for (int attempt = 0; attempt < kReadAttempts && isBusy(rc); ++attempt) {
+        close();
+        std::map<std::string, Value> kept;
+        kept.swap(values_);
+        rc = open(true, false);
+        if (rc == SQLITE_OK) rc = loadAll(true);
+        if (rc != SQLITE_OK) values_.swap(kept);
+    }
+    if (rc != SQLITE_OK) log("settings store %s could not be read: %s", path_.c_str(), sqlite3_errstr(rc));
+    close();
+    return rc == SQLITE_OK;
+}
+
+// Opens for writing and reads the whole store; a damaged file (or a table that cannot be
+// mended) is moved aside and a fresh store started.
+int SettingsStore::openAsWriter() {
+    int rc = openWithRetries(true);
+    if (rc != SQLITE_OK && isDamaged(rc)) {
+        const std::string reason = sqlite3_errstr(rc);
+        close();
+        moveAside(reason.c_str());
+        rc = openWithRetries(true);
+    }
+    if (rc != SQLITE_OK) close();
+    return rc;
 }
 
 // Opens and reads the whole store; a busy file is tried a few times (each waits the busy timeout).
-int SettingsStore::openWithRetries() {
+int SettingsStore::openWithRetries(bool mayMend) {
     constexpr int kAttempts = 3;
     int rc = SQLITE_BUSY;
     for (int attempt = 0; attempt < kAttempts && isBusy(rc); ++attempt) {
-        if (attempt > 0) close();
-        rc = open(false);
-        if (rc == SQLITE_OK) rc = loadAll();
+        close();
+        rc = open(false, mayMend);
+        if (rc == SQLITE_OK) rc = loadAll(true);
     }
     return rc;
 }
@@ -193,7 +250,8 @@ void SettingsStore::close() {
     db_ = nullptr;
 }
 
-int SettingsStore::loadAll() {
+// The file's rows become the values shown; what this run changed since stays on top of them.
+int SettingsStore::loadAll(bool replace) {
     if (list_ == nullptr) return SQLITE_MISUSE;
     StatementReset reset{list_};
     std::map<std::string, Value> loaded;
@@ -204,24 +262,40 @@ int SettingsStore::loadAll() {
         const std::string key(text, static_cast<size_t>(sqlite3_column_bytes(list_, 0)));
         if (auto value = decodeRow(list_, 1)) loaded[key] = *value;
     }
-    // A read cut short (busy) keeps what it got; the caller decides whether to try again.
-    for (auto& [key, value] : loaded) values_.try_emplace(key, value);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    if (rc != SQLITE_DONE) return rc;  // a read cut short (busy): the caller decides whether to try again
+    if (!replace) {
+        for (auto& [key, value] : loaded) values_.try_emplace(key, value);
+        return SQLITE_OK;
+    }
+    for (const auto& [key, c] : pending_) {
+        const auto it = loaded.find(key);
+        const bool readable = it != loaded.end() && it->second.unreadable == nullptr;
+        loaded[key] = Value{c.isBool, c.raise && readable ? std::max(it->second.value, c.value) : c.value, nullptr};
+    }
+    for (const auto& [key, delta] : pendingAdds_) {
+        const auto it = loaded.find(key);
+        const int before = it != loaded.end() && it->second.unreadable == nullptr && !it->second.isBool ? it->second.value : 0;
+        loaded[key] = Value{false, saturatingAdd(before, delta), nullptr};
+    }
+    values_.swap(loaded);
+    return SQLITE_OK;
 }
 
 void SettingsStore::moveAside(const char* reason) {
     std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
         const std::string target = path_ + ".corrupt-" + std::to_string(n);
-        if (fs::exists(target, ec) || fs::exists(target + "-journal", ec)) continue;
+        if (taken(target) || taken(target + "-journal")) continue;
+        // A link is renamed itself: what it points to is left alone.
         fs::rename(path_, target, ec);
         if (ec) {
             log("settings store %s is unreadable and could not be moved aside (%s)", path_.c_str(), ec.message().c_str());
             return;
         }
         // A leftover journal belongs to the broken file; left in place it would be replayed into the new one.
-        if (fs::exists(path_ + "-journal", ec)) fs::rename(path_ + "-journal", target + "-journal", ec);
+        if (taken(path_ + "-journal")) fs::rename(path_ + "-journal", target + "-journal", ec);
         recovered_ = true;
+        values_.clear();
         log("settings store %s was unreadable (%s); moved it to %s and started a fresh store", path_.c_str(), reason,
             target.c_str());
         return;
@@ -273,67 +347,92 @@ int SettingsStore::getInt(const std::string& key, int fallback) const {
     return it->second.value;
 }
 
-void SettingsStore::setBool(const std::string& key, bool value) {
-    values_[key] = pending_[key] = Value{true, value ? 1 : 0, nullptr};
+// A copy that does not own the file writes floors, never values: its plain writes were made
+// without the file's current values, and handing them over must lower nothing.
+void SettingsStore::change(const std::string& key, bool isBool, int value, bool raise) {
+    raise = raise || !writer_;
+    const auto it = pending_.find(key);
+    if (raise && it != pending_.end() && it->second.isBool == isBool) value = std::max(value, it->second.value);
+    const bool keepsSet = raise && it != pending_.end() && !it->second.raise && writer_;
+    pending_[key] = Change{raise && !keepsSet, isBool, value};
+    const auto shown = values_.find(key);
+    const bool floorOnShown = raise && shown != values_.end() && shown->second.unreadable == nullptr && shown->second.isBool == isBool;
+    values_[key] = Value{isBool, floorOnShown ? std::max(shown->second.value, value) : value, nullptr};
     pendingAdds_.erase(key);
     reported_.erase(key);
 }
 
-void SettingsStore::setInt(const std::string& key, int value) {
-    values_[key] = pending_[key] = Value{false, value, nullptr};
-    pendingAdds_.erase(key);
-    reported_.erase(key);
-}
+void SettingsStore::setBool(const std::string& key, bool value) { change(key, true, value ? 1 : 0, false); }
+
+void SettingsStore::setInt(const std::string& key, int value) { change(key, false, value, false); }
 
 bool SettingsStore::writeOne(const std::string& key, const Value& value) {
     StatementReset reset{upsert_};
     const bool ok = bindText(upsert_, 1, key) && bindText(upsert_, 2, value.isBool ? kTypeBool : kTypeInt) &&
                     sqlite3_bind_int64(upsert_, 3, value.value) == SQLITE_OK && sqlite3_step(upsert_) == SQLITE_DONE;
-    if (!ok) log("settings store write of \"%s\" failed: %s", key.c_str(), sqlite3_errmsg(db_));
+    // Said once: while writes fail they are tried again every few seconds.
+    if (!ok && health_ != Health::WriteFailing) log("settings store write of \"%s\" failed: %s", key.c_str(), sqlite3_errmsg(db_));
     return ok;
 }
 
-std::optional<int> SettingsStore::storedInt(const std::string& key) {
+// The stored row (absent or unreadable: marked so), or nothing when the file did not answer.
+std::optional<SettingsStore::Value> SettingsStore::stored(const std::string& key) {
     StatementReset reset{select_};
     if (!bindText(select_, 1, key)) return std::nullopt;
     const int rc = sqlite3_step(select_);
-    if (rc == SQLITE_DONE) return 0;
+    if (rc == SQLITE_DONE) return Value{false, 0, "is absent"};
     if (rc != SQLITE_ROW) return std::nullopt;
     const auto value = decodeRow(select_, 0);
-    // A row that is not a readable int counts as 0, as every read of it does.
-    if (!value || value->unreadable != nullptr || value->isBool) return 0;
-    return value->value;
+    if (!value) return Value{false, 0, "is unreadable"};
+    return value;
 }
 
-// The plain writes first, then each addition on the value stored at this moment.
-bool SettingsStore::writePending(std::map<std::string, int>& added) {
-    for (const auto& [key, change] : pending_) {
-        if (!writeOne(key, change)) return false;
+// The plain writes first, then each floor and addition on the value stored at this moment.
+bool SettingsStore::writePending(std::map<std::string, Value>& merged) {
+    for (const auto& [key, c] : pending_) {
+        Value v{c.isBool, c.value, nullptr};
+        if (c.raise) {
+            const auto now = stored(key);
+            if (!now) return false;
+            if (now->unreadable == nullptr && now->isBool == c.isBool) v.value = std::max(v.value, now->value);
+            merged[key] = v;
+        }
+        if (!writeOne(key, v)) return false;
     }
     for (const auto& [key, delta] : pendingAdds_) {
-        const auto before = storedInt(key);
-        if (!before) return false;
-        const int total = saturatingAdd(*before, delta);
-        if (!writeOne(key, Value{false, total, nullptr})) return false;
-        added[key] = total;
+        const auto now = stored(key);
+        if (!now) return false;
+        // A row that is not a readable int counts as 0, as every read of it does.
+        const int before = now->unreadable == nullptr && !now->isBool ? now->value : 0;
+        const Value total{false, saturatingAdd(before, delta), nullptr};
+        if (!writeOne(key, total)) return false;
+        merged[key] = total;
     }
     return true;
 }
 
 void SettingsStore::couldNotWrite(const char* step) {
-    log("settings store %s: %s; the changes stay pending", step, sqlite3_errmsg(db_));
-    fail(Health::Saving, "The saved progress in " + folderOf(path_) + " could not be written (" + sqlite3_errmsg(db_) + ").");
+    const std::string why = sqlite3_errmsg(db_);
+    if (health_ != Health::WriteFailing) log("settings store %s: %s; the changes stay pending", step, why.c_str());
+    if (writer_) {
+        fail(Health::WriteFailing, "The progress could not be saved in " + folder() + " (" + why +
+                                       "). It is kept and saving is tried again.");
+    }
 }
 
 bool SettingsStore::commit() {
-    if (!canWrite() || (pending_.empty() && pendingAdds_.empty())) return false;
+    sinceAttempt_ = 0;
+    owed_ = owed_ || hasPending();
+    if (!writer_ && !becomeWriter()) return false;
+    if (!hasPending()) return true;
+    if (!canWrite()) return false;
     // IMMEDIATE takes the write lock up front, so a second process waits (busy timeout) instead of failing mid-way.
     if (run(db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
         couldNotWrite("flush could not start");
         return false;
     }
-    std::map<std::string, int> added;
-    if (!writePending(added)) {
+    std::map<std::string, Value> merged;
+    if (!writePending(merged)) {
         couldNotWrite("flush failed");
         run(db_, "ROLLBACK");
         return false;
@@ -343,27 +442,112 @@ bool SettingsStore::commit() {
         run(db_, "ROLLBACK");
         return false;
     }
-    // The stored totals may hold other writers' additions too: memory takes them.
-    for (const auto& [key, total] : added) values_[key] = Value{false, total, nullptr};
+    // The stored totals and bests may hold other copies' progress too: memory takes them.
+    for (const auto& [key, value] : merged) values_[key] = value;
     pending_.clear();
     pendingAdds_.clear();
+    owed_ = false;
+    if (writer_) recover();
     return true;
 }
 
+// A store that could not write takes the folder when it may: the lock is free (or the platform's
+// came to it) and the file opens. What it kept then lands as floors and additions.
+bool SettingsStore::becomeWriter() {
+    if (lockMode_ == Lock::HeldElsewhere && !platformGranted_) return false;
+    if (lockMode_ == Lock::Take && lock_ == nullptr) {
+        auto lock = std::make_unique<StoreLock>(path_ + ".lock");
+        if (lock->result() != StoreLock::Result::Taken) return false;
+        lock_ = std::move(lock);
+    }
+    refuseLinks();
+    if (openAsWriter() != SQLITE_OK) {
+        if (health_ == Health::AnotherWriter || health_ == Health::NoLock) lock_.reset();
+        return false;
+    }
+    writer_ = true;
+    log("settings store %s: this copy now saves the progress", path_.c_str());
+    recover();
+    return true;
+}
+
+// The end of a copy that never could write while another copy holds the folder: its floors and
+// additions go straight into the file, in one transaction of their own (SQLite's own lock keeps
+// it whole). They never lower a stored value, so the writer's progress stays as it is.
+bool SettingsStore::handOver() {
+    if (lockMode_ == Lock::HeldElsewhere && !platformGranted_) return false;  // the page keeps no such copy
+    refuseLinks();
+    if (openWithRetries(false) != SQLITE_OK) {
+        close();
+        return false;
+    }
+    writer_ = false;  // every change is a floor or an addition, whatever it was written as
+    const bool ok = [this] {
+        if (run(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return false;
+        std::map<std::string, Value> merged;
+        if (!writePending(merged) || run(db_, "COMMIT") != SQLITE_OK) {
+            run(db_, "ROLLBACK");
+            return false;
+        }
+        pending_.clear();
+        pendingAdds_.clear();
+        owed_ = false;
+        return true;
+    }();
+    log(ok ? "settings store %s: handed this copy's progress over" : "settings store %s: could not hand this copy's progress over: %s",
+        path_.c_str(), sqlite3_errmsg(db_));
+    close();
+    return ok;
+}
+
 void SettingsStore::flush() { commit(); }
+
+void SettingsStore::tick(double seconds) {
+    if (!(seconds > 0)) return;
+    sinceAttempt_ += seconds;
+    if (sinceAttempt_ < kRetrySeconds || (writer_ && !unsaved())) return;
+    commit();
+}
+
+bool SettingsStore::finish() {
+    if (!unsaved()) return true;
+    if (commit() && !unsaved()) return true;
+    if (!writer_ && unsaved()) handOver();
+    if (unsaved()) log("settings store %s: this run ends with progress that could not be saved", path_.c_str());
+    return !unsaved();
+}
+
+void SettingsStore::platformLockGranted() {
+    platformGranted_ = true;
+    commit();
+}
 
 int SettingsStore::addInt(const std::string& key, int delta) {
     // Until it reaches the file the addition waits as an addition, never as a total: a later
     // flush applies it to whatever is stored then, so nobody's score is overwritten.
     const auto it = pendingAdds_.find(key);
-    pendingAdds_[key] = saturatingAdd(it != pendingAdds_.end() ? it->second : 0, delta);
+    const int waiting = saturatingAdd(it != pendingAdds_.end() ? it->second : 0, delta);
     // This run's own view until the file answers (a bool or bad row counts as 0, as stored).
     const auto current = values_.find(key);
     const int before = current != values_.end() && current->second.unreadable == nullptr && !current->second.isBool
                            ? current->second.value
                            : 0;
+    const auto plain = pending_.find(key);
+    if (plain != pending_.end() && !plain->second.raise && !plain->second.isBool) {
+        // A total set and not yet flushed: the addition is part of that value.
+        plain->second.value = saturatingAdd(plain->second.value, delta);
+    } else {
+        if (plain != pending_.end()) pending_.erase(plain);
+        pendingAdds_[key] = waiting;
+    }
     values_[key] = Value{false, saturatingAdd(before, delta), nullptr};
     reported_.erase(key);
+    commit();
+    return values_[key].value;
+}
+
+int SettingsStore::raiseInt(const std::string& key, int value) {
+    change(key, false, value, true);
     commit();
     return values_[key].value;
 }
@@ -380,7 +564,8 @@ std::vector<SettingsStore::Entry> SettingsStore::entries() const {
 std::string SettingsStore::defaultPath(const std::string& program) {
     if (program.empty()) return "settings.db";
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] != '\0') return (fs::path(xdg) / program / "settings.db").string();
+    // The XDG rules: a relative path there is not meant and is ignored, as an empty one is.
+    if (xdg != nullptr && xdg[0] == '/') return (fs::path(xdg) / program / "settings.db").string();
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] != '\0') return (fs::path(home) / ".local" / "share" / program / "settings.db").string();
     return "settings.db";

@@ -19,6 +19,7 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -59,6 +60,8 @@ struct WebHost::Impl {
     void toBackground();
     void toForeground();
     void pauseFor(PauseReasons::Reason reason, bool on);
+    void watchVisibility();
+    static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* impl);
     void updateFrameSize();
     void buildList();
     void drawList();
@@ -131,19 +134,41 @@ void WebHost::Impl::pauseFor(PauseReasons::Reason reason, bool on) {
     redrawAll = true;  // shown again: drawn whatever the canvas held
 }
 
+// Runs inside the browser's visibilitychange event itself: a hidden tab gets no frames, so the
+// game's clock and sound stop here and not at some later frame.
+EM_BOOL WebHost::Impl::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* impl) {
+    auto* m = static_cast<Impl*>(impl);
+    if (e->hidden != 0) {
+        m->toBackground();
+    } else {
+        m->toForeground();
+    }
+    return EM_FALSE;
+}
+
+void WebHost::Impl::watchVisibility() {
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
+    // A page opened in a tab behind others starts hidden.
+    EmscriptenVisibilityChangeEvent now{};
+    if (emscripten_get_visibility_status(&now) == EMSCRIPTEN_RESULT_SUCCESS && now.hidden != 0) toBackground();
+}
+
 void WebHost::Impl::handle(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT) {
         switch (e.window.event) {
             case SDL_WINDOWEVENT_RESIZED:
             case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
-            // A tab in the background is hidden; a page that only lost the keyboard still shows.
-            case SDL_WINDOWEVENT_HIDDEN: toBackground(); break;
-            case SDL_WINDOWEVENT_SHOWN: toForeground(); break;
+            // Hiding and showing are taken from the page's own event (watchVisibility): SDL's
+            // copies of it wait in its queue for the next browser frame, which a hidden tab never
+            // gets. A page that only lost the keyboard still shows.
             case SDL_WINDOWEVENT_FOCUS_LOST: input.cancelTouch(); break;
             default: break;
         }
         return;
     }
+    // The sound device opens at the first touch or key: the browser plays nothing before one,
+    // and opening it (the page's AudioContext) would hold up the first frame.
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN) runtime.openSound(engine);
     // A game in the background hears nothing, as on a phone.
     if (!background) input.handle(e);
 }
@@ -191,7 +216,9 @@ bool WebHost::launch(Application& app) {
     const SettingsStore& store = impl_->engine.settings();
     if (!store.problem().empty()) page::progressNotKept(store.problem(), store.health() == SettingsStore::Health::AnotherWriter);
     impl_->lastTick = nowSeconds();
-    return impl_->open();
+    if (!impl_->open()) return false;
+    impl_->watchVisibility();
+    return true;
 }
 
 void WebHost::frame() {
@@ -207,6 +234,8 @@ void WebHost::frame() {
     } else {
         m.clock.reset();
     }
+    // Unsaved progress is tried again on real time, while the tab is hidden too.
+    if (!m.scripted) m.engine.settings().tick(now - m.lastTick);
     m.lastTick = now;
 
     if (m.showFrame()) page::frameDrawn();
@@ -242,6 +271,8 @@ void WebHost::backButton() {
     e.key.state = SDL_RELEASED;
     SDL_PushEvent(&e);
 }
+
+void WebHost::filesArrived() { impl_->engine.audio().filesArrived(); }
 
 bool WebHost::confirmQuit() {
     // The browser cannot wait for an answer inside a frame: the page asks, and acts on the answer.

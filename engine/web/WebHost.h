@@ -33,6 +33,8 @@ public:
     std::string runScript(const std::string& text);
     /// The browser's or phone's back button: the back key, as if pressed and released.
     void backButton();
+    /// The page has put more asset files in place: a sound that was waiting for its file plays.
+    void filesArrived();
 
     bool headless() const override { return false; }
     bool confirmQuit() override;

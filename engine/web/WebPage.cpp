@@ -62,6 +62,11 @@ EM_JS(double, js_seed, (), {
 EM_JS(void, js_frame_drawn, (), {
     if (globalThis.backendPage) globalThis.backendPage.frameDrawn();
 });
+
+EM_JS(int, js_asset_group_arrived, (const char* group), {
+    if (!globalThis.backendPage || !globalThis.backendPage.assetGroupArrived) return 1;
+    return globalThis.backendPage.assetGroupArrived(UTF8ToString(group)) ? 1 : 0;
+});
 // clang-format on
 
 }  // namespace
@@ -86,5 +91,6 @@ unsigned seedOr(unsigned fallback) {
 }
 
 void frameDrawn() { js_frame_drawn(); }
+bool assetGroupArrived(const std::string& group) { return js_asset_group_arrived(group.c_str()) != 0; }
 
 }  // namespace engine::sdl::page

@@ -32,5 +32,8 @@ bool scripted();
 unsigned seedOr(unsigned fallback);
 /// Tells the page a frame was drawn (the first one ends the page's loading picture).
 void frameDrawn();
+/// True when the page has put the named package of asset files into the program's asset folder;
+/// when not, the page fetches it next. True where the page fetches no packages.
+bool assetGroupArrived(const std::string& group);
 
 }  // namespace engine::sdl::page

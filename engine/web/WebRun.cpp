@@ -50,6 +50,8 @@ PageRequest pageRequest() {
 
 int runInPage(Engine& engine, Runtime& runtime, Application& app, StateExtras extras, const HostBridge& bridge) {
     engine.device().setVibrator(std::make_unique<PageVibrator>());
+    // Past the first screens, the game's files come in packages the page fetches while it plays.
+    engine.assets().setGroupArrival([](const std::string& group) { return page::assetGroupArrived(group); });
     // Neither the host nor the bridge is ever taken down: the page ends without telling the program.
     auto* host = new WebHost(engine, runtime, std::move(extras), page::scripted());
     if (bridge) bridge(host);
@@ -75,6 +77,11 @@ EMSCRIPTEN_KEEPALIVE const char* quorrin_run_script(const char* text) {
         answer = host->runScript(text);
     }
     return answer.c_str();
+}
+
+/// The page has unpacked another package of asset files.
+EMSCRIPTEN_KEEPALIVE void quorrin_files_arrived() {
+    if (engine::sdl::WebHost* host = engine::sdl::pageHost()) host->filesArrived();
 }
 
 /// The browser's back button.

@@ -44,6 +44,12 @@ bool gameIsRunning(const fs::path& storePath) {
     return probe.health() == engine::SettingsStore::Health::AnotherWriter;
 }
 
+int refuseWhileRunning(const fs::path& storePath, std::ostream& err) {
+    err << "quorrin: the game is running on " << storePath.parent_path().string()
+        << "; close it, then reset again. Nothing removed." << std::endl;
+    return 1;
+}
+
 }  // namespace
 
 int resetProgress(const fs::path& storePath, bool assumeYes, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -52,6 +58,8 @@ int resetProgress(const fs::path& storePath, bool assumeYes, std::istream& in, s
         out << "No saved progress at " << storePath.string() << ": nothing to remove." << std::endl;
         return 0;
     }
+    // Said before the question: a parent should not answer one that cannot be acted on.
+    if (gameIsRunning(storePath)) return refuseWhileRunning(storePath, err);
     if (!assumeYes) {
         out << "This deletes the saved progress (best scores, honey, Bee Points, the second hive) in\n  "
             << storePath.parent_path().string() << "\nDelete it? [y/N] " << std::flush;
@@ -60,11 +68,7 @@ int resetProgress(const fs::path& storePath, bool assumeYes, std::istream& in, s
             return 1;
         }
     }
-    if (gameIsRunning(storePath)) {
-        err << "quorrin: the game is running on " << storePath.parent_path().string()
-            << "; close it, then reset again. Nothing removed." << std::endl;
-        return 1;
-    }
+    if (gameIsRunning(storePath)) return refuseWhileRunning(storePath, err);  // started while asking
     int status = 0;
     for (const fs::path& f : progressFiles(storePath)) {
         std::error_code ec;

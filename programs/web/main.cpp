@@ -20,6 +20,7 @@ int main() {
     engine::sdl::DesktopOptions options;
     describeProgram(options, programWords(true));
     options.dataDir = engine::sdl::kPageDataDir;
+    options.soundAtFirstTouch = true;
 
     engine::EngineConfig config;
     config.assetRoot = "/assets";

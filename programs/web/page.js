@@ -1,6 +1,7 @@
-// The page around the game: loading, the store kept in IndexedDB, the leave dialog, downloads,
-// the back button, full screen, sound at the first touch, offline use, and the script entry
-// (window.quorrin) that drives the game as `quorrin --headless --script` does.
+// The page around the game: loading (the program and the asset packages), the store kept in
+// IndexedDB, the leave dialog, downloads, the back button, full screen, sound at the first touch
+// and quiet when hidden, offline use, and the script entry (window.quorrin) that drives the game
+// as `quorrin --headless --script` does.
 "use strict";
 
 (function () {
@@ -12,22 +13,183 @@
   const STORE_LOCK = "quorrin-saved-progress";
   // How long the browser may take to hand back the saved progress before the game starts without it.
   const STORE_OPEN_TIMEOUT_MS = 4000;
+  // A copy into IndexedDB that has not finished by then has failed: a full quota aborts it without
+  // an answer. The next change starts a new copy; a failed one is tried again after these waits.
+  const STORE_COPY_TIMEOUT_MS = 5000;
+  const STORE_RETRY_MS = [1000, 3000, 10000, 30000];
 
   let readyResolve;
   const status = {
     ready: new Promise((resolve) => { readyResolve = resolve; }),
     firstFrameMs: null,   // page time of the first drawn frame
     framesDrawn: 0,       // frames the program drew (a still frame is not drawn again)
-    storeKept: true,      // false once progress cannot be kept
+    storeKept: true,      // false once progress cannot be kept (the notice has been shown)
+    storeOpen: false,     // the saved progress was read from IndexedDB: copies may go back
+    persisted: null,      // the browser's answer to keeping the site's storage (asked at the first tap)
     storeLock: null,      // "held", "elsewhere" (another tab has it) or "unsupported" (no Web Locks)
     syncs: 0,             // copies of the store into IndexedDB finished
+    syncAttempts: 0,      // copies started
+    syncFailures: 0,      // copies that failed or never finished
     scheduled: false,     // a copy is due once the program's current call has returned
     syncing: false,
     pending: false,
+    packagesIn: [],       // asset packages unpacked into the program's files, in order
+    fetchRetries: 0,      // fetches of the site's files tried again after a failure
     downloads: [],        // names of pictures offered as downloads
     leaveAsked: 0,
     log: [],
   };
+
+  // ---- the site's files ------------------------------------------------------------------------
+  // index.html names this build's program and asset packages by their hashed names, with their
+  // sizes (scripts/assemble_web.py). The first package (the first screens' pictures and sounds)
+  // comes with the program; the others are fetched one at a time once the game shows, the one a
+  // loading screen waits for first. Each arrives once: the service worker keeps them as they come.
+  const site = JSON.parse($("site").textContent);
+  const ASSET_DIR = "/assets";
+  const FIRST = "menu";
+  const COMMON = "common";  // what every game needs besides its own package
+  const packages = {};
+  for (const [name, [url, size]] of Object.entries(site.packages)) packages[name] = { name, url, size, bytes: null, in: false };
+  const fetched = [];  // addresses of the files this page fetched, for the offline copy
+  const wanted = [];   // packages asked for, the most urgent first
+  let fetchingAhead = false;
+  let aheadStarted = false;
+
+  // The loading bar: the program's and the first package's bytes as they come.
+  const firstBytes = { done: 0, total: site.wasm[1] + site.packages[FIRST][1] };
+  function counted(response) {
+    if (!response.body || typeof TransformStream === "undefined") return response;
+    const counter = new TransformStream({
+      transform(chunk, controller) {
+        firstBytes.done += chunk.byteLength;
+        $("loading-fill").style.width = Math.min(100, Math.round(100 * firstBytes.done / firstBytes.total)) + "%";
+        controller.enqueue(chunk);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter), { status: response.status, headers: response.headers });
+  }
+
+  // A fetch that does not give up: a phone's network comes and goes, and the game waits.
+  function fetchRetrying(url, read) {
+    let delay = 500;
+    const attempt = () => fetch(url).then((r) => {
+      if (!r.ok) throw new Error(url + ": " + r.status);
+      return read(r);
+    }).catch((e) => {
+      if (status.fetchRetries++ === 0) console.warn("fetching again: " + e);
+      return new Promise((resolve) => setTimeout(resolve, delay)).then(() => {
+        delay = Math.min(delay * 2, 8000);
+        return attempt();
+      });
+    });
+    return attempt().then((value) => {
+      fetched.push(new URL(url, location.href).href);
+      tellOfflineCopy([fetched[fetched.length - 1]]);
+      return value;
+    });
+  }
+
+  function startFetch(p) {
+    if (!p.bytes) p.bytes = fetchRetrying(p.url, (r) => (p.name === FIRST ? counted(r) : r).arrayBuffer());
+    return p.bytes;
+  }
+
+  // A package is a 4-byte length, a JSON list of [path, size], then the files one after another.
+  function unpack(p, buffer) {
+    const FS = Module.FS;
+    const head = new DataView(buffer).getUint32(0, true);
+    const list = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, head)));
+    let offset = 4 + head;
+    for (const [path, size] of list) {
+      const file = ASSET_DIR + "/" + path;
+      FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+      FS.writeFile(file, new Uint8Array(buffer, offset, size));
+      offset += size;
+    }
+    p.in = true;
+    status.packagesIn.push(p.name);
+    // Once the game runs: a sound that was asked for before its file came plays now.
+    if (Module._quorrin_files_arrived) Module._quorrin_files_arrived();
+  }
+
+  // Fetches and unpacks a package (the program's files must exist by then).
+  function bringIn(p) {
+    return painted.then(() => startFetch(p)).then((buffer) => { if (!p.in) unpack(p, buffer); });
+  }
+
+  function nextAhead() {
+    const order = wanted.concat(Object.values(packages));
+    return order.find((p) => !p.in);
+  }
+
+  function fetchAhead() {
+    aheadStarted = true;
+    if (fetchingAhead) return;
+    const p = nextAhead();
+    if (!p) return;
+    fetchingAhead = true;
+    bringIn(p).then(() => {
+      fetchingAhead = false;
+      fetchAhead();
+    });
+  }
+
+  // Asked by the program (a loading screen): are a game's files in? If not, they come next.
+  function assetGroupArrived(group) {
+    const needs = [packages[COMMON], packages[group]].filter((p) => p && !p.in);
+    if (needs.length === 0) return true;
+    for (const p of needs.reverse()) {
+      const at = wanted.indexOf(p);
+      if (at >= 0) wanted.splice(at, 1);
+      wanted.unshift(p);
+    }
+    fetchAhead();
+    return false;
+  }
+
+  // The loading picture is painted before the large downloads begin: on a slow network the
+  // player sees it at once, not after the program's first bytes.
+  // A tab opened behind others paints nothing: there the downloads wait a moment at most.
+  const painted = new Promise((resolve) => {
+    const after = () => setTimeout(resolve, 0);
+    try {
+      new PerformanceObserver((list, observer) => {
+        if (list.getEntriesByName("first-contentful-paint").length === 0) return;
+        observer.disconnect();
+        after();
+      }).observe({ type: "paint", buffered: true });
+    } catch (e) {
+      requestAnimationFrame(after);  // a browser that does not report its paints
+    }
+    setTimeout(resolve, 1000);
+  });
+  // The program, compiled while it downloads; started by the emscripten runtime (quorrin.js).
+  const program = painted.then(() => fetchRetrying(site.wasm[0], (r) => r));
+  painted.then(() => {
+    startFetch(packages[FIRST]);
+    if (params.has("script")) Object.values(packages).forEach(startFetch);  // a script waits for nothing
+  });
+
+  function instantiateWasm(imports, receive) {
+    program.then((response) => {
+      const streamed = WebAssembly.instantiateStreaming
+        ? WebAssembly.instantiateStreaming(counted(response.clone()), imports)
+        : Promise.reject(new Error("no streaming"));
+      // A server that does not say application/wasm: compiled from the whole file instead.
+      return streamed.catch(() => response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)));
+    }).then((r) => receive(r.instance, r.module), (e) => console.error("the program did not load: " + e));
+    return {};
+  }
+
+  // The first screens' files before the program starts; for a script, every package.
+  function bringInFirstFiles() {
+    const first = params.has("script") ? Object.values(packages) : [packages[FIRST]];
+    for (const p of first) {
+      Module.addRunDependency("assets-" + p.name);
+      bringIn(p).then(() => Module.removeRunDependency("assets-" + p.name));
+    }
+  }
 
   // ---- the program ---------------------------------------------------------------------------
 
@@ -100,7 +262,9 @@
     const finish = (err) => {
       if (done) return;
       done = true;
+      // Progress that could not be read is never written over: the saved copy may still be there.
       if (err) progressNotKept(String(err));
+      else status.storeOpen = true;
       Module.removeRunDependency("store");
     };
     setTimeout(() => finish("IndexedDB did not answer"), STORE_OPEN_TIMEOUT_MS);
@@ -112,29 +276,48 @@
   }
 
   // Copies the data folder into IndexedDB; one copy at a time, the changes of the meantime next.
+  // A copy that fails or never finishes shows the notice once, is tried again a little later and
+  // never holds back the next one.
+  let failuresInARow = 0;
+  let retry = null;
   function syncStore() {
     // A page without the lock never writes: its copy would overwrite the writer's progress.
-    if (!status.storeKept || status.storeLock === "elsewhere") return;
+    if (!status.storeOpen || status.storeLock === "elsewhere") return;
     if (status.syncing) { status.pending = true; return; }
+    clearTimeout(retry);
     status.syncing = true;
     status.pending = false;
-    Module.FS.syncfs(false, (err) => {
+    status.syncAttempts++;
+    let settled = false;
+    const settle = (err) => {
+      if (settled) return;
+      settled = true;
+      clearTimeout(deadline);
       status.syncing = false;
-      status.syncs++;
-      if (err) progressNotKept(String(err));
+      if (err) {
+        status.syncFailures++;
+        progressNotKept(String(err));
+        retry = setTimeout(syncStore, STORE_RETRY_MS[Math.min(failuresInARow++, STORE_RETRY_MS.length - 1)]);
+      } else {
+        failuresInARow = 0;
+        status.syncs++;
+      }
       if (status.pending) setTimeout(syncStore, 0);
-    });
+    };
+    const deadline = setTimeout(() => settle(new Error("IndexedDB did not finish the copy")), STORE_COPY_TIMEOUT_MS);
+    try {
+      Module.FS.syncfs(false, (err) => settle(err));
+    } catch (e) {
+      settle(e);
+    }
   }
 
   window.Module = {
     canvas: $("canvas"),
-    preRun: [() => takeStoreLock(openStore)],
+    preRun: [() => takeStoreLock(openStore), bringInFirstFiles],
+    instantiateWasm,
     print: (text) => console.log(text),
     printErr: (text) => { console.log(text); if (status.log.length < 200) status.log.push(text); },
-    setStatus: (text) => {
-      const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
-      if (m) $("loading-fill").style.width = Math.round(100 * Number(m[1]) / Number(m[2])) + "%";
-    },
   };
 
   // ---- what the program asks of the page (engine/web/WebPage.cpp) -----------------------------
@@ -175,6 +358,9 @@
     $("loading").classList.add("gone");
     setTimeout(() => { $("loading").hidden = true; }, 400);
     readyResolve();
+    // The game shows: now the rest, while the child is on the menu, and the offline copy.
+    fetchAhead();
+    keepOffline();
   }
 
   window.backendPage = {
@@ -190,6 +376,7 @@
     progressNotKept,
     storeHeldElsewhere: () => status.storeLock === "elsewhere",
     frameDrawn,
+    assetGroupArrived,
   };
 
   $("leave-stay").addEventListener("click", closeLeave);
@@ -219,12 +406,40 @@
   });
 
   // ---- sound starts at the first touch (the browser's rule) ------------------------------------
+  // The browser may clear a site's storage when it runs short; asked at the first tap (browsers
+  // answer only then), it keeps the progress and the offline copy unless the player clears them.
+  let persistAsked = false;
+  function askToPersist() {
+    if (persistAsked || !navigator.storage || !navigator.storage.persist) return;
+    persistAsked = true;
+    navigator.storage.persisted()
+      .then((already) => already || navigator.storage.persist())
+      .then((kept) => { status.persisted = kept; }, () => { status.persisted = false; });
+  }
+
   function onGesture() {
     armBack();
+    askToPersist();
     const sdl = Module.SDL2;
     if (sdl && sdl.audioContext && sdl.audioContext.state === "suspended") sdl.audioContext.resume();
   }
   for (const type of ["pointerup", "touchend", "keyup", "click"]) window.addEventListener(type, onGesture, true);
+
+  // ---- a hidden page is quiet --------------------------------------------------------------------
+  // The program stops its clock and pauses its music on the same event (engine/web/WebHost.cpp);
+  // here the sound output itself stops, so that the browser calls no sound code in a hidden tab.
+  let soundBeforeHiding = false;
+  document.addEventListener("visibilitychange", () => {
+    const sdl = Module.SDL2;
+    const context = sdl && sdl.audioContext;
+    if (!context) return;
+    if (document.hidden) {
+      soundBeforeHiding = context.state === "running";
+      if (soundBeforeHiding) context.suspend();
+    } else if (soundBeforeHiding) {
+      context.resume();
+    }
+  });
 
   // One finger tap is one touch: no mouse events made up after it.
   for (const type of ["touchstart", "touchmove", "touchend"]) {
@@ -236,6 +451,16 @@
   const root = document.documentElement;
   const canFullscreen = !!(root.requestFullscreen || root.webkitRequestFullscreen);
   $("fullscreen").hidden = !canFullscreen;
+  // The button says what it does: into full screen, or back out of it.
+  const fullscreenChanged = () => {
+    const active = !!(document.fullscreenElement || document.webkitFullscreenElement);
+    root.classList.toggle("in-fullscreen", active);
+    const label = active ? "Leave full screen" : "Full screen";
+    $("fullscreen").setAttribute("aria-label", label);
+    $("fullscreen").title = label;
+  };
+  document.addEventListener("fullscreenchange", fullscreenChanged);
+  document.addEventListener("webkitfullscreenchange", fullscreenChanged);
   $("fullscreen").addEventListener("click", () => {
     const active = document.fullscreenElement || document.webkitFullscreenElement;
     if (active) {
@@ -250,10 +475,24 @@
   });
 
   // ---- offline: every file of the site is kept by the service worker ----------------------------
-  if ("serviceWorker" in navigator && !params.has("nosw") && location.protocol.startsWith("http")) {
-    window.addEventListener("load", () => {
-      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("no offline copy: " + e));
+  // Registered once the game shows, so that it takes nothing from the first screen's bandwidth; it
+  // keeps what this page fetched from the browser's cache (sw.js), and is told of each file this
+  // page fetches before the worker sees the page's requests.
+  const offline = "serviceWorker" in navigator && !params.has("nosw") && location.protocol.startsWith("http");
+  let workers = null;
+  function tellOfflineCopy(urls) {
+    if (!workers) return;
+    workers.then((r) => {
+      for (const w of [r.installing, r.waiting, r.active]) if (w) w.postMessage({ fetched: urls });
     });
+  }
+  function keepOffline() {
+    if (!offline || workers) return;
+    workers = navigator.serviceWorker.register("sw.js");
+    workers.catch((e) => console.warn("no offline copy: " + e));
+    tellOfflineCopy(fetched.slice());
+    // What arrived while the worker was being installed, once more to the worker that now runs.
+    navigator.serviceWorker.ready.then((r) => r.active && r.active.postMessage({ fetched: fetched.slice() }));
   }
 
   // ---- the script entry -----------------------------------------------------------------------

@@ -59,3 +59,23 @@ TEST(DamagedFont, EmptyCutShortZeroedOrRandomFilesFallBackToASystemFontWithOneLo
         EXPECT_NE(fonts.pathFor("bahnschrift.ttf"), file);
     }
 }
+
+TEST(DamagedFont, WithNoneOfTheUsualSystemFontsFontconfigStillFindsOne) {
+    DesktopEngine d;
+    TempDir dir;
+    const std::string file = dir.file("game.ttf");
+    std::ofstream(file, std::ios::binary) << "not a font";
+    engine::sdl::FontCache fonts("", [&](const std::string&) { return std::optional<std::string>(file); });
+    // A system without DejaVu, Liberation or FreeSans where they are usually found.
+    fonts.setUsualSystemFonts({dir.file("no-such-font.ttf")});
+    std::vector<std::string> lines;
+    auto previous = engine::setLogSink([&](std::string_view, std::string_view m) { lines.emplace_back(m); });
+    TTF_Font* font = fonts.get("bahnschrift.ttf", 30);
+    engine::setLogSink(previous);
+    ASSERT_NE(font, nullptr) << "the program always has a font";
+    int w = 0, h = 0;
+    EXPECT_EQ(TTF_SizeUTF8(font, "123", &w, &h), 0);
+    EXPECT_GT(w, 0);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].find("no fallback font exists"), std::string::npos) << lines[0];
+}

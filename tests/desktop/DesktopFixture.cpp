@@ -1,6 +1,7 @@
 #include "DesktopFixture.h"
 
 #include "engine/Layer.h"
+#include "engine/Sprite.h"
 
 #include <SDL_image.h>
 
@@ -8,6 +9,29 @@
 #include <filesystem>
 
 namespace desktop_test {
+
+bool OnePictureApp::applicationDidFinishLaunching() {
+    engine::director().setView(std::make_shared<engine::View>("Quorrin"));
+    auto scene = engine::Scene::create();
+    auto sky = engine::Sprite::create(picture_);
+    sky->setPosition(512, 384);
+    scene->addChild(sky);
+    if (build) build(*scene);
+    engine::director().runWithScene(scene);
+    return true;
+}
+
+void OnePictureApp::applicationDidEnterBackground() {
+    events.push_back("background");
+    engine::director().stopAnimation();
+    if (onBackground) onBackground();
+}
+
+void OnePictureApp::applicationWillEnterForeground() {
+    events.push_back("foreground");
+    engine::director().startAnimation();
+    if (onForeground) onForeground();
+}
 
 DesktopEngine::DesktopEngine(engine::sdl::DesktopOptions options) {
     assets_ = dir_.file("assets");

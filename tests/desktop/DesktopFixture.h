@@ -8,6 +8,12 @@
 
 #include <SDL.h>
 
+#include "engine/Application.h"
+#include "engine/Node.h"
+
+#include <functional>
+#include <vector>
+
 #include <memory>
 #include <string>
 
@@ -42,6 +48,22 @@ private:
     std::string assets_;
     std::unique_ptr<engine::sdl::Runtime> runtime_;
     std::unique_ptr<engine::Engine> engine_;
+};
+
+/// A game of one full-screen picture ("red.png" unless named) that runs a test's `build` on its
+/// scene, and notes the background and foreground events (the background stops its clock).
+class OnePictureApp : public engine::Application {
+public:
+    explicit OnePictureApp(std::string picture = "red.png") : picture_(std::move(picture)) {}
+    std::function<void(engine::Node&)> build;
+    std::function<void()> onBackground, onForeground;  // run after the event is noted
+    std::vector<std::string> events;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+private:
+    std::string picture_;
 };
 
 /// The colour of one pixel of a surface (x from the left, y from the top).

@@ -36,6 +36,8 @@ public:
     int finish();
     /// The exit status once the program has ended within the time (then as finish()), or nothing.
     std::optional<int> exited(int timeoutMs);
+    /// The process (to signal it, or change its limits).
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

@@ -81,6 +81,12 @@ TEST_F(ResetProgress, WhileTheGameRunsOnTheFolderNothingIsRemoved) {
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("the game is running"), std::string::npos) << r.err;
         EXPECT_TRUE(has("settings.db"));
+        // asked without --yes: it says so before the question, not after a yes
+        const auto asked = reset("y\n");
+        EXPECT_EQ(asked.status, 1);
+        EXPECT_NE(asked.err.find("the game is running"), std::string::npos) << asked.err;
+        EXPECT_EQ(asked.out.find("[y/N]"), std::string::npos) << asked.out;
+        EXPECT_TRUE(has("settings.db"));
     }
     const auto r = reset("", true);  // closed: now it goes
     EXPECT_EQ(r.status, 0) << r.err;

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 
 #include <SDL_image.h>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -334,4 +335,71 @@ TEST_F(RendererTest, AOneColourPictureIsOnePixelStretchedAndLooksTheSame) {
     int w = 0, h = 0;
     SDL_QueryTexture(canvas.frameRenderer()->textures().get(desk.engine().assets().picture("dim.png").id, 1), nullptr, nullptr, &w, &h);
     EXPECT_EQ(w * h, 1);
+}
+
+TEST_F(RendererTest, APictureDrawnAtAnotherSizeIsScaledOnceKeptAndLooksTheSame) {
+    desk.writeSplitPicture("split.png", 40, 20, kRed, kBlue);
+    auto big = add("split.png", {300, 300});
+    big->setScale(3.0f);  // 120 x 60
+    auto mirrored = add("split.png", {600, 300});
+    mirrored->setScale(2.0f);
+    mirrored->setFlippedX(true);
+    auto edge = add("split.png", {1020, 100});  // overhangs the right edge
+    edge->setScale(4.0f);
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
+    auto looks = [&](SDL_Surface* s) {
+        EXPECT_TRUE(near(at(s, 300 - 50, 300), 255, 0, 0));
+        EXPECT_TRUE(near(at(s, 300 + 50, 300), 0, 0, 255));
+        EXPECT_TRUE(near(at(s, 300 + 20, 300 + 28), 0, 0, 255));
+        EXPECT_TRUE(near(at(s, 300 - 61, 300), 0, 0, 0));
+        EXPECT_TRUE(near(at(s, 600 - 30, 300), 0, 0, 255));  // mirrored: blue on the left
+        EXPECT_TRUE(near(at(s, 600 + 30, 300), 255, 0, 0));
+        EXPECT_TRUE(near(at(s, 1023, 100), 0, 0, 255));      // the part inside the window
+        EXPECT_TRUE(near(at(s, 1000, 100), 255, 0, 0));
+    };
+    sdl::TextureCache& textures = canvas.frameRenderer()->textures();
+    looks(draw(canvas));
+    EXPECT_EQ(textures.scaledCount(), 0u);  // met once: drawn through the working copy
+    looks(draw(canvas));
+    EXPECT_EQ(textures.scaledCount(), 3u);  // met again: each size kept
+    looks(draw(canvas));
+    EXPECT_EQ(textures.scaledCount(), 3u);
+
+    // A picture whose size changes every frame keeps no copy; unused copies go with age.
+    big->removeFromParent();
+    mirrored->removeFromParent();
+    edge->removeFromParent();
+    auto growing = add("split.png", {300, 300});
+    for (int i = 0; i < 10; ++i) {
+        growing->setScale(2.0f + 0.1f * static_cast<float>(i));
+        draw(canvas);
+    }
+    for (uint64_t i = 0; i < sdl::FrameRenderer::kKeepFrames + 60; ++i) draw(canvas);
+    EXPECT_EQ(textures.scaledCount(), 1u);  // only the last size, drawn again and again
+}
+
+TEST_F(RendererTest, UpcomingPicturesAreDecodedAheadAndKeptUntilTheListChanges) {
+    desk.writePicture("next_a.png", 16, 16, kRed);
+    desk.writePicture("next_b.png", 16, 16, kBlue);
+    desk.writePicture("other.png", 16, 16, kWhite);
+    Assets& assets = desk.engine().assets();
+    const std::vector<int> upcoming = assets.picturesStartingWith({"next_"});
+    ASSERT_EQ(upcoming.size(), 2u);
+    EXPECT_EQ(assets.pictureById(upcoming[0]).name, "next_a.png");
+    assets.setUpcoming(upcoming);
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
+    sdl::TextureCache& textures = canvas.frameRenderer()->textures();
+    // Nothing draws them: the frames before make their textures once the worker has decoded them.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (textures.loadedCount() < 2 && std::chrono::steady_clock::now() < deadline) draw(canvas);
+    EXPECT_EQ(textures.loadedCount(), 2u);
+    canvas.frameRenderer()->releaseUnusedNow();
+    EXPECT_EQ(textures.loadedCount(), 2u);
+    // Drawn, one of them shows at once.
+    add("next_b.png", {100, 100});
+    EXPECT_TRUE(near(at(draw(canvas), 100, 100), 0, 0, 255));
+    assets.setUpcoming({});
+    draw(canvas);
+    canvas.frameRenderer()->releaseUnusedNow();
+    EXPECT_EQ(textures.loadedCount(), 1u);
 }

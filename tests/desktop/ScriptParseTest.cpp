@@ -104,6 +104,12 @@ TEST(ScriptParse, BadLinesSayWhatIsWrong) {
         {"wait 2s", "wait needs"},
         {"wait nan", "wait needs"},
         {"wait inf", "wait needs"},
+        // Plain decimal only: strtod alone takes hexadecimal.
+        {"wait 0x10", "wait needs"},
+        {"frames 0x10", "frames needs"},
+        {"tap 0x10 5", "tap needs"},
+        {"wait 1e", "wait needs"},
+        {"wait .", "wait needs"},
         {"wait 1 2", "wait needs"},
         {"frames 1.5", "frames needs"},
         {"frames -3", "frames needs"},

@@ -101,7 +101,7 @@ TEST_F(ScriptedRun, TheOpeningTourFromStartUpToTheSelectionScreen) {
 
 TEST_F(ScriptedRun, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* message;
     };
     const Case cases[] = {
@@ -110,6 +110,8 @@ TEST_F(ScriptedRun, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
         {"tap 10\n", "line 1: tap needs"},
         {"state\nwait 1e308\n", "line 2: wait needs"},
         {"drag 0 0 1e30 1e30 10 1\n", "line 1: drag needs"},
+        {"wait 0x10\n", "line 1: wait needs"},
+        {"state\n" + std::string(5000, ' ') + "state\n", "line 2: is longer than 4096 characters"},
     };
     for (const Case& c : cases) {
         const RunResult r = run(c.script);
@@ -117,6 +119,17 @@ TEST_F(ScriptedRun, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "") << "a file is checked before it runs";
     }
+    // No line ends at all: refused at the cap, from a file or from standard input, at no cost in memory.
+    const RunResult zeros = runProgram(args("/dev/zero"));
+    EXPECT_EQ(zeros.status, 2);
+    EXPECT_NE(zeros.err.find("/dev/zero line 1: is longer than"), std::string::npos) << zeros.err;
+    const RunResult piped = runProgram(args("-"), std::string(100000, 'x'));
+    EXPECT_EQ(piped.status, 2);
+    EXPECT_NE(piped.err.find("standard input line 1: is longer than"), std::string::npos) << piped.err;
+    // A read that fails is no end of the script.
+    const RunResult unreadable = runProgram(args("/proc/self/mem"));
+    EXPECT_EQ(unreadable.status, 2);
+    EXPECT_NE(unreadable.err.find("cannot be read"), std::string::npos) << unreadable.err;
     const RunResult missing = runProgram(args(data.file("no_such_script.txt")));
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos);
@@ -125,7 +138,7 @@ TEST_F(ScriptedRun, ABadLineStopsTheRunWithStatusTwoNamingTheLine) {
     EXPECT_NE(folder.err.find("is a folder"), std::string::npos) << folder.err;
 }
 
-TEST_F(ScriptedRun, ASecondCopyOnTheDataFolderSaysSoAndSavesNothing) {
+TEST_F(ScriptedRun, ASecondCopyOnTheDataFolderSaysSoAndPlaysOn) {
     desktop_test::Child first(args("-"));
     first.writeLine("wait 3");
     first.writeLine("state");
@@ -133,12 +146,47 @@ TEST_F(ScriptedRun, ASecondCopyOnTheDataFolderSaysSoAndSavesNothing) {
     const RunResult second = run("wait 3\nstate\nquit\n");
     EXPECT_EQ(second.status, 0) << "the second copy plays";
     EXPECT_NE(second.err.find("Another copy is already running"), std::string::npos) << second.err;
-    EXPECT_NE(second.err.find("will not save"), std::string::npos);
+    EXPECT_NE(second.err.find("keeps what is earned here"), std::string::npos);
     first.writeLine("quit");
     EXPECT_EQ(first.finish(), 0);
     // With the first copy gone the folder is free again: a third run saves.
     const RunResult third = run("quit\n");
     EXPECT_EQ(third.err.find("Another copy"), std::string::npos) << third.err;
+}
+
+TEST_F(ScriptedRun, OptionsThatWouldBeTakenQuietlyAreRefused) {
+    const std::string script = data.file("script.txt");
+    std::ofstream(script) << "quit\n";
+    struct Case {
+        std::vector<std::string> options;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--data-dir", ""}, "--data-dir: an empty folder name is no folder"},
+        {{"--seed", "0x10"}, "--seed: expected a decimal number"},
+        {{"--seed", "-1"}, "--seed: expected a decimal number"},
+        {{"--seed", "4294967296"}, "--seed: expected a decimal number"},
+        {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed ask for opposite things"},
+    };
+    const auto with = [&script](std::vector<std::string> options) {
+        std::vector<std::string> a = {QUORRIN_EXE, "--headless", "--assets", QUORRIN_ASSET_DIR, "--script", script};
+        a.insert(a.end(), options.begin(), options.end());
+        return a;
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> options = c.options;
+        if (options[0] != "--data-dir") options.insert(options.end(), {"--data-dir", data.path()});
+        const RunResult r = runProgram(with(options));
+        EXPECT_NE(r.status, 0) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    // A leading zero is still decimal: 010 is ten, the same run as 10.
+    std::ofstream(script) << "wait 30\nstate\nquit\n";
+    const auto ten = with({"--data-dir", data.path(), "--seed", "10"});
+    const auto padded = with({"--data-dir", data.path(), "--seed", "010"});
+    const RunResult a = runProgram(ten), b = runProgram(padded);
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
 }
 
 TEST_F(ScriptedRun, AWindowSizeOutOfRangeIsRefused) {

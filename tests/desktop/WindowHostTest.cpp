@@ -2,6 +2,7 @@
 // start-up, the real-time frame loop, saving the frame, the statistics display, focus loss as
 // the background event, and closing the window.
 #include "DesktopFixture.h"
+#include "engine/EventListener.h"
 #include "engine/Layer.h"
 #include "engine/sdl/WindowHost.h"
 #include "engine/Sprite.h"
@@ -9,8 +10,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 using namespace engine;
 using desktop_test::DesktopEngine;
@@ -18,33 +22,6 @@ using desktop_test::pixelAt;
 
 namespace {
 
-// A game of one red full-screen picture that runs a test's callback after a moment.
-class TestApp : public Application {
-public:
-    std::function<void(Node&)> build;
-    std::function<void()> onBackground, onForeground;  // run after the event is noted
-    std::vector<std::string> events;
-    bool applicationDidFinishLaunching() override {
-        director().setView(std::make_shared<View>("Quorrin"));
-        auto scene = Scene::create();
-        auto sky = Sprite::create("red.png");
-        sky->setPosition(512, 384);
-        scene->addChild(sky);
-        if (build) build(*scene);
-        director().runWithScene(scene);
-        return true;
-    }
-    void applicationDidEnterBackground() override {
-        events.push_back("background");
-        director().stopAnimation();
-        if (onBackground) onBackground();
-    }
-    void applicationWillEnterForeground() override {
-        events.push_back("foreground");
-        director().startAnimation();
-        if (onForeground) onForeground();
-    }
-};
 
 // Closes the window (as its close button does) after the given milliseconds, from SDL's timer thread.
 SDL_TimerID quitAfter(Uint32 ms) {
@@ -68,7 +45,7 @@ sdl::DesktopOptions windowOptions() {
 
 struct WindowHostTest : ::testing::Test {
     DesktopEngine desk{windowOptions()};
-    TestApp app;
+    desktop_test::OnePictureApp app;
     sdl::WindowHost host{desk.engine(), desk.runtime()};
     void SetUp() override { desk.writePicture("red.png", 1024, 768, SDL_Color{200, 0, 0, 255}); }
 };
@@ -215,4 +192,45 @@ TEST_F(WindowHostTest, AnUprightWindowShowsTheTurnPictureWithTheGamePausedAndTur
     EXPECT_NE(pixelAt(s, 300, 450 - 130).b, 200);
     EXPECT_EQ(pixelAt(s, 10, 10).r, 255);
     SDL_FreeSurface(s);
+}
+
+TEST_F(WindowHostTest, AStillSceneSleepsUntilAnEventAndATapWakesItsGameUp) {
+    int steps = 0;
+    uint64_t stepsWhileStill = 0;
+    app.build = [&](Node& scene) {
+        // Nothing moves and nothing is due until a touch starts the game stepping.
+        TouchListener* touch = scene.addTouchListener();
+        touch->onBegan = [&](const Touch&) {
+            stepsWhileStill = director().frameCount();
+            scene.scheduleEveryFrame("play", [&](float) {
+                if (++steps == 10) host.requestQuit();
+            });
+            return true;
+        };
+    };
+    ASSERT_TRUE(host.launch(app));
+    std::atomic<bool> ended{false};
+    std::thread input([&] {
+        // A second of a still scene, then a tap; a quit at a deadline should the loop not wake.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.x = 512;
+        e.button.y = 384;
+        SDL_PushEvent(&e);
+        for (int i = 0; i < 200 && !ended; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (ended) return;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    EXPECT_EQ(host.run(), 0);
+    ended = true;
+    input.join();
+    // The first quarter second is drawn whole (15 steps) while the window settles; then it sleeps.
+    // Stepping 60 times a second the still second would have taken 60 steps.
+    EXPECT_LE(stepsWhileStill, 25u);
+    EXPECT_EQ(steps, 10);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <string>
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
@@ -103,33 +104,56 @@ std::vector<uint32_t> XScreen::corners(const XRect& r) const {
 }
 namespace {
 
-// The child of the root window whose name is `title`, or 0.
-Window windowNamed(Display* d, const char* title) {
-    Window root = 0, parent = 0;
+// The children of the root window whose name is `title`.
+bool named(Display* d, Window w, const char* title, Atom netName) {
+    // the title as WM_NAME, or as _NET_WM_NAME (all SDL's message boxes set)
+    bool found = false;
+    char* name = nullptr;
+    if (XFetchName(d, w, &name) != 0 && name != nullptr) {
+        found = std::string(name) == title;
+        XFree(name);
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (!found && XGetWindowProperty(d, w, netName, 0, 256, False, AnyPropertyType, &type, &format, &items, &after, &data) ==
+                      Success && data != nullptr) {
+        found = format == 8 && std::string(reinterpret_cast<const char*>(data), items) == title;
+    }
+    if (data != nullptr) XFree(data);
+    return found;
+}
+
+// The windows named `title` among the children of `parent`, and, `depth` levels down, inside the
+// frames a window manager puts around them.
+void collectNamed(Display* d, Window parent, const char* title, int depth, std::vector<Window>& all) {
+    Window root = 0, up = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    Window found = 0;
-    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0) return 0;
+    if (XQueryTree(d, parent, &root, &up, &children, &count) == 0) return;
     const Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
-    for (unsigned i = 0; i < count && found == 0; ++i) {
-        // the title as WM_NAME, or as _NET_WM_NAME (all SDL's message boxes set)
-        char* name = nullptr;
-        if (XFetchName(d, children[i], &name) != 0 && name != nullptr) {
-            if (std::string(name) == title) found = children[i];
-            XFree(name);
+    for (unsigned i = 0; i < count; ++i) {
+        if (named(d, children[i], title, netName)) {
+            all.push_back(children[i]);
+        } else if (depth > 0) {
+            collectNamed(d, children[i], title, depth - 1, all);
         }
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (found == 0 && XGetWindowProperty(d, children[i], netName, 0, 256, False, AnyPropertyType, &type, &format, &items,
-                                             &after, &data) == Success && data != nullptr) {
-            if (format == 8 && std::string(reinterpret_cast<const char*>(data), items) == title) found = children[i];
-        }
-        if (data != nullptr) XFree(data);
     }
     if (children != nullptr) XFree(children);
-    return found;
+}
+
+// The top-level windows whose name is `title` (inside their frames where a window manager runs).
+std::vector<Window> windowsNamed(Display* d, const char* title) {
+    std::vector<Window> all;
+    collectNamed(d, DefaultRootWindow(d), title, 2, all);
+    return all;
+}
+
+// The first child of the root window whose name is `title`, or 0.
+Window windowNamed(Display* d, const char* title) {
+    const std::vector<Window> all = windowsNamed(d, title);
+    return all.empty() ? 0 : all.front();
 }
 
 }  // namespace
@@ -169,6 +193,111 @@ XRect XScreen::iconSize(const char* title) const {
     return r;
 }
 
+bool XScreen::windowManagerRuns() const {
+    Display* d = dpy(display_);
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, AnyPropertyType, &type, &format, &count,
+                                          &after, &data) == Success && count == 1;
+    if (data != nullptr) XFree(data);
+    return found;
+}
+
+namespace {
+
+// The first `n` 32-bit items of a window's property, or none.
+std::vector<long> cardinals(Display* d, Window w, const char* property, long n) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> out;
+    if (XGetWindowProperty(d, w, XInternAtom(d, property, False), 0, n, False, AnyPropertyType, &type, &format, &count, &after,
+                           &data) == Success && format == 32) {
+        const auto* values = reinterpret_cast<const long*>(data);  // 32-bit items come as longs
+        out.assign(values, values + count);
+    }
+    if (data != nullptr) XFree(data);
+    return out;
+}
+
+}  // namespace
+
+XRect XScreen::workArea() const {
+    Display* d = dpy(display_);
+    const std::vector<long> v = cardinals(d, DefaultRootWindow(d), "_NET_WORKAREA", 4);
+    if (v.size() < 4) return XRect{0, 0, width(), height()};
+    return XRect{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
+}
+
+XFrame XScreen::frameOf(const char* title) const {
+    Display* d = dpy(display_);
+    const Window w = windowNamed(d, title);
+    XFrame f;
+    if (w == 0) return f;
+    const std::vector<long> v = cardinals(d, w, "_NET_FRAME_EXTENTS", 4);
+    if (v.size() == 4) f = XFrame{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
+    return f;
+}
+
+bool XScreen::maximized(const char* title) const {
+    Display* d = dpy(display_);
+    const Window w = windowNamed(d, title);
+    if (w == 0) return false;
+    const std::vector<long> states = cardinals(d, w, "_NET_WM_STATE", 16);
+    const long vert = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    const long horz = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    return std::find(states.begin(), states.end(), vert) != states.end() && std::find(states.begin(), states.end(), horz) != states.end();
+}
+
+int XScreen::countWindows(const char* title) const {
+    Display* d = dpy(display_);
+    XSync(d, False);
+    int shown = 0;
+    for (Window w : windowsNamed(d, title)) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable) ++shown;
+    }
+    return shown;
+}
+
+void XScreen::watchStartupMessages() {
+    Display* d = dpy(display_);
+    XSelectInput(d, DefaultRootWindow(d), PropertyChangeMask);
+    XSync(d, False);
+}
+
+std::vector<std::string> XScreen::startupMessages(const std::string& until, int timeoutMs) {
+    Display* d = dpy(display_);
+    const Atom begin = XInternAtom(d, "_NET_STARTUP_INFO_BEGIN", False);
+    const Atom more = XInternAtom(d, "_NET_STARTUP_INFO", False);
+    for (int waited = 0; waited <= timeoutMs; waited += 20) {
+        while (XPending(d) > 0) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type != ClientMessage || (e.xclient.message_type != begin && e.xclient.message_type != more)) continue;
+            if (e.xclient.message_type == begin) partial_.clear();
+            for (int i = 0; i < 20; ++i) {
+                const char c = e.xclient.data.b[i];
+                if (c == '\0') {
+                    startups_.push_back(partial_);
+                    partial_.clear();
+                    break;
+                }
+                partial_ += c;
+            }
+        }
+        for (const std::string& m : startups_) {
+            if (m.find(until) != std::string::npos) return startups_;
+        }
+        SDL_Delay(20);
+    }
+    return startups_;
+}
+
 bool XScreen::closeWindow(const char* title) const {
     Display* d = dpy(display_);
     const Window w = windowNamed(d, title);
@@ -197,6 +326,13 @@ std::vector<uint32_t> XScreen::corners(const XRect&) const { return {}; }
 XRect XScreen::findWindow(const char*) const { return {}; }
 XRect XScreen::iconSize(const char*) const { return {}; }
 bool XScreen::closeWindow(const char*) const { return false; }
+int XScreen::countWindows(const char*) const { return 0; }
+bool XScreen::windowManagerRuns() const { return false; }
+XRect XScreen::workArea() const { return {}; }
+XFrame XScreen::frameOf(const char*) const { return {}; }
+bool XScreen::maximized(const char*) const { return false; }
+void XScreen::watchStartupMessages() {}
+std::vector<std::string> XScreen::startupMessages(const std::string&, int) { return {}; }
 #endif
 
 }  // namespace desktop_test

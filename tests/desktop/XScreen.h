@@ -5,12 +5,18 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace desktop_test {
 
 struct XRect {
     int x = 0, y = 0, w = 0, h = 0;
+};
+
+/// The frame a window manager draws around a window (_NET_FRAME_EXTENTS).
+struct XFrame {
+    int left = 0, right = 0, top = 0, bottom = 0;
 };
 
 class XScreen {
@@ -31,6 +37,21 @@ public:
     XRect findWindow(const char* title) const;
     /// Width and height of the first icon the window titled `title` shows (0, 0 without one).
     XRect iconSize(const char* title) const;
+    /// True when a window manager runs on the display (it names its window on the root).
+    bool windowManagerRuns() const;
+    /// The screen without the window manager's panels (_NET_WORKAREA), the whole screen without one.
+    XRect workArea() const;
+    /// The frame around the window titled `title`, zero without one.
+    XFrame frameOf(const char* title) const;
+    /// True when the window titled `title` is maximized both ways.
+    bool maximized(const char* title) const;
+    /// How many top-level windows titled `title` are shown.
+    int countWindows(const char* title) const;
+    /// From now on, startup notification messages sent to the root window are collected.
+    void watchStartupMessages();
+    /// The startup notification messages collected so far, waiting up to `timeoutMs` for one
+    /// that contains `until`.
+    std::vector<std::string> startupMessages(const std::string& until, int timeoutMs);
     /// Asks the window titled `title` to close, as its close button would; false when none.
     bool closeWindow(const char* title) const;
     /// The colours (0xRRGGBB) of the screen inside the rectangle, row by row from the top; empty
@@ -44,6 +65,8 @@ public:
 
 private:
     void* display_;
+    std::vector<std::string> startups_;
+    std::string partial_;
 };
 
 }  // namespace desktop_test

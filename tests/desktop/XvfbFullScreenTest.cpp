@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -312,7 +313,56 @@ TEST_F(XvfbFullScreen, WithoutItsAssetsTheProgramSaysSoInAWindowOfItsOwnAndStops
     EXPECT_EQ(closeAndWait(screen, program), 1);
 }
 
-TEST_F(XvfbFullScreen, TheQuitQuestionIsDrawnInTheGameWindowAndAnsweredThere) {
+TEST_F(XvfbFullScreen, ASizeSavedOnABiggerScreenIsFittedToThisOneAndTheWindowIsWhollyOnIt) {
+    const std::string ini = state.file("window.ini");
+    std::ofstream(ini) << "fullscreen=0\nwidth=1900\nheight=1000\n";  // from a larger monitor
+    const std::vector<std::string> args{QUORRIN_EXE, "--mute", "--data-dir", state.path(), "--assets", QUORRIN_ASSET_DIR};
+    int status = -1;
+    const int sw = screen.width(), sh = screen.height();
+    ASSERT_LT(sw, 1900) << "run on a screen smaller than the saved window, e.g. 1280x1024";
+    const double scale = std::min(sw / 1900.0, sh / 1000.0);
+    const XRect r = lookAndClose(screen, args, status, static_cast<int>(1900 * scale), static_cast<int>(1000 * scale));
+    EXPECT_EQ(status, 0);
+    EXPECT_GE(r.x, 0);
+    EXPECT_GE(r.y, 0);
+    EXPECT_LE(r.x + r.w, sw);
+    EXPECT_LE(r.y + r.h, sh);
+    EXPECT_EQ(r.w, sw);                                     // as large as fits,
+    EXPECT_NEAR(static_cast<double>(r.w) / r.h, 1.9, 0.01);  // in the proportions it had
+    const auto kept = engine::loadWindowState(ini);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->width, r.w);  // the next start opens it as it was seen
+    EXPECT_EQ(kept->height, r.h);
+
+    // asked for on the command line: the same
+    std::vector<std::string> huge = args;
+    for (const char* a : {"--size", "5000x5000"}) huge.push_back(a);
+    const XRect h = lookAndClose(screen, huge, status, sh, sh);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(h.h, sh);
+    EXPECT_EQ(h.w, sh);
+    EXPECT_GE(h.x, 0);
+    EXPECT_EQ(h.y, 0);
+}
+
+TEST_F(XvfbFullScreen, ASizeOnTheCommandLineMeansAWindowAfterAFullScreenSession) {
+    ASSERT_TRUE(engine::saveWindowState(state.file("window.ini"), engine::WindowState{true, 900, 700}));
+    int status = -1;
+    const XRect r = lookAndClose(
+        screen, {QUORRIN_EXE, "--mute", "--data-dir", state.path(), "--assets", QUORRIN_ASSET_DIR, "--size", "800x600"}, status,
+        800, 600);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(r.w, 800);
+    EXPECT_EQ(r.h, 600);
+}
+
+// The exit question's words, in the game's gold, inside the window.
+size_t questionWordsIn(const XScreen& screen, const XRect& r) {
+    const std::vector<uint32_t> seen = screen.pixels(r);
+    return static_cast<size_t>(std::count(seen.begin(), seen.end(), 0xFFBD10u));
+}
+
+TEST_F(XvfbFullScreen, TheQuitQuestionIsDrawnInTheGameWindowOverTheRunningGameAndAnsweredThere) {
     sdl::DesktopOptions options = xOptions(state.file("window.ini"), false);
     options.quitQuestion = "Are you sure you want to quit?";
     DesktopEngine desk{options};
@@ -320,51 +370,60 @@ TEST_F(XvfbFullScreen, TheQuitQuestionIsDrawnInTheGameWindowAndAnsweredThere) {
     desk.writeSplitPicture("high.png", 1024, 384, rgb(kTopLeft), rgb(kTopRight));
     CornersApp app;
     sdl::WindowHost host{desk.engine(), desk.runtime()};
-    std::vector<bool> answers;
-    std::vector<size_t> words;
-    std::vector<std::vector<uint32_t>> after;
-    std::atomic<bool> asking{false};
+    std::atomic<int> asks{0};       // the player's thread asks, the game's frame puts the question
+    std::atomic<int> steps{0};
     std::atomic<SDL_Window*> window{nullptr};
-    // Answers like a player: when the question shows with its words, Escape (stay), then Return (quit).
+    std::vector<size_t> words;
+    std::vector<int> stepsSeen;
+    std::vector<uint32_t> afterStay;
+    // Answers like a player: when the question shows with its words, Escape (stay); then once
+    // more, Return (quit). The game's steps are counted while the question shows.
     std::thread player([&] {
         for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_RETURN}) {
+            ++asks;
             XRect r;
             waitUntil([&] {
-                if (!asking) return false;
                 r = screen.windowRect(window);
-                return r.w > 0 && wordsIn(screen, r) > 50;
+                return r.w > 0 && questionWordsIn(screen, r) > 50;
             });
-            words.push_back(r.w > 0 ? wordsIn(screen, r) : 0);
-            asking = false;
+            words.push_back(r.w > 0 ? questionWordsIn(screen, r) : 0);
+            const int before = steps;
+            waitUntil([&] { return steps >= before + 30; });
+            stepsSeen.push_back(steps - before);
             SDL_Event e{};
             e.type = SDL_KEYDOWN;
             e.key.keysym.sym = key;
             SDL_PushEvent(&e);
-            waitUntil([&] { return asking.load() || answers.size() == 2; });
+            if (key == SDLK_ESCAPE) {
+                waitUntil([&] { return screen.corners(screen.windowRect(window)) == kWholeScene; });
+                afterStay = screen.corners(screen.windowRect(window));
+            }
         }
     });
+    int asked = 0;
     app.build = [&](Node& scene) {
-        scene.schedule("ask", 0.5f, [&](float) {
+        scene.scheduleEveryFrame("play", [&](float) {
+            ++steps;
             SDL_Window* w = SDL_GL_GetCurrentWindow();
             for (Uint32 id = 1; w == nullptr && id < 8; ++id) w = SDL_GetWindowFromID(id);
             window = w;
-            if (answers.size() == 1 && after.empty()) after.push_back(screen.corners(screen.windowRect(w)));
-            if (answers.size() == 2) return host.requestQuit();
-            asking = true;
-            answers.push_back(host.confirmQuit());
+            if (asked < asks) {
+                ++asked;
+                EXPECT_FALSE(host.confirmQuit());  // asked without stopping the game
+            }
         });
+        scene.scheduleOnce("late", 60.0f, [&] { host.requestQuit(); });
     };
     ASSERT_TRUE(host.launch(app));
     host.run();
     player.join();
-    ASSERT_EQ(answers.size(), 2u);
-    EXPECT_FALSE(answers[0]);  // Escape stays
-    EXPECT_TRUE(answers[1]);   // Return quits
+    EXPECT_LT(director().time(), 60.0f);  // Return quit, not the late request
+    ASSERT_EQ(words.size(), 2u);
     EXPECT_GT(words[0], 50u);
     EXPECT_GT(words[1], 50u);
-    // after staying, the game's picture is back
-    ASSERT_EQ(after.size(), 1u);
-    EXPECT_EQ(after[0], kWholeScene);
+    ASSERT_EQ(stepsSeen.size(), 2u);
+    EXPECT_GE(stepsSeen[0], 30);  // the game stepped on under the question
+    EXPECT_EQ(afterStay, kWholeScene);  // after staying, the game's picture is back
 }
 
 TEST_F(XvfbFullScreen, AWindowThatClosesWhileItIsLookedAtIsJustGone) {

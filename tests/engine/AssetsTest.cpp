@@ -1,8 +1,13 @@
 // Assets: names stay inside the folder, picture sizes come from the PNG header, missing or
-// broken pictures become one placeholder and one log line per name, aliases redirect names.
+// broken pictures become one placeholder and one log line per name, aliases redirect names; a
+// group of files that arrives later is in only when the backend says so.
 #include "engine/Assets.h"
 
 #include "ServiceFixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using engine::Assets;
 using servicetest::LogCapture;
@@ -82,7 +87,8 @@ TEST(Assets, MissingAndBrokenPicturesGiveOnePlaceholderAndOneLogLineEach) {
         {"zero_width.png", png(0, 5), true},
         // A header that claims more than any texture holds is refused before a pixel is read.
         {"huge.png", png(30000, 30000), true},
-        {"too_wide.png", png(8193, 2), true},
+        {"too_wide.png", png(4097, 2), true},
+        {"far_too_large.png", png(8192, 8192), true},
         {"text.png", "not a picture", true},
         {"empty.png", "", true},
     };
@@ -121,4 +127,16 @@ TEST(Assets, AliasesRedirectNamesAndTextFilesAreRead) {
     EXPECT_FALSE(assets.readText("gone.plist").has_value());
     EXPECT_EQ(log.count("gone.plist"), 1);
     EXPECT_EQ(log.lines().size(), 1U);
+}
+
+TEST(Assets, EveryGroupHasArrivedUnlessTheBackendSaysOtherwise) {
+    TempDir dir;
+    Assets assets(dir.path().string());
+    EXPECT_TRUE(assets.groupArrived("any"));  // the desktop: every file is there from the start
+    std::vector<std::string> in = {"menu"};
+    assets.setGroupArrival([&](const std::string& g) { return std::find(in.begin(), in.end(), g) != in.end(); });
+    EXPECT_TRUE(assets.groupArrived("menu"));
+    EXPECT_FALSE(assets.groupArrived("buzzy_bee"));
+    in.push_back("buzzy_bee");
+    EXPECT_TRUE(assets.groupArrived("buzzy_bee"));
 }

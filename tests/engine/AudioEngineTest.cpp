@@ -6,6 +6,7 @@
 #include "ServiceFixture.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,58 @@ TEST(AudioEngine, TheRecordingStaysBoundedInALongGameAndKeepsWhatWasNotTaken) {
     EXPECT_LE(device.vibrationHistory().size(), 8192u);
     EXPECT_EQ(audio.takeEffectLog().size(), 99u);  // the plays since the last take survive the trimming
     EXPECT_EQ(device.takeVibrationLog().size(), 99u);
+}
+
+TEST(AudioEngine, ATrackWhoseFileArrivesLaterStartsThenAsTheGameLeftIt) {
+    TempDir dir;
+    engine::Assets assets(dir.path().string());
+    LogCapture log;
+    std::vector<std::string> calls;
+    AudioEngine audio(assets);
+    audio.setDevice(std::make_unique<FakeDevice>(calls));
+    audio.playBackgroundMusic("ThrumbleBG.mp3", true);
+    audio.filesArrived();  // still missing: nothing
+    const std::string path = (dir.path() / "sounds" / "ThrumbleBG.mp3").string();
+    servicetest::writeFile(dir.path() / "sounds" / "ThrumbleBG.mp3", "mp3");
+    calls.clear();
+    audio.pauseBackgroundMusic();  // the page was hidden meanwhile
+    calls.clear();
+    audio.filesArrived();
+    EXPECT_EQ(calls, (std::vector<std::string>{"music " + path + " loop", "pauseMusic"}));
+    calls.clear();
+    audio.filesArrived();  // once only
+    EXPECT_TRUE(calls.empty());
+
+    // A track that was stopped before its file came stays stopped.
+    audio.playBackgroundMusic("Later.mp3", false);
+    audio.stopBackgroundMusic();
+    servicetest::writeFile(dir.path() / "sounds" / "Later.mp3", "mp3");
+    calls.clear();
+    audio.filesArrived();
+    EXPECT_TRUE(calls.empty());
+}
+
+// The browser opens its sound device at the first touch, after the game set its track.
+TEST(AudioEngine, ADeviceThatComesLatePlaysTheTrackAsTheGameLeftIt) {
+    TempDir dir;
+    servicetest::writeFile(dir.path() / "sounds" / "ThrumbleBG.mp3", "mp3");
+    const std::string path = (dir.path() / "sounds" / "ThrumbleBG.mp3").string();
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused);
+        engine::Assets assets(dir.path().string());
+        AudioEngine audio(assets);
+        audio.playBackgroundMusic("ThrumbleBG.mp3", true);
+        audio.setBackgroundMusicVolume(0.2f);
+        if (paused) {
+            audio.pauseBackgroundMusic();
+            audio.pauseAllEffects();
+        }
+        std::vector<std::string> calls;
+        audio.setDevice(std::make_unique<FakeDevice>(calls));
+        std::vector<std::string> expected = {"musicVolume 0.200000", "effectsVolume 1.000000", "music " + path + " loop"};
+        if (paused) expected.insert(expected.end(), {"pauseMusic", "pauseAllEffects"});
+        EXPECT_EQ(calls, expected);
+    }
 }
 
 TEST(AudioEngine, OneLineSpeaksAtATimeOverLoweredMusicAndOnlyItsOwnStopEndsIt) {

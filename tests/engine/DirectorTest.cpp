@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/View.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -218,4 +219,52 @@ TEST(DirectorTest, TouchPixelsConvertToDesignUnits) {
         EXPECT_NEAR(got.location.y, c.design.y, 1e-3);
         EXPECT_EQ(got.locationInView, c.pixel);
     }
+}
+
+TEST(DirectorTest, StillOnlyWhenNoStepWouldChangeAnything) {
+    Harness h;
+    auto game = Scene::create();
+    auto node = Node::create();
+    game->addChild(node);
+    h.director().runWithScene(game);
+    h.step(1);
+    EXPECT_TRUE(h.director().isStill());
+
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        std::function<void()> stop;
+    };
+    const std::vector<Case> cases = {
+        {"a running action", [&] { node->runAction(moveBy(1.0f, {10, 0})); }, [&] { node->stopAllActions(); }},
+        {"an every-frame callback", [&] { node->scheduleEveryFrame("tick", [](float) {}); }, [&] { node->unschedule("tick"); }},
+        {"a callback due later", [&] { node->scheduleOnce("later", 60.0f, [] {}); }, [&] { node->unschedule("later"); }},
+    };
+    for (const Case& c : cases) {
+        c.start();
+        h.step(1);
+        EXPECT_FALSE(h.director().isStill()) << c.what;
+        c.stop();
+        h.step(1);
+        EXPECT_TRUE(h.director().isStill()) << c.what << " stopped";
+    }
+
+    // What the paused scene under a popup would do stands still.
+    node->runAction(moveBy(1.0f, {10, 0}));
+    h.director().pushScene(Scene::create());
+    h.step(1);
+    EXPECT_TRUE(h.director().isStill());
+    h.director().popScene();
+    EXPECT_FALSE(h.director().isStill());  // the change waits for the frame's end
+    h.step(1);
+    EXPECT_FALSE(h.director().isStill());
+    node->stopAllActions();
+    h.step(1);
+
+    // A fade runs until its end, then the new scene is as still as it is.
+    h.director().replaceSceneWithFade(Scene::create(), 0.5f);
+    h.step(1);
+    EXPECT_FALSE(h.director().isStill());
+    h.step(40);
+    EXPECT_TRUE(h.director().isStill());
 }

@@ -183,11 +183,11 @@ TEST(ParticleSystem, ValuesOutOfRangeAreHeldToTheirLimitsSoAFrameStaysBounded) {
     auto emitter = ParticleSystem::create("wild.plist");
     EXPECT_EQ(log.count("wild.plist"), 1);
     const ParticleConfig& c = emitter->config();
-    EXPECT_EQ(c.maxParticles, 10000);
+    EXPECT_EQ(c.maxParticles, 1);  // one particle of the largest size covers more than the screen
     EXPECT_FLOAT_EQ(c.emissionRate, 10000.0f);
     EXPECT_FLOAT_EQ(c.life, 3600.0f);
     EXPECT_FLOAT_EQ(c.duration, -1.0f);
-    EXPECT_FLOAT_EQ(c.startSize, 4096.0f);
+    EXPECT_FLOAT_EQ(c.startSize, 512.0f);
     EXPECT_FLOAT_EQ(c.endSize, 0.0f);
     EXPECT_FLOAT_EQ(c.speed, -100000.0f);
 
@@ -201,7 +201,7 @@ TEST(ParticleSystem, ValuesOutOfRangeAreHeldToTheirLimitsSoAFrameStaysBounded) {
     scene->addChild(emitter);
     t.step(3);
     EXPECT_EQ(coded->particleCount(), 50);
-    EXPECT_LE(emitter->particleCount(), 10000);
+    EXPECT_LE(emitter->particleCount(), 1000);
 }
 
 TEST(ParticleSystem, StoppedEmittersEmitNothingAndPausedScenesFreezeThem) {

@@ -207,11 +207,12 @@ TEST(SettingsStore, AdditionSaturatesFlushesAndTreatsOddRowsAsZero) {
     EXPECT_EQ(store.getInt("pendingOnly"), 9);
 }
 
-TEST(SettingsStore, ASecondCopyOnTheFolderShowsTheProgressAndSavesNothing) {
+TEST(SettingsStore, ASecondCopyShowsTheProgressAndHandsItsOwnOverAtItsEnd) {
     TempDir dir;
     const std::string path = dir.file("settings.db");
     SettingsStore first(path);
     first.setInt("isTotalHoneyBees", 221);
+    first.setInt("isLevelBestScore1", 9);
     first.flush();
     EXPECT_EQ(first.health(), SettingsStore::Health::Saving);
     EXPECT_TRUE(first.problem().empty());
@@ -222,24 +223,53 @@ TEST(SettingsStore, ASecondCopyOnTheFolderShowsTheProgressAndSavesNothing) {
         EXPECT_NE(second.problem().find("Another copy"), std::string::npos);
         EXPECT_EQ(log.lines().size(), 1U);
         EXPECT_EQ(second.getInt("isTotalHoneyBees"), 221);
-        // It plays on from its own copy, and nothing of it reaches the file.
+        // It plays on from its own copy; nothing reaches the file while the first one runs.
         EXPECT_EQ(second.addInt("isTotalHoneyBees", 169), 390);
-        second.setInt("isLevelBestScore1", 5);
+        second.setInt("isLevelBestScore1", 5);  // lower than the saved best: a floor, it lowers nothing
+        second.setInt("isLevelBestScore2", 7);
+        second.setBool("isLevelFirstTime2", true);
         second.flush();
-        EXPECT_EQ(second.getInt("isLevelBestScore1"), 5);
-        EXPECT_EQ(log.lines().size(), 1U);
+        EXPECT_TRUE(second.unsaved());
+        EXPECT_EQ(second.getInt("isLevelBestScore1"), 9);
+        EXPECT_EQ(SettingsStore(path, SettingsStore::Lock::None).getInt("isTotalHoneyBees"), 221);
+        EXPECT_EQ(first.addInt("isTotalHoneyBees", 10), 231);
+        // Its end: additions added to what is stored then, bests as maxima.
+        EXPECT_TRUE(second.finish());
+        EXPECT_EQ(log.count("handed"), 1);
     }
-    // The same holds for a copy in another process.
-    const int status = inChild([&] {
-        SettingsStore other(path);
-        other.addInt("isTotalHoneyBees", 1);
-        _exit(other.health() == SettingsStore::Health::AnotherWriter ? 0 : 5);
-    });
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(first.addInt("isTotalHoneyBees", 10), 231);
-    EXPECT_EQ(SettingsStore(path, SettingsStore::Lock::None).getInt("isTotalHoneyBees"), 231);
-    EXPECT_EQ(SettingsStore(path, SettingsStore::Lock::None).getInt("isLevelBestScore1"), 0);
+    EXPECT_EQ(first.addInt("isTotalHoneyBees", 1), 232 + 169);
+    const SettingsStore after(path, SettingsStore::Lock::None);
+    EXPECT_EQ(after.getInt("isTotalHoneyBees"), 401);
+    EXPECT_EQ(after.getInt("isLevelBestScore1"), 9);
+    EXPECT_EQ(after.getInt("isLevelBestScore2"), 7);
+    EXPECT_TRUE(after.getBool("isLevelFirstTime2"));
+    // The first copy's own best, raised, keeps the higher of the two.
+    EXPECT_EQ(first.raiseInt("isLevelBestScore2", 6), 7);
+}
+
+TEST(SettingsStore, ASecondCopyTakesTheFolderOverOnceTheFirstEnds) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    auto first = std::make_unique<SettingsStore>(path);
+    first->setInt("isTotalHoneyBees", 20);
+    first->flush();
+    LogCapture log;
+    SettingsStore second(path);
+    EXPECT_EQ(second.addInt("isTotalHoneyBees", 3), 23);
+    EXPECT_EQ(second.raiseInt("isLevelBestScore4", 11), 11);
+    second.tick(0.5);  // too soon to try again, and the folder is still held
+    EXPECT_EQ(second.health(), SettingsStore::Health::AnotherWriter);
+    EXPECT_EQ(first->addInt("isTotalHoneyBees", 5), 25);
+    first.reset();
+    second.tick(5.0);
+    EXPECT_EQ(second.health(), SettingsStore::Health::Saving);
+    EXPECT_TRUE(second.problem().empty());  // the notice goes
+    EXPECT_FALSE(second.unsaved());
+    EXPECT_EQ(second.getInt("isTotalHoneyBees"), 28);
+    EXPECT_EQ(second.addInt("isTotalHoneyBees", 2), 30);
+    EXPECT_EQ(SettingsStore(path, SettingsStore::Lock::None).getInt("isLevelBestScore4"), 11);
+    // It now holds the folder: a third copy only reads.
+    EXPECT_EQ(SettingsStore(path).health(), SettingsStore::Health::AnotherWriter);
 }
 
 // The browser's page holds the one-writer lock itself and tells the store another tab has it.
@@ -271,6 +301,17 @@ TEST(SettingsStore, AStoreToldAnotherCopyHoldsThePlatformLockReadsAndNeverWrites
     const SettingsStore after(path, SettingsStore::Lock::None);
     EXPECT_EQ(after.getInt("isTotalHoneyBees"), 231);
     EXPECT_EQ(after.getInt("isLevelBestScore6"), 0);
+    // Once the page's lock comes to the tab, what it kept lands on what is stored then.
+    SettingsStore tab(path, SettingsStore::Lock::HeldElsewhere);
+    EXPECT_EQ(tab.addInt("isTotalHoneyBees", 9), 240);
+    tab.raiseInt("isLevelBestScore6", 12);
+    EXPECT_EQ(SettingsStore(path, SettingsStore::Lock::None).getInt("isTotalHoneyBees"), 231);
+    tab.platformLockGranted();
+    EXPECT_EQ(tab.health(), SettingsStore::Health::Saving);
+    EXPECT_TRUE(tab.problem().empty());
+    const SettingsStore granted(path, SettingsStore::Lock::None);
+    EXPECT_EQ(granted.getInt("isTotalHoneyBees"), 240);
+    EXPECT_EQ(granted.getInt("isLevelBestScore6"), 12);
 }
 
 TEST(SettingsStore, TheFolderIsFreeAgainOnceTheWriterEndsEvenByAKill) {
@@ -340,10 +381,12 @@ TEST(SettingsStore, AFileHeldByAnotherProgramIsWaitedForBrieflyThenReported) {
         EXPECT_NE(store.problem().find("locked by another program"), std::string::npos);
         EXPECT_EQ(store.addInt("isTotalHoneyBees", 1), 1);
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-        store.flush();  // this run saves nothing, even once the file is free
+        store.flush();  // free again: the addition lands on what is stored
+        EXPECT_EQ(store.health(), SettingsStore::Health::Saving);
+        EXPECT_EQ(store.getInt("isTotalHoneyBees"), 106);
     }
     sqlite3_close(other);
-    EXPECT_EQ(SettingsStore(path).getInt("isTotalHoneyBees"), 105);
+    EXPECT_EQ(SettingsStore(path).getInt("isTotalHoneyBees"), 106);
 }
 
 TEST(SettingsStore, AFileThatCannotBeWrittenIsReportedAndStillRead) {
@@ -482,6 +525,8 @@ TEST(SettingsStore, DefaultPathFollowsTheUserDataFolder) {
     const Case cases[] = {
         {"/data/xdg", "/home/u", "/data/xdg/quorrin/settings.db"},
         {"", "/home/u", "/home/u/.local/share/quorrin/settings.db"},
+        {"data/xdg", "/home/u", "/home/u/.local/share/quorrin/settings.db"},  // relative: ignored
+        {"./xdg", "/home/u", "/home/u/.local/share/quorrin/settings.db"},
         {nullptr, "/home/u", "/home/u/.local/share/quorrin/settings.db"},
         {nullptr, nullptr, "settings.db"},
     };

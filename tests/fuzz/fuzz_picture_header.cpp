@@ -1,5 +1,5 @@
 // The picture loader's header checks: any bytes as a picture file. A picture is either refused
-// (a placeholder of 64 x 64) or has a size from 1 to 8192 on each side; nothing is decoded.
+// (a placeholder of 64 x 64) or has a size from 1 to 4096 on each side; nothing is decoded.
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "FuzzSupport.h"

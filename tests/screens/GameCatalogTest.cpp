@@ -105,3 +105,26 @@ TEST(GameCatalog, EveryGameOpensFromTheLoadingScreenPausesOverItsBackgroundAndSh
         EXPECT_EQ(hint->background()->picture(), game.pausedBackground);
     }
 }
+
+TEST(GameCatalog, EveryPictureAGameShowsIsOnTheLoadingScreensListOfUpcomingPictures) {
+    // Left to itself a game plays on until its result popup; every picture it asks for meanwhile
+    // must have been named ahead, or a frame of play would wait for its file.
+    const std::vector<GameEntry> games = gameCatalog();
+    for (const GameEntry& game : games) {
+        SCOPED_TRACE(game.name);
+        GameHarness h;
+        h.toMainScreen();
+        engine::settings().setBool(savekeys::levelFirstTime(game.number), true);
+        session().currentGame = game.number;
+        engine::Assets& assets = engine::assets();
+        int known = 0;
+        while (assets.pictureById(known).id == known) ++known;
+        engine::director().replaceScene(LoadingScreen::createScene());
+        h.step(1);
+        const std::vector<int> upcoming = assets.upcoming();
+        h.advance(150.0);
+        for (int id = known; assets.pictureById(id).id == id; ++id) {
+            EXPECT_TRUE(std::find(upcoming.begin(), upcoming.end(), id) != upcoming.end()) << assets.pictureById(id).name;
+        }
+    }
+}

@@ -1,4 +1,5 @@
 // The loading screen: 2 s of animation, then the chosen game at once; no input of its own.
+#include "common/GameCatalog.h"
 #include "common/Session.h"
 #include "engine/Engine.h"
 #include "games/maze_collect/MazeCollectSession.h"
@@ -6,6 +7,10 @@
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -74,4 +79,34 @@ TEST(LoadingScreen, TakesNoInputAndAnimatesItsThreePictures) {
     }
     EXPECT_EQ(h.tapSounds(), taps);
     EXPECT_EQ(h.runningScreen(), "LoadingScreen");
+}
+
+// In the browser a game's files come in a package of their own: the loading screen asks for the
+// game's package at once and stays up until it is in, then opens the game at its next look.
+TEST(LoadingScreen, WaitsForTheGamesFilesAndAsksForThemFirst) {
+    GameHarness h;
+    std::vector<std::string> asked;
+    bool arrived = false;
+    engine::assets().setGroupArrival([&](const std::string& group) {
+        asked.push_back(group);
+        return arrived;
+    });
+    ASSERT_NE(openLoading(h, 6), nullptr);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), "buzzy_bee");
+    h.advance(2.0);
+    EXPECT_EQ(h.runningScreen(), "LoadingScreen");
+    h.advance(3.0);  // a slow network: still the loading picture, never a game without its pictures
+    EXPECT_EQ(h.runningScreen(), "LoadingScreen");
+    arrived = true;
+    h.advance(LoadingScreen::kArrivalCheckSeconds);
+    EXPECT_EQ(h.runningScreen(), "BuzzyBee");
+    engine::assets().setGroupArrival(nullptr);
+}
+
+TEST(LoadingScreen, EveryGamesFilesAreNamedAfterItsFolder) {
+    for (const GameEntry& game : gameCatalog()) {
+        SCOPED_TRACE(game.name);
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(QUORRIN_SOURCE_DIR) / "games" / game.assetGroup));
+    }
 }

@@ -218,9 +218,9 @@ TEST(StoreKill, EveryReopenIsWholeAndHoldsEverythingSavedBeforeTheKill) {
     fs::remove_all(root, ec);
 }
 
-TEST(StoreKill, TwoCopiesOnOneFolderLoseNothingOfTheFirst) {
-    // The second copy finds the folder held: it shows the saved progress, saves nothing, and the
-    // first copy's additions all stay.
+TEST(StoreKill, TwoCopiesOnOneFolderLoseNothingOfEither) {
+    // The second copy finds the folder held: it shows the saved progress, counts on in memory and
+    // hands its additions over at its end; the first copy's additions all stay.
     const fs::path root = fs::temp_directory_path() / ("quorrin-two-" + std::to_string(getpid()));
     const std::string store = (root / "settings.db").string();
     int ready[2], done[2];
@@ -237,7 +237,7 @@ TEST(StoreKill, TwoCopiesOnOneFolderLoseNothingOfTheFirst) {
         char c = 0;
         (void)!read(done[0], &c, 1);
         for (int i = 0; i < 21; ++i) engine::settings().addInt(savekeys::kTotalHoneyBees, 1);
-        _exit(engine::settings().getInt(savekeys::kTotalHoneyBees) == 221 ? 0 : 3);
+        _exit(engine::settings().getInt(savekeys::kTotalHoneyBees) == 390 ? 0 : 3);
     }
     char c = 0;
     ASSERT_EQ(read(ready[0], &c, 1), 1);
@@ -251,8 +251,9 @@ TEST(StoreKill, TwoCopiesOnOneFolderLoseNothingOfTheFirst) {
         EXPECT_EQ(session().totalHoney, 200);  // the saved progress is shown
         for (int i = 0; i < 169; ++i) session().totalHoney = engine::settings().addInt(savekeys::kTotalHoneyBees, 1);
         EXPECT_EQ(session().totalHoney, 369);  // this run counts on in memory
-        ASSERT_EQ(lines.size(), 1U);
-        EXPECT_NE(lines[0].find("will not save"), std::string::npos);
+        ASSERT_GE(lines.size(), 1U);
+        EXPECT_NE(lines[0].find("keeps what is earned here"), std::string::npos);
+        EXPECT_TRUE(engine::settings().finish());
         engine::setLogSink(nullptr);
     }
     say(done[1], "go");
@@ -260,7 +261,7 @@ TEST(StoreKill, TwoCopiesOnOneFolderLoseNothingOfTheFirst) {
     waitpid(first, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(engine::SettingsStore(store).getInt(savekeys::kTotalHoneyBees), 221);
+    EXPECT_EQ(engine::SettingsStore(store).getInt(savekeys::kTotalHoneyBees), 390);
     std::error_code ec;
     fs::remove_all(root, ec);
 }

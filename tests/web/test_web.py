@@ -5,8 +5,10 @@ protocol, beside the desktop program run headless on the same scripts.
 Usage: test_web.py --site build/web --desktop build/debug/quorrin [unittest options]
 """
 import argparse
+import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -21,9 +23,13 @@ sys.path[:0] = [HERE, os.path.join(ROOT, "scripts")]
 
 import cdp  # noqa: E402
 import png  # noqa: E402
+import routes  # noqa: E402
 import serve_web  # noqa: E402
+import web_packages  # noqa: E402
 
 SCRIPTS = os.path.join(HERE, "scripts")
+# The state of the page's sound output (undefined until the sound device has opened).
+SOUND = "(Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state)"
 OPTIONS = argparse.Namespace(site=None, desktop=None, keep=None)
 SITE_URL = None
 
@@ -60,20 +66,68 @@ def read_script(name):
         return f.read()
 
 
-def desktop(script_text, timeout=120):
-    """Runs the desktop program headless on a fresh data folder (seed 1); returns its JSON lines."""
+def desktop(script_text, timeout=120, assets=None, log=None):
+    """Runs the desktop program headless on a fresh data folder (seed 1); returns its JSON lines.
+    `assets` is another asset folder; `log` a list that gets the program's log lines."""
     folder = tempfile.mkdtemp(prefix="quorrin-desktop-")
     try:
         path = os.path.join(folder, "script.txt")
         with open(path, "w", encoding="utf-8") as f:
             f.write(script_text)
-        r = subprocess.run([OPTIONS.desktop, "--headless", "--seed", "1", "--script", path, "--data-dir", folder],
-                           capture_output=True, text=True, timeout=timeout, cwd=folder)
+        command = [OPTIONS.desktop, "--headless", "--seed", "1", "--script", path, "--data-dir", folder]
+        if assets:
+            command += ["--assets", assets]
+        r = subprocess.run(command, capture_output=True, text=True, timeout=timeout, cwd=folder)
         if r.returncode != 0:
             raise AssertionError(f"desktop run ended with {r.returncode}: {r.stderr[-2000:]}")
+        if log is not None:
+            log += r.stderr.splitlines()
         return [json.loads(line) for line in r.stdout.splitlines() if line.startswith("{")]
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def site_listing(site):
+    """The site's list of files as index.html gives it to the page."""
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
+        m = re.search(r'<script id="site" type="application/json">(.*?)</script>', f.read(), re.S)
+    return json.loads(m.group(1))
+
+
+def worker_files(site):
+    """The files the site's service worker keeps."""
+    with open(os.path.join(site, "sw.js"), encoding="utf-8") as f:
+        return json.loads(re.search(r"^const FILES = (.*);$", f.read(), re.M).group(1))
+
+
+def next_build(site, changed, change):
+    """Turns a copy of the site into the next build, as scripts/assemble_web.py would make it when
+    only the file `changed` (a hashed name such as manifest.0123456789ab.webmanifest) differs:
+    its text goes through `change` and it gets a new hash, index.html and sw.js name it, the
+    worker has a new build id."""
+    with open(os.path.join(site, changed), encoding="utf-8") as f:
+        text = change(f.read())
+    with open(os.path.join(site, changed), "w", encoding="utf-8") as f:
+        f.write(text)
+    digest = hashlib.sha256(text.encode()).hexdigest()[:12]
+    renamed = re.sub(r"\.[0-9a-f]{12}\.", f".{digest}.", changed)
+    os.replace(os.path.join(site, changed), os.path.join(site, renamed))
+    for suffix in (".gz", ".br"):
+        if os.path.exists(os.path.join(site, changed + suffix)):
+            os.remove(os.path.join(site, changed + suffix))
+    with open(os.path.join(site, "build-id.txt"), encoding="utf-8") as f:
+        old_id = f.read().strip()
+    new_id = "next" + old_id[4:]
+    for name in ("index.html", "sw.js", "build-id.txt"):
+        path = os.path.join(site, name)
+        with open(path, encoding="utf-8") as f:
+            content = f.read().replace(changed, renamed).replace(old_id, new_id)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(content)
+        for suffix in (".gz", ".br"):
+            if os.path.exists(path + suffix):
+                os.remove(path + suffix)
+    return renamed, new_id
 
 
 def without_device(state):
@@ -93,11 +147,13 @@ class BrowserCase(unittest.TestCase):
         self.browser = cdp.Browser()
         self.addCleanup(self.browser.close)
 
-    def open(self, query="", width=1024, height=768, before_load=None, browser=None, site=None):
+    def open(self, query="", width=1024, height=768, before_load=None, browser=None, site=None, setup=None):
         page = (browser or self.browser).new_page()
         page.set_viewport(width, height)
         if before_load:
             page.send("Page.addScriptToEvaluateOnNewDocument", {"source": before_load})
+        if setup:
+            setup(page)
         page.navigate((site or SITE_URL) + "index.html" + query)
         self.wait_ready(page)
         return page
@@ -271,6 +327,34 @@ class Progress(BrowserCase):
                                        "document.getElementById('notice').hidden, window.quorrin.status.syncs > 0]"),
                          ["unsupported", True, True, True])
 
+    def test_a_copy_that_fails_says_so_once_and_is_tried_again(self):
+        """A tiny quota: the copies into IndexedDB fail (the browser aborts them without an
+        answer); the page says so once, goes on copying each change, and once there is room again
+        a later copy keeps the game's score."""
+        origin = SITE_URL.rstrip("/")
+        quota = lambda size: lambda page: page.send("Storage.overrideQuotaForOrigin",  # noqa: E731
+                                                    {"origin": origin, **({"quotaSize": size} if size else {})})
+        # Without the offline copy, whose caches share the quota and would decide by their timing
+        # which write fails first.
+        # 2 KB: less than one page of the store's file, so that no copy can fit, however the
+        # browser counts what is already there.
+        page = self.open("?script&seed=1&nosw", setup=quota(2048))
+        page.wait_for("window.quorrin.status.syncFailures > 0", timeout=30)
+        self.assertFalse(page.evaluate("document.getElementById('notice').hidden"))
+        self.assertIn("keep your progress", page.evaluate("document.getElementById('notice').textContent"))
+        end = self.play_buzzy(page)
+        best = end["store"]["isLevelBestScore6"]
+        self.assertGreater(best, 0)
+        attempts = page.evaluate("window.quorrin.status.syncAttempts")
+        page.wait_for(f"window.quorrin.status.syncAttempts > {attempts}", timeout=30)  # not held back
+        self.assertEqual(page.evaluate("window.quorrin.status.syncs"), 0)
+        quota(None)(page)
+        page.wait_for("window.quorrin.status.syncs > 0", timeout=60)
+        self.assertEqual(sum("progress will not be kept" in line for line in page.console), 1)
+        page.evaluate("window.quorrin.stored()", timeout=20)
+        self.reload(page)
+        self.assertEqual(self.state(page)["store"]["isLevelBestScore6"], best)
+
     def test_store_that_cannot_open_leaves_the_game_playable(self):
         page = self.open(before_load="Object.defineProperty(window, 'indexedDB', {value: undefined});")
         self.assertFalse(page.evaluate("window.quorrin.status.storeKept"))
@@ -281,22 +365,45 @@ class Progress(BrowserCase):
 
 
 class Offline(BrowserCase):
+    def visit_and_keep(self, address, site):
+        """Opens the site and waits until the service worker keeps every file of the build."""
+        page = self.open(site=address)
+        page.wait_for("navigator.serviceWorker.controller !== null", timeout=30)
+        count = len(worker_files(site))
+        page.wait_for("caches.keys().then((k) => k.length === 1 && caches.open(k[0])).then((c) => c && c.keys())"
+                      f".then((r) => r && r.length === {count})", timeout=60)
+        return page
+
     def test_second_visit_starts_without_network(self):
         # A server of this test's own, stopped before the second visit: nothing answers any more.
         server, site = serve_web.start(OPTIONS.site)
-        page = self.open(site=site)
-        page.wait_for("navigator.serviceWorker.controller !== null", timeout=30)
-        files = page.evaluate("caches.keys().then((k) => caches.open(k[0])).then((c) => c.keys()).then((r) => r.length)")
-        self.assertGreaterEqual(files, 8)
+        page = self.visit_and_keep(site, OPTIONS.site)
         server.shutdown()
         server.server_close()
         page.offline(True)
         self.reload(page)
         page.wait_for("JSON.parse(window.quorrin.run('state').out[0]).time > 0.5", timeout=20)
         self.assertEqual(page.evaluate("fetch('build-id.txt').then(() => 'online', () => 'offline')"), "offline")
+        # Every package is in the copy: a game opens offline too.
+        page.wait_for("window.quorrin.status.packagesIn.length === Object.keys(JSON.parse("
+                      "document.getElementById('site').textContent).packages).length", timeout=30)
 
+    def test_first_visit_fetches_each_file_once(self):
+        """The page fetches the program and every package once, and the service worker keeps them
+        from the browser's cache rather than fetching them again."""
+        server, address = serve_web.start(OPTIONS.site)
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        self.visit_and_keep(address, OPTIONS.site)
+        sent = [path for path, _ in server.site.take_sent()]
+        twice = sorted({p for p in sent if sent.count(p) > 1} - {"index.html"})
+        self.assertEqual(twice, [])
+        listing = site_listing(OPTIONS.site)
+        for name, (path, _) in listing["packages"].items():
+            self.assertIn(path, sent, name)
+        self.assertIn(listing["wasm"][0], sent)
 
-    def test_a_new_build_replaces_the_offline_copy(self):
+    def test_a_new_build_fetches_only_what_changed(self):
         site = tempfile.mkdtemp(prefix="quorrin-site-")
         self.addCleanup(shutil.rmtree, site, True)
         shutil.rmtree(site)
@@ -306,31 +413,105 @@ class Offline(BrowserCase):
         server, address = serve_web.start(site)
         self.addCleanup(server.server_close)
         self.addCleanup(server.shutdown)
-        page = self.open(site=address)
-        page.wait_for("navigator.serviceWorker.controller !== null", timeout=30)
+        page = self.visit_and_keep(address, site)
         self.assertEqual(page.evaluate("caches.keys()"), [f"quorrin-{old_id}"])
-        # The next build: another id in the worker (and so another worker) and a changed page.
-        worker = os.path.join(site, "sw.js")
-        with open(worker, encoding="utf-8") as f:
-            text = f.read()
-        with open(worker, "w", encoding="utf-8") as f:
-            f.write(text.replace(old_id, "next" + old_id[4:]))
-        with open(os.path.join(site, "page.css"), "a", encoding="utf-8") as f:
-            f.write("\n/* next build */\n")
+        # The next build: one changed file (the app's manifest), with a new name; index.html and
+        # sw.js name it.
+        manifest = next(f for f in os.listdir(site) if re.fullmatch(r"manifest\.[0-9a-f]{12}\.webmanifest", f))
+        renamed, new_id = next_build(site, manifest, lambda t: t.replace('"short_name": "Quorrin"',
+                                                                         '"short_name": "Quorrin next build"'))
+        server.site.take_sent()
         self.reload(page)
-        page.wait_for(f"caches.keys().then((k) => k.length === 1 && k[0] === 'quorrin-next{old_id[4:]}')", timeout=30)
-        css = page.evaluate("caches.open(`quorrin-next" + old_id[4:] + "`).then((c) => c.match('page.css'))"
-                            ".then((r) => r.text())")
-        self.assertIn("next build", css)
+        count = len(worker_files(site))
+        page.wait_for(f"caches.keys().then((k) => k.length === 1 && k[0] === 'quorrin-{new_id}' && caches.open(k[0]))"
+                      f".then((c) => c && c.keys()).then((r) => r && r.length === {count})", timeout=60)
+        text = page.evaluate(f"caches.open('quorrin-{new_id}').then((c) => c.match('{renamed}')).then((r) => r.text())")
+        self.assertIn("next build", text)
+        sent = {path for path, _ in server.site.take_sent()}
+        self.assertIn(renamed, sent)
+        self.assertLessEqual(sent, {renamed, "index.html", "sw.js"})
+
+
+class Packages(unittest.TestCase):
+    """The asset packages against the desktop program, which logs every file it cannot find."""
+
+    def unpacked(self, names):
+        folder = tempfile.mkdtemp(prefix="quorrin-packages-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        listing = site_listing(OPTIONS.site)
+        for name in names:
+            for rel, data in web_packages.read(os.path.join(OPTIONS.site, listing["packages"][name][0])):
+                os.makedirs(os.path.dirname(os.path.join(folder, rel)), exist_ok=True)
+                with open(os.path.join(folder, rel), "wb") as f:
+                    f.write(data)
+        return folder
+
+    def missing(self, log):
+        return [line for line in log if "not found" in line or "could not be loaded" in line]
+
+    def test_the_first_screens_need_only_the_first_package(self):
+        """With their music, which comes on its own (it plays once it has arrived)."""
+        log = []
+        # The selection row scrolled to its end and back, then the loading screen of game 3.
+        desktop(routes.TO_SELECTION + "drag 900 450 100 450 20 0.4\nwait 1\n" * 3
+                + "drag 100 450 900 450 20 0.4\nwait 1\n" * 3 + "tap 290 450\nwait 1.5\nexpect scene LoadingScreen\n",
+                assets=self.unpacked([web_packages.FIRST, web_packages.MUSIC]), log=log)
+        self.assertEqual(self.missing(log), [])
+
+    def test_each_game_needs_only_its_package_and_the_common_one(self):
+        for number, folder in routes.FOLDERS.items():
+            with self.subTest(game=folder):
+                log = []
+                names = [web_packages.FIRST, web_packages.MUSIC, web_packages.COMMON]
+                if folder in site_listing(OPTIONS.site)["packages"]:
+                    names.append(folder)
+                # Its instructions, 15 s of play and its pause popup.
+                desktop(routes.to_game(number, "wait 15\ntap 977 724\nwait 2\n"), assets=self.unpacked(names), log=log)
+                self.assertEqual(self.missing(log), [])
 
 
 class Page(BrowserCase):
     def test_sound_runs_after_the_first_tap(self):
+        """The sound device opens at the first tap (the browser would keep it silent before) and
+        plays the track the game set at its start."""
         page = self.open()
-        page.wait_for("!!(Module.SDL2 && Module.SDL2.audioContext)", timeout=20)
-        self.assertNotEqual(page.evaluate("Module.SDL2.audioContext.state"), "running")
+        self.frames(page, 5)
+        self.assertFalse(page.evaluate(f"{SOUND} === 'running'"))
         page.click(20, 400)
-        page.wait_for("Module.SDL2.audioContext.state === 'running'", timeout=10)
+        page.wait_for(f"{SOUND} === 'running'", timeout=10)
+        self.assertTrue(self.state(page)["audio"]["musicPlaying"])
+
+    def test_the_first_tap_asks_the_browser_to_keep_the_storage(self):
+        page = self.open()
+        self.assertIsNone(page.evaluate("window.quorrin.status.persisted"))
+        page.click(20, 400)
+        page.wait_for("window.quorrin.status.persisted !== null", timeout=10)
+
+    def test_the_full_screen_button_leads_back_out(self):
+        page = self.open()
+        button = "document.getElementById('fullscreen')"
+        shown = f"getComputedStyle({button}).display !== 'none'"
+        self.assertTrue(page.evaluate(shown))
+        box = page.evaluate(f"(() => {{ const r = {button}.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; }})()")
+        page.click(*box)
+        page.wait_for("!!document.fullscreenElement", timeout=10)
+        page.wait_for(f"{shown} && {button}.getAttribute('aria-label') === 'Leave full screen'", timeout=10)
+        box = page.evaluate(f"(() => {{ const r = {button}.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; }})()")
+        page.click(*box)
+        page.wait_for("!document.fullscreenElement", timeout=10)
+        page.wait_for(f"{button}.getAttribute('aria-label') === 'Full screen'", timeout=10)
+
+    def test_the_page_may_be_zoomed_and_has_a_maskable_icon(self):
+        page = self.open()
+        viewport = page.evaluate("document.querySelector('meta[name=viewport]').content")
+        self.assertNotIn("user-scalable=no", viewport)
+        self.assertNotIn("maximum-scale", viewport)
+        self.assertEqual(page.evaluate("getComputedStyle(document.getElementById('canvas')).touchAction"), "none")
+        size = page.evaluate("""fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.json())
+          .then((m) => m.icons.find((i) => i.purpose === 'maskable'))
+          .then((i) => new Promise((resolve) => { const im = new Image(); im.onload = () => resolve([im.width, im.height, i.sizes]);
+            im.src = new URL(i.src, document.querySelector('link[rel=manifest]').href).href; }))""")
+        self.assertEqual(size, [512, 512, "512x512"])
 
     def test_back_button_and_escape_ask_to_leave_on_the_main_screen(self):
         page = self.open("?script")
@@ -353,22 +534,36 @@ class Page(BrowserCase):
         # The page it replaced let go of the saved progress in time for this one to take it.
         self.assertEqual(page.evaluate("window.quorrin.status.storeLock"), "held")
 
-    def test_hidden_tab_pauses_the_game(self):
+    def test_a_tab_behind_another_is_quiet_and_still(self):
+        """Really hidden (a second tab brought in front): the sound output and the game clock stop
+        on the browser's event, though the hidden tab gets no frames; in front again, both go on."""
         page = self.open()
-        fake = ("(hidden) => { Object.defineProperty(document, 'hidden', {value: hidden, configurable: true}); "
-                "Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', "
-                "configurable: true}); document.dispatchEvent(new Event('visibilitychange')); }")
-        page.evaluate(f"({fake})(true)")
-        self.frames(page, 3)
-        paused = self.state(page)
-        self.assertFalse(paused["animating"])
-        self.frames(page, 10)
-        self.assertEqual(self.state(page)["time"], paused["time"])
-        page.evaluate(f"({fake})(false)")
-        self.frames(page, 10)
+        page.click(20, 400)  # the first tap lets the sound start
+        page.wait_for(f"{SOUND} === 'running'", timeout=10)
+        clock = "JSON.parse(window.quorrin.run('state').out[0]).time"
+        before = page.evaluate(clock)
+        page.wait_for(f"{clock} > {before}", timeout=10)
+
+        other = self.browser.new_page()
+        self.addCleanup(self.browser.close_page, other)
+        other.send("Page.bringToFront")
+        page.wait_for("document.visibilityState === 'hidden'", timeout=10)
+        page.wait_for("Module.SDL2.audioContext.state === 'suspended'", timeout=10)
+        hidden = self.state(page)
+        self.assertFalse(hidden["animating"])
+        self.assertFalse(hidden["audio"]["musicPlaying"])
+        # Frames of the tab in front are the time that passes; the hidden game's clock stays.
+        self.frames(other, 30)
+        self.assertEqual(self.state(page)["time"], hidden["time"])
+        self.assertEqual(page.evaluate("Module.SDL2.audioContext.state"), "suspended")
+
+        page.send("Page.bringToFront")
+        page.wait_for("document.visibilityState === 'visible'", timeout=10)
+        page.wait_for("Module.SDL2.audioContext.state === 'running'", timeout=10)
+        page.wait_for(f"{clock} > {hidden['time']}", timeout=10)
         shown = self.state(page)
         self.assertTrue(shown["animating"])
-        self.assertGreater(shown["time"], paused["time"])
+        self.assertTrue(shown["audio"]["musicPlaying"])
 
     def test_share_offers_the_frame_as_a_picture_download(self):
         folder = tempfile.mkdtemp(prefix="quorrin-downloads-")

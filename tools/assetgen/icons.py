@@ -1,10 +1,11 @@
 """The program's icon: the Quorrin bee on a honeycomb cell, at every size the desktop's icon theme
 uses (assets/icons/quorrin-N.png, installed as hicolor/NxN/apps/quorrin.png), plus 192 and 512
-for the browser build's manifest. Small sizes drop the outline details that would blur.
+for the browser build's manifest. Small sizes drop the outline details that would blur; the
+16 px one is drawn pixel by pixel (a scaled drawing blurs into brown at that size).
 """
 
 from .bee import side_bee
-from .palette import HONEY, HONEY_LIGHT, INK, WAX_DEEP
+from .palette import BLACK_BEE, HONEY, HONEY_LIGHT, INK, WAX_DEEP, WHITE
 from .picture import Picture
 from .style import blob, hexagon
 
@@ -17,7 +18,42 @@ def icon_name(size):
     return "quorrin-%d.png" % size
 
 
+# The 16 px icon, one letter a pixel: the cell, the bee's wing, striped body and eye.
+PIXELS_16 = (
+    "......KKKK......",
+    "....KKWWWWKK....",
+    "..KKWWWWWWWWKK..",
+    "KKWWhhhhhhhhWWKK",
+    "KWWhhwwwhhhhhWWK",
+    "KWhhwwwwwhhhhhWK",
+    "KWhhhwwwKKKKhhWK",
+    "KWhhhKKKYBYYKhWK",
+    "KWhhKYBYYBYYeKWK",
+    "KWhhKYBYYBYYYKWK",
+    "KWhhhKBYYBYYKhWK",
+    "KWWhhhKKKKKKhWWK",
+    "KKWWhhhhhhhhWWKK",
+    "..KKWWWWWWWWKK..",
+    "....KKWWWWKK....",
+    "......KKKK......",
+)
+PIXEL_COLOURS = {"K": INK, "W": WAX_DEEP, "h": HONEY_LIGHT, "Y": HONEY, "B": BLACK_BEE, "w": WHITE, "e": INK}
+
+
+def _pixels(ctx, w, h):
+    for y, row in enumerate(PIXELS_16):
+        for x, letter in enumerate(row):
+            if letter in PIXEL_COLOURS:
+                r, g, b = PIXEL_COLOURS[letter]
+                ctx.set_source_rgb(r / 255.0, g / 255.0, b / 255.0)
+                ctx.rectangle(x, y, 1, 1)
+                ctx.fill()
+
+
 def _icon(size):
+    if size == len(PIXELS_16):
+        return _pixels
+
     def draw(ctx, w, h):
         line = max(1.0, w * 0.035)
         # a honeycomb cell filling the square, flat sides left and right

@@ -6,7 +6,9 @@
 
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -28,8 +30,10 @@ class Assets {
 public:
     /// Size of the placeholder shown for a missing picture.
     static constexpr float kPlaceholderSize = 64.0f;
-    /// Longest side of a picture that is loaded; larger ones are refused from their header.
-    static constexpr float kMaxPictureSide = 8192.0f;
+    /// Longest side of a picture that is loaded; larger ones are refused from their header. The
+    /// screen never needs more (the game's largest picture is 1700 wide), and one decoded picture
+    /// stays within 64 MB: an 8192 x 8192 file of 260 KB would take 256 MB and seconds to decode.
+    static constexpr float kMaxPictureSide = 4096.0f;
 
     /// Uses the folder as the asset root (reads its aliases.tsv when present).
     explicit Assets(std::string root);
@@ -44,16 +48,34 @@ public:
     std::optional<std::string> readText(const std::string& name) const;
     /// True when the name is a plain file name or relative path that stays inside the folder.
     static bool isSafeName(const std::string& name);
+    /// Where some groups of files arrive after the start (the browser fetches them in packages):
+    /// answers whether the named group is in yet, and asks for it ahead of the others when not.
+    using GroupArrival = std::function<bool(const std::string& group)>;
+    void setGroupArrival(GroupArrival arrival) { arrival_ = std::move(arrival); }
+    /// True when the named group of files is in: always, where every file is there from the start.
+    /// Asking about a group that has not arrived asks for it first.
+    bool groupArrived(const std::string& group) const { return !arrival_ || arrival_(group); }
+    /// The pictures in images/ whose file names start with one of the prefixes, in name order.
+    std::vector<int> picturesStartingWith(const std::vector<std::string>& prefixes);
+    /// The pictures the screens may show next: the backend decodes them ahead, away from the
+    /// frames, and keeps them until the list changes. Replaces the list before.
+    void setUpcoming(std::vector<int> ids) { upcoming_ = std::move(ids), ++upcomingVersion_; }
+    const std::vector<int>& upcoming() const { return upcoming_; }
+    /// Changes with every setUpcoming (the backend compares it with the one it has seen).
+    uint64_t upcomingVersion() const { return upcomingVersion_; }
     /// True the first time it is asked about a subject: a file's problem is logged once per run.
     bool firstReport(const std::string& subject) const { return reported_.insert(subject).second; }
 
 private:
     std::string root_;
+    GroupArrival arrival_;
     std::unordered_map<std::string, std::string> aliases_;
     std::unordered_map<std::string, int> byName_;
     std::deque<PictureInfo> pictures_;  // a deque: references handed out stay valid as pictures are added
     mutable std::unordered_set<std::string> missingLogged_;  // text files already reported missing
     mutable std::unordered_set<std::string> reported_;       // subjects of firstReport()
+    std::vector<int> upcoming_;
+    uint64_t upcomingVersion_ = 0;
 };
 
 /// Reads width and height from a PNG file's header; nothing when the file is not a PNG.

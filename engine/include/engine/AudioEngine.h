@@ -56,6 +56,10 @@ public:
     const std::string& backgroundMusic() const { return music_; }
     /// True while a track is set and not paused or stopped.
     bool isBackgroundMusicPlaying() const { return musicPlaying_; }
+    /// Files that were missing may have arrived (the browser fetches some after the start): a
+    /// background track whose file was missing when it was asked for starts now, paused if it
+    /// was paused meanwhile. Nothing happens for a track that plays or was stopped.
+    void filesArrived();
 
     /// Plays an effect once or looping; returns its id (-1 without a device).
     int playEffect(const std::string& name, bool loop = false, float pitch = 1.0f, float pan = 0.0f, float gain = 1.0f);
@@ -93,6 +97,8 @@ private:
     std::unique_ptr<AudioDevice> device_;
     std::string music_;
     bool musicPlaying_ = false;
+    bool musicMissing_ = false;  // music_ was asked for before its file was there
+    bool musicLoop_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     bool effectsPaused_ = false;

@@ -72,6 +72,9 @@ public:
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
+    /// True when a step would change nothing: no action or callback of a running node, no fade,
+    /// no scene change waiting. The host may then sleep until input arrives.
+    bool isStill() const;
 
     // --- services ----------------------------------------------------------------------------
     /// The render view, or nullptr before the game creates one.

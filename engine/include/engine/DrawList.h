@@ -34,8 +34,17 @@ struct DrawCommand {
 
 class DrawList {
 public:
+    /// Most area all particles of one frame may paint together, square design units: 0.6 of the
+    /// screen (two emitters at their limit), so that however many emitters a scene holds,
+    /// drawing a frame stays bounded.
+    static constexpr float kFrameParticleArea = 0.6f * 1024.0f * 768.0f;
+
     /// Empties the list for the next frame (keeps its memory).
-    void clear() { vertices_.clear(); commands_.clear(); }
+    void clear() {
+        vertices_.clear();
+        commands_.clear();
+        particleAreaLeft_ = kFrameParticleArea;
+    }
     /// Adds a textured quad given by its four corners (bottom-left, bottom-right, top-right, top-left) and uv rectangle.
     void addQuad(int texture, const Vec2 corners[4], Rect uv, Color4B color, bool additive, bool flipX = false, bool flipY = false);
     /// Adds textured triangles.
@@ -49,10 +58,19 @@ public:
     void popClip();
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
+    /// Takes a particle's area from the frame's budget; false (taking nothing) when it is spent.
+    bool takeParticleArea(float area) {
+        if (!(area <= particleAreaLeft_)) return false;
+        particleAreaLeft_ -= area;
+        return true;
+    }
+    /// What is left of the frame's particle budget.
+    float particleAreaLeft() const { return particleAreaLeft_; }
 
 private:
     std::vector<Vertex> vertices_;
     std::vector<DrawCommand> commands_;
+    float particleAreaLeft_ = kFrameParticleArea;
 };
 
 }  // namespace engine

@@ -17,8 +17,10 @@ public:
     virtual ~HostServices() = default;
     /// True without a window (the scripted mode): nothing is ever shown to a player.
     virtual bool headless() const = 0;
-    /// Asks the player the options' quit question with its two answers; true when the quit answer
-    /// was chosen. Headless: false, nothing shown.
+    /// Asks the player the options' quit question with its two answers. True when the quit answer
+    /// was chosen before it returned; a host that asks without stopping the game (the window, the
+    /// browser) returns false at once and ends the program itself on the quit answer. Headless:
+    /// false, nothing shown.
     virtual bool confirmQuit() = 0;
     /// Ends the program cleanly after the current frame.
     virtual void requestQuit() = 0;

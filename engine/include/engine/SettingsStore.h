@@ -1,13 +1,16 @@
 // SettingsStore: the persistent key-value store of saved progress, on SQLite.
 // Every value is read from an in-memory copy loaded at open and kept in step with every write, so
 // a read costs no file access. flush() makes the writes durable (they survive a crash of the
-// process from then on). addInt() adds to a total inside one transaction on the stored value, so
-// two writers can never lose each other's additions.
-// One data folder has one writer: the store holds a lock beside its file for as long as it is
-// open (or, where the platform keeps that lock itself, as the browser's page does, is told who
-// holds it). A second store on the same file (another copy of the program) reads the saved
-// values but saves nothing, and says so in problem(). A file that is corrupt is moved aside (never
-// overwritten) and a fresh store is started; an unreadable value reads as the default and logs
+// process from then on). addInt() adds to a total and raiseInt() raises a best inside one
+// transaction on the stored value, so two copies can never lose each other's progress.
+// One data folder has one writer: the store holds a lock beside its file while it writes (or,
+// where the platform keeps that lock itself, as the browser's page does, is told who holds it).
+// A store that cannot write (another copy holds the folder, the lock or the file cannot be had)
+// shows the saved values and keeps what this run earns as additions and maxima: it takes the
+// folder over as soon as the lock is free, and at its end hands them to the file as such, which
+// never lowers a stored value. A write that fails stays pending and is tried again at the next
+// flush, by tick() and at finish(). A file that is corrupt (or a link) is moved aside, never
+// overwritten, and a fresh store is started; an unreadable value reads as the default and logs
 // one line.
 #pragma once
 
@@ -31,8 +34,10 @@ public:
     enum class Health {
         Saving,         ///< reads and writes reach the file
         AnotherWriter,  ///< another copy holds the data folder: saved values shown, nothing saved
-        Busy,           ///< another program kept the file locked: what could be read is shown, nothing saved
-        Unusable,       ///< the file could not be opened or written: nothing saved
+        NoLock,         ///< the folder's lock could not be taken: saved values shown, kept until the end
+        Busy,           ///< another program kept the file locked: what could be read is shown, tried again
+        Unusable,       ///< the file could not be opened or written: tried again
+        WriteFailing,   ///< the last flush failed (a full disk): the changes are kept and tried again
     };
 
     /// How the store stands to its data folder's one-writer lock.
@@ -63,6 +68,22 @@ public:
     /// that also flushes every pending change. Returns the new value, which reads then give. When
     /// the file cannot be written the addition waits as an addition and the next flush applies it.
     int addInt(const std::string& key, int delta);
+    /// Raises the stored int to at least value (a best score) in one transaction that also flushes
+    /// every pending change; returns the value reads give from then on.
+    int raiseInt(const std::string& key, int value);
+
+    /// True while changes that were flushed (or added, or raised) have not reached the file. A
+    /// write never flushed is no such change: as before, it is lost with the process.
+    bool unsaved() const { return owed_ && hasPending(); }
+    /// Real time passing (seconds since the last call): every few seconds, while changes are
+    /// unsaved or another copy held the folder, the store tries again.
+    void tick(double seconds);
+    /// The run's end: the unsaved changes are tried once more; a store that could not write hands
+    /// its additions and maxima to the file (taking the folder first when it is free). True when
+    /// nothing is left unsaved.
+    bool finish();
+    /// The platform's own lock (the page's) has come to this copy: the store takes the folder over.
+    void platformLockGranted();
 
     /// A stored value for introspection: its type and value.
     struct Entry {
@@ -74,11 +95,12 @@ public:
     std::vector<Entry> entries() const;
     /// The file path.
     const std::string& path() const { return path_; }
-    /// True when the file was found broken at open and moved aside.
+    /// True when the file was found broken (or a link) at open and moved aside.
     bool wasRecovered() const { return recovered_; }
     /// Whether this run's progress reaches the file.
     Health health() const { return health_; }
-    /// The first reason this run does not save, as one sentence for the player; empty while all is well.
+    /// Why this run's progress does not reach the file now, as one sentence for the player; empty
+    /// while all is well (it clears once saving works again).
     const std::string& problem() const { return problem_; }
 
     /// The default file of a program: $XDG_DATA_HOME/<program>/settings.db, else
@@ -92,33 +114,53 @@ private:
         int value = 0;
         const char* unreadable = nullptr;  // why a stored row could not be read; it then reads as the default
     };
-    int open(bool readOnly);
-    void openReadOnly();
+    /// A write waiting for the file: its value, or (written without the file's current values,
+    /// or as a best) only a floor for the stored one.
+    struct Change {
+        bool raise = false;
+        bool isBool = false;
+        int value = 0;
+    };
+    int open(bool readOnly, bool mayMend);
+    bool readForShow();
+    int openAsWriter();
+    int openWithRetries(bool mayMend);
     void close();
-    int loadAll();
+    int loadAll(bool replace);
     void moveAside(const char* reason);
+    void refuseLinks();
     void fail(Health health, const std::string& problem);
-    int openWithRetries();
+    void recover();
+    bool becomeWriter();
+    bool handOver();
     bool commit();
-    bool writePending(std::map<std::string, int>& added);
+    bool writePending(std::map<std::string, Value>& merged);
     bool writeOne(const std::string& key, const Value& value);
-    std::optional<int> storedInt(const std::string& key);
+    std::optional<Value> stored(const std::string& key);
     void couldNotWrite(const char* step);
+    void change(const std::string& key, bool isBool, int value, bool raise);
     std::optional<Value> decodeRow(sqlite3_stmt* row, int firstColumn) const;
     void reportOnce(const std::string& key, const char* what) const;
-    bool canWrite() const { return db_ != nullptr && health_ == Health::Saving; }
+    bool canWrite() const { return db_ != nullptr && writer_; }
+    bool hasPending() const { return !pending_.empty() || !pendingAdds_.empty(); }
+    std::string folder() const;
 
     std::string path_;
+    Lock lockMode_;
     std::unique_ptr<StoreLock> lock_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;  // one key's row
     sqlite3_stmt* upsert_ = nullptr;  // write one key
     sqlite3_stmt* list_ = nullptr;    // every row, by key
-    std::map<std::string, Value> values_;   // the in-memory copy every read looks at
-    std::map<std::string, Value> pending_;  // written but not yet flushed
+    std::map<std::string, Value> values_;     // the in-memory copy every read looks at
+    std::map<std::string, Change> pending_;   // written but not yet flushed
     std::map<std::string, int> pendingAdds_;  // additions not yet applied to the stored totals
     mutable std::set<std::string> reported_;  // keys whose bad value was already logged
+    bool writer_ = false;           // this store owns the file: its plain writes are the values
+    bool owed_ = false;             // a flush was asked for and the pending changes have not landed
+    bool platformGranted_ = false;  // the platform's lock came to this copy after open
     bool recovered_ = false;
+    double sinceAttempt_ = 0;       // real seconds since the last try to reach the file
     Health health_ = Health::Saving;
     std::string problem_;
 };
