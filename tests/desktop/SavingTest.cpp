@@ -49,7 +49,7 @@ constexpr const char* kFirstPlayOfGame3 =
     "tap 290 450\n"     // game 3
     "wait 4.5\n"
     "expect scene InstructionPopup\n"
-    "tap 931 703\n"     // close the instructions
+    "tap 818 703\n"     // close the instructions (the popup in the middle)
     "wait 1.5\n"
     "state";
 
