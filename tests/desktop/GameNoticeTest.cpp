@@ -4,6 +4,7 @@
 #include "DesktopFixture.h"
 #include "engine/EventListener.h"
 #include "engine/Sprite.h"
+#include "engine/View.h"
 #include "engine/sdl/WindowHost.h"
 
 #include <SDL_image.h>
@@ -144,4 +145,39 @@ TEST_F(GameNoticeTest, ReturnChoosesQuit) {
     ASSERT_TRUE(host.launch(app));
     EXPECT_EQ(host.run(), 0);
     EXPECT_LT(director().time(), 1.5);
+}
+
+TEST_F(GameNoticeTest, InTheTrueShapeTheWholeWindowIsDimmedAndTheBoardStandsInTheMiddle) {
+    // A 2:1 window shows 256 design units of the game's scenery on either side of the design area.
+    desk.writePicture("wide.png", 1536, 768, SDL_Color{200, 0, 0, 255});
+    desktop_test::OnePictureApp wide("wide.png");
+    SDL_Surface* asked = nullptr;
+    wide.build = [&](Node& scene) {
+        director().view()->setDesignResolution({1024, 768}, ResolutionPolicy::KeepShape);
+        scene.scheduleOnce("widen", 0.1f, [] {
+            SDL_Window* w = nullptr;
+            for (Uint32 id = 1; w == nullptr && id < 16; ++id) w = SDL_GetWindowFromID(id);
+            SDL_SetWindowSize(w, 1536, 768);
+        });
+        scene.scheduleOnce("ask", 0.3f, [&] { host.confirmQuit(); });
+        scene.scheduleOnce("look", 0.8f, [&] {
+            asked = shot("wide.png");
+            host.requestQuit();
+        });
+    };
+    ASSERT_TRUE(host.launch(wide));
+    EXPECT_EQ(host.run(), 0);
+    ASSERT_NE(asked, nullptr);
+    ASSERT_EQ(asked->w, 1536);
+    ASSERT_EQ(asked->h, 768);
+    for (const int x : {40, 1536 - 40, 300}) {
+        const SDL_Color dim = pixelAt(asked, x, 40);
+        EXPECT_LT(dim.r, 120) << x;
+        EXPECT_GT(dim.r, 40) << x;
+    }
+    const SDL_Color board = pixelAt(asked, 256 + kBoardX, kBoardY);
+    EXPECT_LT(board.r, 60);
+    EXPECT_GT(board.g, board.r);
+    EXPECT_EQ(pixelAt(asked, 256 + kStayX, kButtonsY).g, 200);
+    SDL_FreeSurface(asked);
 }
