@@ -300,10 +300,7 @@ void WindowHost::Impl::buildFrame() {
         list.addFill({4, 4, box.width + 8, box.height + 8}, {0, 0, 0, 160});
         list.addText(text, style, 255, corners);
     }
-    if (notice != nullptr && notice->showing()) {
-        const View* v = d.view();
-        notice->addTo(list, v != nullptr ? v->designSize() : Size{1024, 768});
-    }
+    if (notice != nullptr && notice->showing()) notice->addTo(list, v != nullptr ? v->designSize() : Size{1024, 768});
 }
 
 // OpenGL does not keep the window's picture after a present: frames are drawn into a texture of
