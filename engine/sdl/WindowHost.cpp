@@ -287,6 +287,7 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
 void WindowHost::Impl::buildFrame() {
     list.clear();
     Director& d = engine.director();
+    const View* v = d.view();
     const Rect area = d.shownArea();
     // Upright, the turn picture stands in for the game; the notices still show over it.
     if (paused.has(PauseReasons::Upright)) {
@@ -309,10 +310,7 @@ void WindowHost::Impl::buildFrame() {
         list.addFill({x - 4, y - 4, box.width + 8, box.height + 8}, {0, 0, 0, 160});
         list.addText(text, style, 255, corners);
     }
-    if (notice != nullptr && notice->showing()) {
-        const View* v = d.view();
-        notice->addTo(list, v != nullptr ? v->designSize() : kDefaultDesignSize, area);
-    }
+    if (notice != nullptr && notice->showing()) notice->addTo(list, v != nullptr ? v->designSize() : kDefaultDesignSize, area);
 }
 
 // OpenGL does not keep the window's picture after a present: frames are drawn into a texture of

@@ -173,4 +173,4 @@ TEST_P(EveryScreen, EachMomentMatchesItsReferenceAndNothingIsStretched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreen, testing::ValuesIn(kShapes),
-                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });

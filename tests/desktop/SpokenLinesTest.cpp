@@ -45,7 +45,9 @@ TEST(SpokenLines, EveryInstructionBoardSpeaksItsGamesLineUntilClosedAndNothingWi
         EXPECT_TRUE(closed["audio"]["speech"].is_null());
         EXPECT_EQ(closed["audio"]["musicHeard"], 0.2);
         // The gesture hand that some games show by now is no popup (bee farming's older hand layer is listed).
-        if (game != 1) EXPECT_EQ(closed["scenes"].back()["popups"], Json::array());
+        if (game != 1) {
+            EXPECT_EQ(closed["scenes"].back()["popups"], Json::array());
+        }
     }
 
     const Json& hint = s[14];

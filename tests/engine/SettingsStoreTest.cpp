@@ -168,7 +168,11 @@ TEST(SettingsStore, AdditionsFromTwoUnlockedWritersAddUp) {
                 if (next <= last) _exit(3);  // a total seen by one writer never goes down
                 last = next;
             }
-            _exit(store.getInt("isTotalHoneyBees") == last ? 0 : 4);
+            if (store.getInt("isTotalHoneyBees") != last) _exit(4);
+            // On a busy machine the other writer can hold the file past the busy wait: such an
+            // addition waits as an addition and a later flush applies it, however long it takes.
+            for (int tries = 0; store.unsaved() && tries < 1000; ++tries) store.flush();
+            _exit(store.unsaved() ? 5 : 0);
         }
     }
     for (pid_t pid : children) {

@@ -111,4 +111,4 @@ TEST_P(TrueShape, TheSelectionRowRunsFromEdgeToEdgeWithItsButtonsInPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TrueShape, testing::ValuesIn(kShapes),
-                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });

@@ -172,7 +172,9 @@ TEST(ThreeCopies, PlayedAndQuitInEveryOrderTheyLoseNoHoneyAndNoBest) {
                 copies[static_cast<size_t>(order[i])].reset();
                 for (size_t j = i + 1; j < order.size(); ++j) {
                     Copy& left = *copies[static_cast<size_t>(order[j])];
-                    if (j == i + 1) ASSERT_EQ(left.ask("tick"), "ok");
+                    if (j == i + 1) {
+                        ASSERT_EQ(left.ask("tick"), "ok");
+                    }
                     play(left);
                 }
             }
