@@ -25,7 +25,10 @@ Uint32 outputFormat(SDL_Renderer* renderer) {
 TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine) : renderer_(renderer), engine_(engine), scaled_(renderer) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (software_) opaqueFormat_ = outputFormat(renderer);
+    if (software_) {
+        opaqueFormat_ = outputFormat(renderer);
+        decoder_.setOpaqueFormat(opaqueFormat_);
+    }
 }
 
 TextureCache::~TextureCache() {
@@ -131,8 +134,15 @@ void TextureCache::prefetch(double budgetSeconds) {
     // Textures of what the worker decoded, a few milliseconds' worth a frame.
     for (DecodedPicture& d : decoder_.take()) ready_.push_back(std::move(d));
     const Uint64 start = SDL_GetPerformanceCounter();
-    const auto budget = static_cast<Uint64>(budgetSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
-    while (!ready_.empty() && SDL_GetPerformanceCounter() - start <= budget) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool made = false;
+    while (!ready_.empty()) {
+        // One large picture can take the whole budget: after the first of a frame, none is
+        // started that would go past it by what such pictures took so far.
+        const SDL_Surface* next = ready_.front().pixels;
+        const double pixels = next != nullptr ? static_cast<double>(next->w) * next->h : 0.0;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+        if (made && spent + pixels * secondsPerPixel_ > budgetSeconds) break;
         DecodedPicture d = std::move(ready_.front());
         ready_.erase(ready_.begin());
         Entry& e = entries_[static_cast<size_t>(d.id)];
@@ -140,7 +150,13 @@ void TextureCache::prefetch(double budgetSeconds) {
             SDL_FreeSurface(d.pixels);
             continue;
         }
+        const Uint64 before = SDL_GetPerformanceCounter();
         install(e, std::move(d));
+        if (pixels > 0) {
+            const double took = static_cast<double>(SDL_GetPerformanceCounter() - before) / frequency;
+            secondsPerPixel_ = std::max(secondsPerPixel_ * 0.75, took / pixels);
+        }
+        made = true;
     }
 }
 

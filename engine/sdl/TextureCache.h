@@ -83,6 +83,7 @@ private:
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;  // what an opaque picture is kept in
     ScaledPictures scaled_;
     std::vector<DecodedPicture> ready_;  // decoded, waiting for a texture
+    double secondsPerPixel_ = 0.0;       // what making a texture took lately, per pixel (the slowest, fading)
     uint64_t upcomingSeen_ = 0;
     PictureDecoder decoder_;  // last: its worker stops before the rest goes
     std::vector<Entry> entries_;
