@@ -130,16 +130,16 @@ done
 # the run short; most games still reach their result popup (a row of its own), and the back key
 # leaves the game from under it.
 sed "s/^wait 100\( \|$\)/wait ${PLAY:-40}\1/" "$root/tests/desktop/scripts/every_screen.txt" > "$tmp/every_screen.txt"
-tour_screens() {  # tour_screens IDLE_BENCH OUT
-  with_renderer default "$1" --script "$tmp/every_screen.txt" --stay 1 --screens \
-    --data-dir "$tmp/screens.$RANDOM" 2> /dev/null | grep -E '^(screen|peak)' > "$2" || true
+tour_screens() {  # tour_screens IDLE_BENCH OUT TRACE: TRACE gets the way through the tour and its passes over 10 ms
+  with_renderer default "$1" --script "$tmp/every_screen.txt" --stay 1 --screens --slow 10 \
+    --data-dir "$tmp/screens.$RANDOM" 2> "$3" | grep -E '^(screen|peak)' > "$2" || true
 }
 if [ "${SCREENS:-1}" != 0 ]; then
   base_idle=""
   [ -n "$baseline" ] && base_idle="$(dirname "$baseline")/bench/idle/idle_bench"
   [ -x "$base_idle" ] || base_idle=""
-  tour_screens "$idle" "$tmp/screens.new"
-  [ -n "$base_idle" ] && tour_screens "$base_idle" "$tmp/screens.base"
+  tour_screens "$idle" "$tmp/screens.new" "$build/bench-idle-tour.log"
+  [ -n "$base_idle" ] && tour_screens "$base_idle" "$tmp/screens.base" "$build/bench-idle-tour-baseline.log"
   [ -n "$base_idle" ] || : > "$tmp/screens.base"
   {
     echo
