@@ -99,6 +99,7 @@ struct WindowHost::Impl {
     void buildFrame(bool mayCompose);
     void showFrame();
     void showComposedFade(int w, int h);
+    void presentFrame(bool whole, const std::vector<SDL_Rect>& drawn, int w, int h, int black);
     void present(bool whole, const std::vector<SDL_Rect>& drawn);
     bool prepareKept();
     void noteSceneChange();
@@ -420,14 +421,20 @@ void WindowHost::Impl::showFrame() {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, keptPicture, nullptr, nullptr);
     }
+    presentFrame(whole || restored, drawn, w, h, -1);
+}
+
+// The frame drawn goes to the display and becomes the one on the screen.
+void WindowHost::Impl::presentFrame(bool whole, const std::vector<SDL_Rect>& drawn, int w, int h, int black) {
     const Uint64 drawnAt = SDL_GetPerformanceCounter();
-    present(whole || restored, drawn);
+    present(whole, drawn);
     parts.present = seconds(SDL_GetPerformanceCounter() - drawnAt);
     ++presents;
     redrawAll = false;
     shownWidth = w;
     shownHeight = h;
     shownOverlaid = listOverlaid;
+    shownBlack = black;
     std::swap(shown, list);
     const Uint64 presented = SDL_GetPerformanceCounter();
     if (lastPresent != 0) frameSeconds = 0.9 * frameSeconds + 0.1 * seconds(presented - lastPresent);
@@ -465,19 +472,7 @@ void WindowHost::Impl::showComposedFade(int w, int h) {
         redrawAll = true;
         return;
     }
-    const Uint64 drawnAt = SDL_GetPerformanceCounter();
-    present(true, {});
-    parts.present = seconds(SDL_GetPerformanceCounter() - drawnAt);
-    ++presents;
-    redrawAll = false;
-    shownWidth = w;
-    shownHeight = h;
-    shownOverlaid = false;
-    shownBlack = fadeBlack;
-    std::swap(shown, list);
-    const Uint64 presented = SDL_GetPerformanceCounter();
-    if (lastPresent != 0) frameSeconds = 0.9 * frameSeconds + 0.1 * seconds(presented - lastPresent);
-    lastPresent = presented;
+    presentFrame(true, {}, w, h, fadeBlack);
 }
 
 // A later start on the same data folder asked for this window instead of opening its own.
