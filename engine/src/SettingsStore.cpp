@@ -162,10 +162,24 @@ void SettingsStore::refuseLinks() {
 }
 
 int SettingsStore::open(bool readOnly, bool mayMend) {
+    const int rc = openFile(readOnly, mayMend, false);
+    if ((rc & 0xFF) != SQLITE_IOERR) return rc;
+    // A file with a write-ahead log wants room beside it for the log's index: where there is none
+    // (a full disk), it is opened holding the file alone, the index in memory, so that the
+    // progress still shows and saving fails (and is tried again) as it would without the log.
+    // Other copies cannot read it meanwhile; they say so.
+    close();
+    const int again = openFile(readOnly, mayMend, true);
+    alone_ = again == SQLITE_OK;
+    return again;
+}
+
+int SettingsStore::openFile(bool readOnly, bool mayMend, bool alone) {
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return rc;
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (alone && (rc = run(db_, "PRAGMA locking_mode = EXCLUSIVE")) != SQLITE_OK) return rc;
     if ((rc = storeschema::checkIntegrity(db_)) != SQLITE_OK) {
         // Damage in an index alone is mended from the table, which still holds every row.
         if (readOnly || !mayMend || (rc & 0xFF) != SQLITE_CORRUPT || storeschema::rebuildIndexes(db_) != SQLITE_OK) return rc;
@@ -173,7 +187,7 @@ int SettingsStore::open(bool readOnly, bool mayMend) {
     }
     if (!readOnly) {
         if (sqlite3_db_readonly(db_, "main") == 1) return SQLITE_READONLY;
-        if ((rc = chooseJournal()) != SQLITE_OK) return rc;
+        if ((rc = chooseJournal(alone)) != SQLITE_OK) return rc;
         switch (storeschema::shapeOf(db_)) {
             case storeschema::Shape::Missing:
                 if ((rc = run(db_, storeschema::kCreate)) != SQLITE_OK) return rc;
@@ -247,8 +261,14 @@ int SettingsStore::openWithRetries(bool mayMend) {
 // durable against a power cut a moment later (StoreCheckpoint.h), and the last connection's close
 // folds the log into the file. Where the log cannot be had (the page's file system has no shared
 // memory), a rollback journal with full syncs: a flush is on disk before COMMIT returns.
-int SettingsStore::chooseJournal() {
+int SettingsStore::chooseJournal(bool alone) {
     int rc = SQLITE_OK;
+    if (alone) {
+        // Held alone for want of room: the log as it is, checkpointed by its commits (no second
+        // connection can reach the file); a file without a log keeps its rollback journal.
+        if ((rc = run(db_, "PRAGMA synchronous = FULL")) != SQLITE_OK) return rc;
+        return SQLITE_OK;
+    }
 #if !defined(__EMSCRIPTEN__)
     sqlite3_stmt* stmt = nullptr;
     std::string mode;
@@ -270,11 +290,19 @@ int SettingsStore::chooseJournal() {
     return run(db_, "PRAGMA synchronous = FULL");
 }
 
+// Saving works again after the file was held alone for want of room: it is closed (folding its
+// log in) and opened as usual, for other copies to read it and the worker to checkpoint it.
+void SettingsStore::shareAgain() {
+    close();
+    if (openAsWriter() != SQLITE_OK) writer_ = false;  // taken up again on the retry timer
+}
+
 bool SettingsStore::settleCheckpoints(double seconds) { return checkpoint_ == nullptr || checkpoint_->settle(seconds); }
 
 void SettingsStore::close() {
     // The worker's connection first: the store's own close is then the last, and folds the log in.
     checkpoint_.reset();
+    alone_ = false;
     for (sqlite3_stmt** stmt : {&select_, &upsert_, &list_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
@@ -485,6 +513,7 @@ bool SettingsStore::commit() {
     pendingAdds_.clear();
     owed_ = false;
     if (writer_) recover();
+    if (alone_) shareAgain();
     return true;
 }
 

@@ -127,6 +127,7 @@ private:
         int value = 0;
     };
     int open(bool readOnly, bool mayMend);
+    int openFile(bool readOnly, bool mayMend, bool alone);
     bool readForShow();
     int openAsWriter();
     int openWithRetries(bool mayMend);
@@ -134,7 +135,8 @@ private:
     int loadAll(bool replace);
     void moveAside(const char* reason);
     void refuseLinks();
-    int chooseJournal();
+    int chooseJournal(bool alone);
+    void shareAgain();
     void fail(Health health, const std::string& problem);
     void recover();
     bool becomeWriter();
@@ -157,6 +159,7 @@ private:
     sqlite3* db_ = nullptr;
     // Desktop: the write-ahead log's checkpoints, made on a worker (StoreCheckpoint.h).
     std::unique_ptr<StoreCheckpoint> checkpoint_;
+    bool alone_ = false;  // held alone (its log's index in memory) for want of room beside it
     sqlite3_stmt* select_ = nullptr;  // one key's row
     sqlite3_stmt* upsert_ = nullptr;  // write one key
     sqlite3_stmt* list_ = nullptr;    // every row, by key
