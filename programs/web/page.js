@@ -430,7 +430,7 @@
 
   const watched = new Set();
   function collectHandOvers() {
-    if (status.storeLock !== "held" || !status.storeOpen) return;
+    if (status.storeLock !== "held" || !status.storeOpen || status.firstFrameMs === null) return;  // the program runs first
     const ids = [];
     try {
       for (let i = 0; i < localStorage.length; i++) {
