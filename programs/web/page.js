@@ -381,6 +381,7 @@
       later(STORE_RETRY_MS[1]).then(landOwnProgress);
       return;
     }
+    ownLanded = true;
     progressKeptAgain();
     copiedFromNow().then(() => {
       dropRecord(TAB_ID);
@@ -406,8 +407,11 @@
   }
 
   let recordRefused = false;
+  let ownLanded = false;  // this tab's kept progress is in the store's file (it holds the lock)
+  // Kept until this tab's progress has landed, also while the lock has come and the store has not
+  // written yet; a tab that wrote from the start owes nothing and keeps no record.
   function keepOwed(record) {
-    if (status.storeLock !== "elsewhere" && status.storeLock !== "taking") return;
+    if (ownLanded) return;
     try {
       if (record) localStorage.setItem(HANDOVER_PREFIX + TAB_ID, record);
       else localStorage.removeItem(HANDOVER_PREFIX + TAB_ID);

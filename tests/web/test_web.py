@@ -36,7 +36,9 @@ OPTIONS = argparse.Namespace(site=None, desktop=None, keep=None)
 SITE_URL = None
 
 # Opening a game of buzzy bee, as the tour does; then `BUZZY_PLAY` keeps the bee near the middle
-# until it falls, which earns a little nectar: a best score and a honey total worth keeping.
+# until it falls, which earns a little nectar: a best score and a honey total worth keeping (2 at
+# seed 1). Other heights to hop at give other scores: a first game at `LOWER_AIM` makes 1, a
+# replay at `HIGHER_AIM` after a game at 420 makes 3, one at `LOWER_AIM` after a game at 380, 2.
 BUZZY_START = """wait 3.3
 tap 506 194
 wait 2.5
@@ -51,11 +53,12 @@ expect scene BuzzyBee"""
 BUZZY_AGAIN = BUZZY_START.replace("tap 818 703\n", "")
 BUZZY_PLAY = """(() => {
   const q = window.quorrin;
+  const AIM = 420;
   for (let i = 0; i < 3000; i++) {
     const nodes = JSON.parse(q.run("tree").out[0]).nodes;
     const bee = nodes.find((n) => n.picture === "ZQ_BB_bee_1.png" || n.picture === "ZQ_BB_bee_2.png");
     const y = bee ? bee.box[1] + bee.box[3] / 2 : 0;
-    q.run(y < 420 ? "tap 500 400" : "frames 1");
+    q.run(y < AIM ? "tap 500 400" : "frames 1");
     const state = JSON.parse(q.run("state").out[0]);
     if (state.scenes[state.scenes.length - 1].popups.length > 0) return state;
   }
@@ -72,6 +75,10 @@ BUZZY_REPLAY = """(() => {
   const answer = q.run(`tap ${x} ${y}\nwait 3\nexpect scene BuzzyBee`);
   return answer.status === 0 ? "" : answer.err.join(" / ");
 })()"""
+
+
+LOWER_AIM = 380
+HIGHER_AIM = 400
 
 
 def read_script(name):
@@ -186,10 +193,15 @@ class BrowserCase(unittest.TestCase):
     def state(self, page):
         return self.run_script(page, "state")[0]
 
-    def play_buzzy(self, page, first_time=True):
-        """Opens buzzy bee and plays it to its result popup; returns the state there."""
-        self.run_script(page, BUZZY_START if first_time else BUZZY_AGAIN)
-        end = page.evaluate(BUZZY_PLAY, timeout=120)
+    def play_buzzy(self, page, first_time=True, aim=None, replay=False):
+        """Opens buzzy bee (or, from its result popup, replays it) and plays it to its result
+        popup; returns the state there."""
+        if replay:
+            self.assertEqual(page.evaluate(BUZZY_REPLAY, timeout=60), "")
+        else:
+            self.run_script(page, BUZZY_START if first_time else BUZZY_AGAIN)
+        play = BUZZY_PLAY if aim is None else BUZZY_PLAY.replace("const AIM = 420;", f"const AIM = {aim};")
+        end = page.evaluate(play, timeout=120)
         self.assertIsNotNone(end, "the bee never fell")
         return end
 
@@ -341,7 +353,7 @@ class Progress(BrowserCase):
         reads the saved progress again, adds what it earned, raises the best and writes."""
         first = self.open("?script&seed=1")
         self.assertEqual(first.evaluate(self.LOCK), ["held", True])
-        end = self.play_buzzy(first)
+        end = self.play_buzzy(first, aim=LOWER_AIM)
         honey, best = end["store"]["isTotalHoneyBees"], end["store"]["isLevelBestScore6"]
         self.assertGreater(honey, 0)
         first.evaluate("window.quorrin.stored()", timeout=20)
@@ -353,7 +365,8 @@ class Progress(BrowserCase):
         self.assertIn("open in another tab", notice[1])
         shown = self.state(second)
         self.assertEqual((shown["session"]["totalHoney"], shown["session"]["bestScores"][6]), (honey, best))
-        played = self.play_buzzy(second, first_time=False)
+        self.play_buzzy(second, first_time=False)
+        played = self.play_buzzy(second, aim=HIGHER_AIM, replay=True)
         second_honey = played["session"]["totalHoney"] - honey
         self.assertGreater(second_honey, 0)
         second_best = played["session"]["bestScores"][6]
@@ -362,15 +375,15 @@ class Progress(BrowserCase):
 
         # The first tab plays on meanwhile: its progress is not lost either.
         first.send("Page.bringToFront")
-        self.assertEqual(first.evaluate(BUZZY_REPLAY, timeout=60), "")
-        again = first.evaluate(BUZZY_PLAY, timeout=120)
+        again = self.play_buzzy(first, aim=LOWER_AIM, replay=True)  # a best between the two
         first_honey = again["store"]["isTotalHoneyBees"] - honey
         self.assertGreater(first_honey, 0)
         first_best = again["store"]["isLevelBestScore6"]
+        self.assertGreater(second_best, first_best)  # the best saved must come from the second tab
         first.evaluate("window.quorrin.stored()", timeout=20)
         self.browser.close_page(first)
 
-        total, top = honey + first_honey + second_honey, max(first_best, second_best)
+        total, top = honey + first_honey + second_honey, second_best
         second.send("Page.bringToFront")
         second.wait_for("window.quorrin.status.storeLock === 'held' && window.quorrin.status.storeKept", timeout=30)
         self.assertTrue(second.evaluate("document.getElementById('notice').hidden"))
@@ -401,10 +414,10 @@ class Progress(BrowserCase):
 
         second = self.open("?script&seed=1")
         self.assertEqual(second.evaluate(self.LOCK), ["elsewhere", False])
-        played = self.play_buzzy(second, first_time=False)
-        total = played["session"]["totalHoney"]
-        top = max(best, played["session"]["bestScores"][6])
+        played = self.play_buzzy(second, first_time=False, aim=LOWER_AIM)  # a lower score: the best stays
+        total, top = played["session"]["totalHoney"], best
         self.assertGreater(total, honey)
+        self.assertLess(total - honey, best)
         # The writer's record drops are refused from now on: as if it went before it dropped one.
         first.evaluate("Storage.prototype.removeItem = function () {}; true")
         self.browser.close_page(second)
