@@ -443,6 +443,32 @@ class Progress(BrowserCase):
         self.assertEqual(self.state(first)["store"]["isTotalHoneyBees"], total)
         self.assertEqual(first.evaluate("window.quorrin.status.handOvers"), 0)
 
+    def test_three_tabs_closed_one_by_one_lose_nothing(self):
+        """The writer closes first: the tab that waited longest takes the lock; then the third,
+        still read-only, closes: the new writer takes its record over."""
+        tabs = [self.open("?script&seed=1")]
+        end = self.play_buzzy(tabs[0])
+        honey, best = end["store"]["isTotalHoneyBees"], end["store"]["isLevelBestScore6"]
+        tabs[0].evaluate("window.quorrin.stored()", timeout=20)
+        gains = []
+        for _ in range(2):
+            tab = self.open("?script&seed=1")
+            self.assertEqual(tab.evaluate(self.LOCK), ["elsewhere", False])
+            gains.append(self.play_buzzy(tab, first_time=False)["session"]["totalHoney"] - honey)
+            self.assertGreater(gains[-1], 0)
+            tabs.append(tab)
+        first, second, third = tabs
+        self.browser.close_page(first)
+        second.send("Page.bringToFront")
+        second.wait_for("window.quorrin.status.storeLock === 'held'", timeout=30)
+        self.assertEqual(third.evaluate("window.quorrin.status.storeLock"), "elsewhere")
+        self.wait_saved(second, honey + gains[0], best)  # the third's progress is still its own
+        self.browser.close_page(third)
+        second.wait_for(f"window.quorrin.status.handOvers === 1 && {self.RECORDS} === 0", timeout=30)
+        self.wait_saved(second, honey + sum(gains), best)
+        self.reload(second)
+        self.assertEqual(self.state(second)["store"]["isTotalHoneyBees"], honey + sum(gains))
+
     def test_a_new_tab_takes_over_saving_once_the_writer_has_gone(self):
         first = self.open("?script&seed=1")
         end = self.play_buzzy(first)
