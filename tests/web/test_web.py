@@ -469,6 +469,27 @@ class Progress(BrowserCase):
         self.reload(second)
         self.assertEqual(self.state(second)["store"]["isTotalHoneyBees"], honey + sum(gains))
 
+    def test_a_writer_reloaded_hands_the_lock_to_the_waiting_tab_and_gets_it_back(self):
+        first = self.open("?script&seed=1")
+        end = self.play_buzzy(first)
+        honey, best = end["store"]["isTotalHoneyBees"], end["store"]["isLevelBestScore6"]
+        first.evaluate("window.quorrin.stored()", timeout=20)
+        second = self.open("?script&seed=1")
+        total = self.play_buzzy(second, first_time=False)["session"]["totalHoney"]
+        self.assertGreater(total, honey)
+
+        first.send("Page.bringToFront")
+        self.reload(first)  # the lock goes with the old page, to the tab that waited for it
+        second.wait_for("window.quorrin.status.storeLock === 'held'", timeout=30)
+        self.assertEqual(first.evaluate(self.LOCK), ["elsewhere", False])
+        self.wait_saved(second, total, best)
+        self.browser.close_page(second)
+        first.send("Page.bringToFront")
+        first.wait_for("window.quorrin.status.storeLock === 'held' && window.quorrin.status.storeKept", timeout=30)
+        # It reads the progress again when the lock comes: what the second tab saved shows here.
+        self.assertEqual(self.state(first)["store"]["isTotalHoneyBees"], total)
+        self.wait_saved(first, total, best)
+
     def test_a_new_tab_takes_over_saving_once_the_writer_has_gone(self):
         first = self.open("?script&seed=1")
         end = self.play_buzzy(first)
