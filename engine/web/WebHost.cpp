@@ -14,7 +14,7 @@
 #include "engine/sdl/Surface.h"
 #include "engine/web/Web.h"
 #include "engine/web/WebFit.h"
-#include "engine/web/WebHandOver.h"
+#include "engine/host/HandOverRecord.h"
 #include "engine/web/WebPage.h"
 #include "engine/WebLink.h"
 

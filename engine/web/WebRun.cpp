@@ -4,7 +4,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/web/Web.h"
 #include "engine/web/WebFit.h"
-#include "engine/web/WebHandOver.h"
+#include "engine/host/HandOverRecord.h"
 #include "engine/web/WebHost.h"
 #include "engine/web/WebPage.h"
 
@@ -100,10 +100,10 @@ EMSCRIPTEN_KEEPALIVE int quorrin_store_lock_granted(const char* id) {
 EMSCRIPTEN_KEEPALIVE int quorrin_store_take_hand_over(const char* id, const char* record) {
     engine::sdl::WebHost* host = engine::sdl::pageHost();
     if (host == nullptr || id == nullptr || record == nullptr) return 0;
-    switch (engine::sdl::takeHandOverRecord(host->store(), id, record)) {
-        case engine::sdl::HandOverResult::Landed: return 1;
-        case engine::sdl::HandOverResult::TryLater: return 0;
-        case engine::sdl::HandOverResult::Unreadable: return -1;
+    switch (engine::takeHandOverRecord(host->store(), id, record)) {
+        case engine::HandOverResult::Landed: return 1;
+        case engine::HandOverResult::TryLater: return 0;
+        case engine::HandOverResult::Unreadable: return -1;
     }
     return 0;
 }

@@ -1,6 +1,7 @@
-// The saved progress a tab without the page's one-writer lock owes, as the page keeps it while the
-// tab lives (a record in the site's localStorage, in JSON), and the writer taking such a record
-// over once that tab has gone. See SettingsStore::owed() and SettingsStore::takeHandOver().
+// The saved progress a copy that cannot write owes, as a record in JSON that outlives the copy
+// (the browser page keeps it in the site's localStorage while a tab without the one-writer lock
+// lives), and the writer taking such a record over once that copy has gone. See
+// SettingsStore::owed() and SettingsStore::takeHandOver().
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@ namespace engine {
 class SettingsStore;
 }
 
-namespace engine::sdl {
+namespace engine {
 
 /// The store's owed progress as a record: {"additions": {key: n}, "floors": {key: {"bool": b,
 /// "value": n}}}; empty when it owes nothing (or writes itself).
@@ -20,7 +21,7 @@ enum class HandOverResult {
     TryLater,    ///< the store could not write it now
     Unreadable,  ///< not a record: nothing in it can be taken over
 };
-/// Takes over the record of the tab named `id` (its copy's hand-over id).
+/// Takes over the record of the copy named `id` (its hand-over id).
 HandOverResult takeHandOverRecord(SettingsStore& store, const std::string& id, const std::string& record);
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,6 +1,6 @@
-// Records of owed progress: written by the tab that owes it, read by the writer after that tab
-// has gone. A record comes back from the browser's storage, so it is read as untrusted text.
-#include "engine/web/WebHandOver.h"
+// Records of owed progress: written by the copy that owes it, read by the writer after that copy
+// has gone. A record comes back from storage others can touch, so it is read as untrusted text.
+#include "engine/host/HandOverRecord.h"
 
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
@@ -9,7 +9,7 @@
 
 #include <limits>
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 
@@ -64,4 +64,4 @@ HandOverResult takeHandOverRecord(SettingsStore& store, const std::string& id, c
     return store.takeHandOver(id, owed) ? HandOverResult::Landed : HandOverResult::TryLater;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine
