@@ -577,6 +577,7 @@ bool SettingsStore::takeHandOver(const std::string& id, const Owed& owed) {
     if (!ok) return false;
     for (const auto& [key, value] : merged) values_[key] = value;
     if (!merged.empty()) log("settings store %s: took over the progress of %s", path_.c_str(), id.c_str());
+    recover();  // a hand-over that failed before said so; the file takes writes again
     return true;
 }
 

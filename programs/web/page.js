@@ -338,8 +338,9 @@
 
   function waitForStoreLock() {
     try {
-      navigator.locks.request(TAB_LOCK_PREFIX + TAB_ID, () => new Promise(() => {}));
-      navigator.locks.request(STORE_LOCK, storeLockCame).catch((e) => console.warn("no waiting for the lock: " + e));
+      const refused = (e) => console.warn("no waiting for the lock: " + e);
+      navigator.locks.request(TAB_LOCK_PREFIX + TAB_ID, () => new Promise(() => {})).catch(refused);
+      navigator.locks.request(STORE_LOCK, storeLockCame).catch(refused);
     } catch (e) {
       console.warn("no waiting for the lock: " + e);
     }
@@ -401,7 +402,7 @@
     const after = status.syncAttempts;
     window.backendPage.storeWritten();
     return new Promise((resolve) => {
-      const check = () => (status.copiedUpTo > after ? resolve() : setTimeout(check, 50));
+      const check = () => (status.copiedUpTo > after ? resolve() : setTimeout(check, 100));
       check();
     });
   }
