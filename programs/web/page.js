@@ -330,10 +330,14 @@
   // that id for the tab's whole life. The writer waits for that lock too: it comes free when the
   // tab has gone, however it went, and the writer then takes the record over. The store takes each
   // id over once only (a mark in its own file, written in the same transaction), so a record is
-  // dropped only once the mark is in IndexedDB, and the mark once the record is gone.
+  // dropped only once the mark is in IndexedDB. The mark stays a day longer (the drops are listed
+  // under HANDED_OVER): localStorage reaches the disk a little after IndexedDB, and a record that
+  // comes back after a crash of the browser must find its mark.
   const TAB_ID = "tab-" + (crypto.randomUUID ? crypto.randomUUID() : Date.now() + "-" + Math.random().toString(36).slice(2));
   const HANDOVER_PREFIX = "quorrin-handover-";
   const TAB_LOCK_PREFIX = "quorrin-tab-";
+  const HANDED_OVER = "quorrin-handed-over";  // {id: when its record was dropped, in ms}
+  const MARK_KEPT_MS = 24 * 3600 * 1000;
   const later = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
   function waitForStoreLock() {
@@ -422,15 +426,44 @@
     }
   }
 
-  // The mark goes only once the record is gone for sure: a record without its mark lands again.
+  function handedOver() {
+    try {
+      const list = JSON.parse(localStorage.getItem(HANDED_OVER) || "{}");
+      return list && typeof list === "object" && !Array.isArray(list) ? list : {};
+    } catch (e) {
+      return {};
+    }
+  }
+
+  // A record is listed as dropped only once it is gone for sure.
   function dropRecord(id) {
     try {
       localStorage.removeItem(HANDOVER_PREFIX + id);
       if (localStorage.getItem(HANDOVER_PREFIX + id) !== null) return;
-    } catch (e) {
-      return;
+      const list = handedOver();
+      list[id] = Date.now();
+      localStorage.setItem(HANDED_OVER, JSON.stringify(list));
+    } catch (e) { /* the mark stays: a record without its mark would land again */ }
+  }
+
+  // The marks of records dropped a day ago or more (by the clock's word: set back, it keeps them).
+  function forgetOldMarks() {
+    const list = handedOver();
+    let changed = false;
+    for (const [id, at] of Object.entries(list)) {
+      const age = Date.now() - Number(at);
+      if (!(age >= MARK_KEPT_MS)) continue;
+      try {
+        if (localStorage.getItem(HANDOVER_PREFIX + id) === null) Module.ccall("quorrin_store_forget_hand_over", null, ["string"], [id]);
+      } catch (e) {
+        continue;
+      }
+      delete list[id];
+      changed = true;
     }
-    Module.ccall("quorrin_store_forget_hand_over", null, ["string"], [id]);
+    try {
+      if (changed) localStorage.setItem(HANDED_OVER, JSON.stringify(list));
+    } catch (e) { /* listed again next time */ }
   }
 
   const watched = new Set();
@@ -445,6 +478,7 @@
     } catch (e) {
       return;
     }
+    forgetOldMarks();
     for (const id of ids) {
       if (id === TAB_ID || watched.has(id)) continue;
       watched.add(id);

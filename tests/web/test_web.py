@@ -336,16 +336,17 @@ class Progress(BrowserCase):
             db.close()
         return values, marks
 
-    def wait_saved(self, page, honey, best, timeout=30):
-        """Waits until IndexedDB's file holds this honey total and best score, with no marks left."""
+    def wait_saved(self, page, honey, best, marks, timeout=30):
+        """Waits until IndexedDB's file holds this honey total, best score and number of marks of
+        hand-overs taken over (each kept a day after its record was dropped)."""
         deadline = time.monotonic() + timeout
         while True:
-            values, marks = self.saved(page)
-            got = (values.get("isTotalHoneyBees"), values.get("isLevelBestScore6"), marks)
-            if got == (honey, best, 0):
+            values, marked = self.saved(page)
+            got = (values.get("isTotalHoneyBees"), values.get("isLevelBestScore6"), marked)
+            if got == (honey, best, marks):
                 return values
             if time.monotonic() > deadline:
-                self.fail(f"IndexedDB holds honey, best, marks {got}, not {(honey, best, 0)}")
+                self.fail(f"IndexedDB holds honey, best, marks {got}, not {(honey, best, marks)}")
             time.sleep(0.1)
 
     def test_a_second_tab_keeps_its_progress_and_saves_it_once_the_first_closes(self):
@@ -387,7 +388,7 @@ class Progress(BrowserCase):
         second.send("Page.bringToFront")
         second.wait_for("window.quorrin.status.storeLock === 'held' && window.quorrin.status.storeKept", timeout=30)
         self.assertTrue(second.evaluate("document.getElementById('notice').hidden"))
-        self.wait_saved(second, total, top)
+        self.wait_saved(second, total, top, 1)  # its own hand-over
         second.wait_for(f"{self.RECORDS} === 0", timeout=20)
         now = self.state(second)
         self.assertEqual((now["store"]["isTotalHoneyBees"], now["store"]["isLevelBestScore6"]), (total, top))
@@ -402,7 +403,7 @@ class Progress(BrowserCase):
         for page in (second, reopened):
             self.assertEqual(self.state(page)["store"]["isTotalHoneyBees"], total)
             self.assertEqual(self.state(page)["store"]["isLevelBestScore6"], top)
-        self.wait_saved(second, total, top)
+        self.wait_saved(second, total, top, 1)
 
     def test_a_second_tab_closed_while_read_only_hands_its_progress_over_once(self):
         """A tab that never got the lock: its record outlives it; the writer takes it over once,
@@ -424,24 +425,30 @@ class Progress(BrowserCase):
 
         first.wait_for("window.quorrin.status.handOvers === 1 && "
                        f"JSON.parse(window.quorrin.run('state').out[0]).store.isTotalHoneyBees === {total}", timeout=30)
-        values, marks = self.saved(first)
-        deadline = time.monotonic() + 30
-        while (values.get("isTotalHoneyBees"), marks) != (total, 1) and time.monotonic() < deadline:
-            time.sleep(0.1)
-            values, marks = self.saved(first)
-        self.assertEqual((values.get("isTotalHoneyBees"), values.get("isLevelBestScore6"), marks), (total, top, 1))
+        self.wait_saved(first, total, top, 1)
         self.assertEqual(first.evaluate(self.RECORDS), 1)
 
         # Its next page finds the record again, and the mark: nothing is added twice.
         self.reload(first)
         self.assertEqual(first.evaluate(self.LOCK), ["held", True])
         first.wait_for(f"window.quorrin.status.handOvers === 1 && {self.RECORDS} === 0", timeout=30)
-        self.wait_saved(first, total, top)
+        self.wait_saved(first, total, top, 1)  # the mark stays a while after the record went
         self.assertEqual(self.state(first)["store"]["isTotalHoneyBees"], total)
         self.assertTrue(any("taken over before" in line for line in first.console))
         self.reload(first)
         self.assertEqual(self.state(first)["store"]["isTotalHoneyBees"], total)
         self.assertEqual(first.evaluate("window.quorrin.status.handOvers"), 0)
+        self.wait_saved(first, total, top, 1)
+
+        # A day after the record was dropped, a writer's next start drops the mark as well.
+        dropped = first.evaluate("JSON.parse(localStorage.getItem('quorrin-handed-over'))")
+        self.assertEqual(len(dropped), 1)
+        first.evaluate("localStorage.setItem('quorrin-handed-over', JSON.stringify(Object.fromEntries("
+                       "Object.keys(JSON.parse(localStorage.getItem('quorrin-handed-over'))).map((id) => "
+                       "[id, Date.now() - 25 * 3600 * 1000])))); true")
+        self.reload(first)
+        self.wait_saved(first, total, top, 0)
+        self.assertEqual(first.evaluate("localStorage.getItem('quorrin-handed-over')"), "{}")
 
     def test_three_tabs_closed_one_by_one_lose_nothing(self):
         """The writer closes first: the tab that waited longest takes the lock; then the third,
@@ -462,10 +469,10 @@ class Progress(BrowserCase):
         second.send("Page.bringToFront")
         second.wait_for("window.quorrin.status.storeLock === 'held'", timeout=30)
         self.assertEqual(third.evaluate("window.quorrin.status.storeLock"), "elsewhere")
-        self.wait_saved(second, honey + gains[0], best)  # the third's progress is still its own
+        self.wait_saved(second, honey + gains[0], best, 1)  # the third's progress is still its own
         self.browser.close_page(third)
         second.wait_for(f"window.quorrin.status.handOvers === 1 && {self.RECORDS} === 0", timeout=30)
-        self.wait_saved(second, honey + sum(gains), best)
+        self.wait_saved(second, honey + sum(gains), best, 2)
         self.reload(second)
         self.assertEqual(self.state(second)["store"]["isTotalHoneyBees"], honey + sum(gains))
 
@@ -482,13 +489,13 @@ class Progress(BrowserCase):
         self.reload(first)  # the lock goes with the old page, to the tab that waited for it
         second.wait_for("window.quorrin.status.storeLock === 'held'", timeout=30)
         self.assertEqual(first.evaluate(self.LOCK), ["elsewhere", False])
-        self.wait_saved(second, total, best)
+        self.wait_saved(second, total, best, 1)
         self.browser.close_page(second)
         first.send("Page.bringToFront")
         first.wait_for("window.quorrin.status.storeLock === 'held' && window.quorrin.status.storeKept", timeout=30)
         # It reads the progress again when the lock comes: what the second tab saved shows here.
         self.assertEqual(self.state(first)["store"]["isTotalHoneyBees"], total)
-        self.wait_saved(first, total, best)
+        self.wait_saved(first, total, best, 2)
 
     def test_a_new_tab_takes_over_saving_once_the_writer_has_gone(self):
         first = self.open("?script&seed=1")
