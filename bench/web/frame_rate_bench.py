@@ -5,7 +5,9 @@ Each site is opened in headless chromium (SwiftShader WebGL) emulating a 2360 x 
 (1180 x 820 CSS pixels at a device pixel ratio of 2), taken to a screen by the page's script entry
 and left to play on the real clock; then the page's own requestAnimationFrame times are taken
 over SECONDS seconds. A frame "over 20 ms" is an interval between two browser frames longer than
-20 ms (a missed refresh at 60 Hz). The sites take turns, screen by screen, ROUNDS times, so that
+20 ms (a missed refresh at 60 Hz). "GPU process per drawn frame" is the processor time of
+chromium's GPU process (where SwiftShader draws the canvas and composites the page, on all its
+threads) over the frames the program drew: it moves less with the machine's load. The sites take turns, screen by screen, ROUNDS times, so that
 the machine's load falls on both alike; each row is the median of the rounds.
 
 Usage: frame_rate_bench.py --site build/web [--before build/web-before/REV/build/web]
@@ -49,6 +51,37 @@ FRAME_TIMES = """(seconds) => new Promise((resolve) => {
 BACKING = "[document.getElementById('canvas').width, document.getElementById('canvas').height]"
 
 
+def gpu_process_seconds(browser):
+    """Processor time so far of the browser's GPU process (SwiftShader draws there, on all its
+    threads): steadier on a busy machine than the frame times themselves."""
+    tick = os.sysconf("SC_CLK_TCK")
+    stats = {}
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                command = f.read()  # chromium rewrites its own: not split at NULs
+            with open(f"/proc/{pid}/stat", encoding="ascii") as f:
+                stats[int(pid)] = (command, f.read().rsplit(")", 1)[1].split())
+        except OSError:
+            continue
+
+    def descends(pid):  # from this browser (a helper process may stand between them)
+        for _ in range(8):
+            if pid == browser.process.pid:
+                return True
+            if pid not in stats:
+                return False
+            pid = int(stats[pid][1][1])
+        return False
+
+    for pid, (command, fields) in stats.items():
+        if b"--type=gpu-process" in command and descends(pid):
+            return (int(fields[11]) + int(fields[12])) / tick
+    return float("nan")
+
+
 def open_screen(browser, url, screen):
     page = browser.new_page()
     page.set_viewport(TABLET["width"], TABLET["height"], mobile=True, scale=TABLET["scale"])
@@ -67,7 +100,9 @@ def open_screen(browser, url, screen):
 def measure(browser, url, screen, seconds):
     page = open_screen(browser, url, screen)
     try:
+        gpu = gpu_process_seconds(browser)
         r = page.evaluate(f"({FRAME_TIMES})({seconds})", timeout=seconds + 30)
+        gpu = gpu_process_seconds(browser) - gpu
         backing = page.evaluate(BACKING)
     finally:
         browser.close_page(page)
@@ -75,7 +110,7 @@ def measure(browser, url, screen, seconds):
     gaps = [b - a for a, b in zip(t, t[1:])]
     return {"fps": 1000 * len(gaps) / (t[-1] - t[0]), "over20": sum(g > 20 for g in gaps) / len(gaps),
             "p95": sorted(gaps)[int(0.95 * (len(gaps) - 1))], "drawn": r["drawn"] / (len(gaps) or 1),
-            "backing": backing}
+            "backing": backing, "gpu": 1000 * gpu / max(1, r["drawn"])}
 
 
 def trace(browser, url, screen, path, seconds=3):
@@ -148,19 +183,21 @@ def main():
           f"({TABLET['width']} x {TABLET['height']} CSS pixels at DPR {TABLET['scale']}), chromium headless with "
           f"SwiftShader, {args.seconds:g} s of requestAnimationFrame a screen, median of {args.rounds} rounds "
           f"taken in turn:\n")
-    print("| screen | build | canvas buffer | fps | frames over 20 ms | interval p95 | frames drawn |")
-    print("|---|---|---|---:|---:|---:|---:|")
+    print("| screen | build | canvas buffer | fps | frames over 20 ms | interval p95 | frames drawn | GPU process per drawn frame |")
+    print("|---|---|---|---:|---:|---:|---:|---:|")
     for screen in SCREENS:
         for name in sites:
             runs = results[screen, name]
             med = lambda key: statistics.median(r[key] for r in runs)  # noqa: E731
             w, h = runs[-1]["backing"]
             print(f"| {screen} | {name} | {w} x {h} | {med('fps'):.1f} | {100 * med('over20'):.1f} % | "
-                  f"{med('p95'):.1f} ms | {100 * med('drawn'):.0f} % |")
+                  f"{med('p95'):.1f} ms | {100 * med('drawn'):.0f} % | {med('gpu'):.1f} ms |")
         if args.before:
             b = statistics.median(r["fps"] for r in results[screen, "before"])
             n = statistics.median(r["fps"] for r in results[screen, "now"])
-            print(f"| {screen} | now / before | | {n / b:.2f} | | | |")
+            gb = statistics.median(r["gpu"] for r in results[screen, "before"])
+            gn = statistics.median(r["gpu"] for r in results[screen, "now"])
+            print(f"| {screen} | now / before | | {n / b:.2f} | | | | {gn / gb:.2f} |")
     print(f"\n(bench took {time.monotonic() - started:.0f} s)")
 
 
