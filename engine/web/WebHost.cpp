@@ -92,7 +92,14 @@ bool WebHost::Impl::open() {
     // Without SDL's high-DPI mode its window is the canvas's buffer, pixel for pixel, which
     // updateFrameSize sizes: SDL would make it the page size times the pixel ratio.
     const Uint32 flags = SDL_WINDOW_RESIZABLE;
-    window = openGlWindow(engine, title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+    // The canvas is the picture itself: opaque, so that the browser puts it on the page without
+    // blending (about a fifth of the page's drawing time on a tablet), and without the depth and
+    // stencil buffers a 2D renderer never uses.
+    SurfaceAttributes canvas = engine.surfaceAttributes();
+    canvas.alpha = 0;
+    canvas.depth = 0;
+    canvas.stencil = 0;
+    window = openGlWindow(canvas, title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                           static_cast<int>(kDefaultDesignSize.width), static_cast<int>(kDefaultDesignSize.height), flags);
     if (window == nullptr) {
         engine::log("could not open the canvas: %s", SDL_GetError());
