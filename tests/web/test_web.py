@@ -655,7 +655,7 @@ class Page(BrowserCase):
     def test_on_a_phone_and_a_tablet_the_canvas_holds_the_pixels_the_pictures_have(self):
         """At a device pixel ratio of 3 the canvas's buffer keeps at most twice the design area, in
         the canvas's shape, while the canvas fills the page; the browser scales it up. A desktop
-        window under the cap keeps its own pixels."""
+        window under the cap keeps its own pixels, and its buffer follows a new pixel ratio."""
         canvas = "document.getElementById('canvas')"
         for width, height, scale, mobile in ((844, 390, 3, True), (1180, 820, 3, True), (1024, 768, 1, False)):
             with self.subTest(screen=f"{width} x {height} at DPR {scale}"):
@@ -670,6 +670,11 @@ class Page(BrowserCase):
                     self.assertGreater(buffer_w * buffer_h, 0.99 * MOST_CANVAS_PIXELS)
                     self.assertAlmostEqual(buffer_w / buffer_h, width / height, delta=1.5 / buffer_h)
                 self.browser.close_page(page)
+        # A new pixel ratio on the same page size (the window moved to another screen): the buffer follows.
+        page = self.open(width=1024, height=768)
+        page.set_viewport(1024, 768, False, 2)
+        page.wait_for(f"{canvas}.width === 1448 && {canvas}.height === 1086", timeout=10)
+        self.assertEqual(page.evaluate(f"[{canvas}.clientWidth, {canvas}.clientHeight]"), [1024, 768])
 
     def test_with_its_buffer_capped_the_picture_fills_the_page_in_its_shape(self):
         """The same moment of the main screen on a phone and a tablet at DPR 3 (a capped buffer)
