@@ -115,5 +115,11 @@ web-bench: web
 	/usr/bin/python3 bench/web/network_bench.py --site build/web $(if $(BEFORE),--before build/web-before/$(BEFORE)/build/web)
 	/usr/bin/python3 bench/web/web_bench.py --site build/web --render-bench build/release/bench/render/render_bench
 
+# The page's frame rate on a 2360 x 1640 tablet (main screen, hive repair); BEFORE=REV beside it.
+.PHONY: web-frame-bench
+web-frame-bench: web
+	$(if $(BEFORE),JOBS=$(JOBS) bench/web/build_before.sh $(BEFORE))
+	/usr/bin/python3 bench/web/frame_rate_bench.py --site build/web $(if $(BEFORE),--before build/web-before/$(BEFORE)/build/web)
+
 clean:
 	rm -rf build
