@@ -133,12 +133,16 @@ def next_build_of_new(site, program, work):
 
 
 def next_build_of_old(site, work):
-    """An earlier build's next build as its own assembler made it: a changed page.js and a new
-    build id in the worker."""
+    """An earlier build's next build as its own assembler made it: a changed page.js (inside
+    index.html in a build that puts it there) and a new build id in the worker."""
     target = os.path.join(work, "next-old")
     shutil.copytree(site, target)
-    with open(os.path.join(target, "page.js"), "a", encoding="utf-8") as f:
-        f.write("\n// the next build\n")
+    # page.js, or where the build put it inside index.html, index.html
+    changed = os.path.join(target, "page.js")
+    if not os.path.exists(changed):
+        changed = os.path.join(target, "index.html")
+    with open(changed, "a", encoding="utf-8") as f:
+        f.write("\n<!-- the next build -->\n" if changed.endswith(".html") else "\n// the next build\n")
     old = build_id(site)
     for name in ("sw.js", "build-id.txt"):
         path = os.path.join(target, name)
@@ -146,6 +150,11 @@ def next_build_of_old(site, work):
             text = f.read().replace(old, "0" * len(old))
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
+    # The server would send a compressed copy of the file as it was.
+    for name in (changed, os.path.join(target, "sw.js")):
+        for copy in (name + ".gz", name + ".br"):
+            if os.path.exists(copy):
+                os.remove(copy)
     return target
 
 
