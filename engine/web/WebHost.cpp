@@ -80,6 +80,9 @@ namespace {
 
 double nowSeconds() { return emscripten_get_now() / 1000.0; }
 
+// Time a browser frame may spend decoding new pictures before it leaves the rest to the next.
+constexpr double kPictureSeconds = 0.008;
+
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -228,6 +231,9 @@ void WebHost::Impl::drawFrame() {
 bool WebHost::Impl::showFrame() {
     buildList();
     if (!redrawAll && sameFrame(list, onCanvas)) return false;
+    // New pictures (a scene's first frame) are decoded in this browser frame and drawn in the
+    // next: the canvas keeps showing what it showed meanwhile.
+    if (!frame->loadPictures(list, kPictureSeconds)) return false;
     drawList();
     SDL_RenderPresent(renderer);
     std::swap(onCanvas, list);
@@ -260,8 +266,12 @@ bool WebHost::launch(Application& app) {
     // The one notice of a run that will not save, as the desktop's message box: the page says it.
     const SettingsStore& store = impl_->engine.settings();
     if (!store.problem().empty()) page::progressNotKept(store.problem(), store.health() == SettingsStore::Health::AnotherWriter);
-    impl_->lastTick = nowSeconds();
+    return true;
+}
+
+bool WebHost::openCanvas() {
     if (!impl_->open()) return false;
+    impl_->lastTick = nowSeconds();
     impl_->watchVisibility();
     return true;
 }

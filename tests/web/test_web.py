@@ -249,9 +249,12 @@ class ScriptedMode(BrowserCase):
     def test_a_still_frame_is_not_drawn_again(self):
         """Between two scripts the game stands still: its frame is drawn once, then not again until it moves."""
         page = self.open("?script&seed=1")
-        self.run_script(page, "wait 3.3\nexpect scene MainScreen")
-        self.frames(page, 3)
         drawn = "window.quorrin.status.framesDrawn"
+        before = page.evaluate(drawn)
+        self.run_script(page, "wait 3.3\nexpect scene MainScreen")
+        # The main screen's new pictures come in over a few browser frames, then it is drawn.
+        page.wait_for(f"{drawn} > {before}", timeout=30)
+        self.frames(page, 3)
         still = page.evaluate(drawn)
         self.frames(page, 30)
         self.assertEqual(page.evaluate(drawn), still)
