@@ -49,8 +49,14 @@ bool GameLayer::isOnPauseButton(Vec2 p) const {
 }
 
 void GameLayer::pressPause() {
+    backKeyBeforePause_ = isBackKeyEnabled();
     disableTouch();
     openPause();
+}
+
+void GameLayer::resumeFromPause() {
+    if (backKeyBeforePause_) enableBackKey();
+    backKeyBeforePause_ = false;
 }
 
 void GameLayer::openPause() {

@@ -36,6 +36,10 @@ public:
     GestureHand* gestureHand() const { return gestureHand_; }
     /// z-order of the gesture hand: over the game, under a result popup.
     static constexpr int kGestureHandZ = 90;
+    /// The pause popup over the game was closed with resume: the back key is as the pause button
+    /// found it (its press switched it off with the rest of the input; left off, the child could
+    /// never leave the game with it again).
+    void resumeFromPause();
 
 protected:
     GameLayer() = default;
@@ -74,4 +78,5 @@ private:
     engine::Sprite* pauseButton_ = nullptr;
     GestureHand* gestureHand_ = nullptr;
     bool gameOver_ = false;
+    bool backKeyBeforePause_ = false;  // the back key was on when the pause button was pressed
 };

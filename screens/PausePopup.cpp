@@ -16,6 +16,16 @@ using namespace engine;
 
 namespace {
 constexpr float kEffectsOnVolume = 1.0f;
+
+// The game the popup was pushed over: the layer of the scene under it.
+GameLayer* gameBelow() {
+    const std::vector<Scene*> stack = director().sceneStack();
+    if (stack.size() < 2) return nullptr;
+    for (const auto& child : stack[stack.size() - 2]->children()) {
+        if (auto* game = dynamic_cast<GameLayer*>(child.get())) return game;
+    }
+    return nullptr;
+}
 }  // namespace
 
 std::shared_ptr<Scene> PausePopup::createScene() { return createSceneWith<PausePopup>(); }
@@ -58,6 +68,7 @@ bool PausePopup::init() {
 
 void PausePopup::resumePressed() {
     playTapSound();
+    if (GameLayer* game = gameBelow()) game->resumeFromPause();
     popScene();
 }
 

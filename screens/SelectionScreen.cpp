@@ -29,7 +29,7 @@ std::shared_ptr<Scene> SelectionScreen::createScene() { return sceneOf(create())
 float SelectionScreen::buttonScaleX() { return designScaleX() * session().spriteScaleX; }
 
 bool SelectionScreen::init() {
-    expectPictures("Loading ZQ_LS_ ZQ_MS_Back");  // its own (after a game) and the next screen's
+    expectPictures("Loading ZQ_LS_ ZQ_MS_");  // its own (after a game), the next screen's and the main screen's (home, back key)
     // Every visit here starts each game afresh (the maze at its first play area).
     startEveryGameOver();
 

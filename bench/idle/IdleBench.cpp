@@ -7,9 +7,10 @@
 // It drives the loop itself with the host's public passes, so the same source builds against an
 // older engine (bench/idle/run.sh builds the baseline that way).
 //
-//   idle_bench --script bench/idle/pause.txt [--data-dir DIR] [--stay 40] [--screens]
+//   idle_bench --script bench/idle/pause.txt [--data-dir DIR] [--stay 40] [--screens] [--slow MS]
 #include "app/GameApp.h"
 #include "engine/Engine.h"
+#include "engine/Layer.h"
 #include "engine/host/Introspection.h"
 #include "engine/host/Script.h"
 #include "engine/sdl/Desktop.h"
@@ -120,25 +121,45 @@ double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The screen as the tour names it: the scene at the bottom of the stack, the popup over it, a
-// fade. Named again only when one of them changed: naming a scene walks it, which would count.
+// The screen as the tour names it: the scene at the bottom of the stack, the popup over it (a
+// pushed scene, or a layer added on the game's layer: the result popups), a fade. Named again
+// only when one of them may have changed: naming a scene walks it, which would count.
 class ScreenNamer {
 public:
     const std::string& operator()(engine::Director& d) {
         const std::vector<engine::Scene*> stack = d.sceneStack();
         const engine::Scene* bottom = stack.empty() ? nullptr : stack.front();
         const engine::Scene* top = stack.empty() ? nullptr : stack.back();
-        if (bottom == bottom_ && top == top_ && d.isFading() == fading_ && !name_.empty()) return name_;
-        bottom_ = bottom, top_ = top, fading_ = d.isFading();
+        const engine::Node* layer = top != nullptr ? firstLayer(*top) : nullptr;
+        const size_t children = layer != nullptr ? layer->children().size() : 0;
+        if (bottom == bottom_ && top == top_ && d.isFading() == fading_ && layer == layer_ && children == children_ &&
+            !name_.empty()) {
+            return name_;
+        }
+        bottom_ = bottom, top_ = top, fading_ = d.isFading(), layer_ = layer, children_ = children;
         name_ = bottom == nullptr ? "(none)" : engine::sceneLayerName(*bottom);
         if (top != bottom) name_ += " + " + engine::sceneLayerName(*top);
+        if (layer != nullptr) {
+            for (const auto& child : layer->children()) {
+                if (engine::isScreenLayer(*child)) name_ += " + " + std::string(child->className());
+            }
+        }
         if (fading_) name_ += " (fade in)";
         return name_;
     }
 
 private:
+    static const engine::Node* firstLayer(const engine::Scene& scene) {
+        for (const auto& child : scene.children()) {
+            if (dynamic_cast<const engine::Layer*>(child.get()) != nullptr) return child.get();
+        }
+        return nullptr;
+    }
+
     const engine::Scene* bottom_ = nullptr;
     const engine::Scene* top_ = nullptr;
+    const engine::Node* layer_ = nullptr;
+    size_t children_ = 0;
     bool fading_ = false;
     std::string name_;
 };
@@ -147,7 +168,18 @@ struct ScreenFigures {
     int order = 0;
     double cpu = 0.0, wall = 0.0, worst = 0.0;
     long passes = 0;
+    // The worst pass in parts (events, steps, drawing, presenting), where the host tells them.
+    double parts[4] = {-1.0, -1.0, -1.0, -1.0};
 };
+
+// The last pass's parts where the host times them (an older host does not: all -1).
+template <class Host>
+void passParts(const Host& host, double (&out)[4]) {
+    if constexpr (requires { host.lastPassParts(); }) {
+        const auto p = host.lastPassParts();
+        out[0] = p.events, out[1] = p.steps, out[2] = p.drawing, out[3] = p.present;
+    }
+}
 
 // The host's own wait where it has one; an older host's loop otherwise (sleep to the next step).
 template <class Host>
@@ -160,10 +192,18 @@ void waitForNextPass(Host& host) {
 }
 
 // The frame loop, timed pass by pass and screen by screen.
-int runMeasured(engine::sdl::WindowHost& host, engine::Director& director, std::map<std::string, ScreenFigures>& screens) {
+int runMeasured(engine::sdl::WindowHost& host, engine::Director& director, std::map<std::string, ScreenFigures>& screens,
+                double slow) {
     ScreenNamer screenName;
+    const double start = wallSeconds();
+    std::string last;
     for (;;) {
         const std::string name = screenName(director);
+        if (name != last) {
+            // The way through the tour, for finding where a run went another way than the script.
+            std::fprintf(stderr, "at %.2f s: %s\n", wallSeconds() - start, name.c_str());
+            last = name;
+        }
         const double wall0 = wallSeconds(), cpu0 = processSeconds();
         const bool more = host.runOnce();
         const double pass = wallSeconds() - wall0;
@@ -171,7 +211,19 @@ int runMeasured(engine::sdl::WindowHost& host, engine::Director& director, std::
         ScreenFigures& f = screens.try_emplace(name, ScreenFigures{static_cast<int>(screens.size())}).first->second;
         f.cpu += processSeconds() - cpu0;
         f.wall += wallSeconds() - wall0;
-        f.worst = std::max(f.worst, pass);
+        if (pass > f.worst || (slow > 0 && pass > slow)) {
+            double parts[4];
+            passParts(host, parts);
+            if (pass > f.worst) {
+                f.worst = pass;
+                std::copy(std::begin(parts), std::end(parts), f.parts);
+            }
+            if (slow > 0 && pass > slow) {
+                std::fprintf(stderr, "slow %.2f s: %.1f ms on %s (events %.1f, steps %.1f, drawing %.1f, present %.1f)\n",
+                             wallSeconds() - start, pass * 1000.0, name.c_str(), parts[0] * 1000.0, parts[1] * 1000.0,
+                             parts[2] * 1000.0, parts[3] * 1000.0);
+            }
+        }
         ++f.passes;
         if (!more) return 0;
     }
@@ -183,6 +235,7 @@ int main(int argc, char** argv) {
     std::string script, dataDir;
     double stay = 40.0;
     bool perScreen = false;
+    double slow = 0.0;  // --slow MS: each pass longer than that is listed on the standard error
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool valued = i + 1 < argc;
@@ -190,6 +243,7 @@ int main(int argc, char** argv) {
         if (a == "--script" && valued) script = argv[++i];
         if (a == "--data-dir" && valued) dataDir = argv[++i];
         if (a == "--stay" && valued) stay = std::atof(argv[++i]);
+        if (a == "--slow" && valued) slow = std::atof(argv[++i]) / 1000.0;
     }
     std::vector<ScriptCommand> commands;
     if (!script.empty()) {
@@ -252,14 +306,15 @@ int main(int argc, char** argv) {
         SDL_PushEvent(&quit);
     });
     std::map<std::string, ScreenFigures> screens;
-    const int status = perScreen ? runMeasured(host, eng.director(), screens) : host.run();
+    const int status = perScreen ? runMeasured(host, eng.director(), screens, slow) : host.run();
     stop = true;
     driver.join();
     std::vector<std::pair<std::string, ScreenFigures>> ordered(screens.begin(), screens.end());
     std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
     for (const auto& [name, f] : ordered) {
-        std::printf("screen\t%s\t%.2f\t%.2f\t%.1f\t%ld\n", name.c_str(), f.wall > 0 ? 100.0 * f.cpu / f.wall : 0.0,
-                    f.worst * 1000.0, f.wall, f.passes);
+        std::printf("screen\t%s\t%.2f\t%.2f\t%.1f\t%ld\t%.1f/%.1f/%.1f/%.1f\n", name.c_str(),
+                    f.wall > 0 ? 100.0 * f.cpu / f.wall : 0.0, f.worst * 1000.0, f.wall, f.passes, f.parts[0] * 1000.0,
+                    f.parts[1] * 1000.0, f.parts[2] * 1000.0, f.parts[3] * 1000.0);
     }
     if (perScreen) {
         // The peak resident memory of the whole run.

@@ -126,35 +126,34 @@ for renderer in $renderers; do
     $renderer "$(awk -v k="$peak" 'BEGIN {print k / 1024}')" | tee -a "$out"
 done
 # The every-screen tour: each screen's processor share and longest pass, by default renderer.
-# Each game is left to itself for PLAY seconds (default 40) rather than the script's 100: on the
-# real clock a game may reach its result popup sooner than on the tests' virtual one, the tour's
-# back key does not leave that popup, and the rest of the tour would stay in the game (seen with
-# hive defence, with both builds).
+# Each game is left to itself for PLAY seconds (default 40) rather than the script's 100, to keep
+# the run short; most games still reach their result popup (a row of its own), and the back key
+# leaves the game from under it.
 sed "s/^wait 100\( \|$\)/wait ${PLAY:-40}\1/" "$root/tests/desktop/scripts/every_screen.txt" > "$tmp/every_screen.txt"
-tour_screens() {  # tour_screens IDLE_BENCH OUT
-  with_renderer default "$1" --script "$tmp/every_screen.txt" --stay 1 --screens \
-    --data-dir "$tmp/screens.$RANDOM" 2> /dev/null | grep -E '^(screen|peak)' > "$2" || true
+tour_screens() {  # tour_screens IDLE_BENCH OUT TRACE: TRACE gets the way through the tour and its passes over 10 ms
+  with_renderer default "$1" --script "$tmp/every_screen.txt" --stay 1 --screens --slow 10 \
+    --data-dir "$tmp/screens.$RANDOM" 2> "$3" | grep -E '^(screen|peak)' > "$2" || true
 }
 if [ "${SCREENS:-1}" != 0 ]; then
   base_idle=""
   [ -n "$baseline" ] && base_idle="$(dirname "$baseline")/bench/idle/idle_bench"
   [ -x "$base_idle" ] || base_idle=""
-  tour_screens "$idle" "$tmp/screens.new"
-  [ -n "$base_idle" ] && tour_screens "$base_idle" "$tmp/screens.base"
+  tour_screens "$idle" "$tmp/screens.new" "$build/bench-idle-tour.log"
+  [ -n "$base_idle" ] && tour_screens "$base_idle" "$tmp/screens.base" "$build/bench-idle-tour-baseline.log"
   [ -n "$base_idle" ] || : > "$tmp/screens.base"
   {
     echo
     echo "Every screen of tests/desktop/scripts/every_screen.txt, default renderer: processor share while the"
     echo "screen was up (all threads) and its longest pass of the frame loop; baseline $([ -n "$base_idle" ] && echo "$base_idle" || echo "not measured")."
     echo
-    echo "| screen | CPU baseline | CPU | ratio | worst pass baseline | worst pass |"
-    echo "|---|---:|---:|---:|---:|---:|"
+    echo "| screen | CPU baseline | CPU | ratio | worst pass baseline | worst pass | its parts: events / steps / drawing / present |"
+    echo "|---|---:|---:|---:|---:|---:|---|"
     awk -F'\t' 'NR == FNR { if ($1 == "screen") { cpu[$2] = $3; worst[$2] = $4 } next }
       $1 == "screen" {
         b = ($2 in cpu) ? sprintf("%.1f %%", cpu[$2]) : "-"
         r = ($2 in cpu && $3 > 0) ? sprintf("%.2f", cpu[$2] > 0 ? $3 / cpu[$2] : 0) : "-"
         w = ($2 in worst) ? sprintf("%.1f ms", worst[$2]) : "-"
-        printf "| %s | %s | %.1f %% | %s | %s | %.1f ms |\n", $2, b, $3, r, w, $4
+        printf "| %s | %s | %.1f %% | %s | %s | %.1f ms | %s |\n", $2, b, $3, r, w, $4, $7
       }' "$tmp/screens.base" "$tmp/screens.new"
     for f in base new; do
       awk -F'\t' -v who="$f" '$1 == "peak" { printf "\nPeak resident memory over the every-screen tour, %s:%s\n", who, $NF }' "$tmp/screens.$f"

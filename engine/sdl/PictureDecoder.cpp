@@ -135,6 +135,11 @@ std::optional<DecodedPicture> PictureDecoder::waitFor(int id) {
     return d;
 }
 
+void PictureDecoder::setOpaqueFormat(Uint32 format) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    opaqueFormat_ = format;
+}
+
 void PictureDecoder::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -143,8 +148,16 @@ void PictureDecoder::work() {
         auto [id, path] = std::move(queue_.front());
         queue_.pop_front();
         busy_ = id;
+        const Uint32 opaqueFormat = opaqueFormat_;
         lock.unlock();
         DecodedPicture d = decodePicture(id, path);
+        if (d.opaque && d.pixels != nullptr && opaqueFormat != 0 && d.pixels->format->format != opaqueFormat) {
+            // Left as decoded when the conversion fails: the texture is then made from that.
+            if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(d.pixels, opaqueFormat, 0)) {
+                SDL_FreeSurface(d.pixels);
+                d.pixels = converted;
+            }
+        }
         lock.lock();
         decoded_.push_back(std::move(d));
         busy_ = -1;

@@ -38,6 +38,9 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
+    /// The pixel format opaque pictures are wanted in (the window's, for a plain copy): the worker
+    /// converts them, so that the frame making their texture has only to copy them.
+    void setOpaqueFormat(Uint32 format);
     /// Queues a picture (the worker starts with the first one).
     void request(int id, const std::string& path);
     /// Drops the queued pictures the worker has not started.
@@ -57,6 +60,7 @@ private:
     std::deque<std::pair<int, std::string>> queue_;
     std::vector<DecodedPicture> decoded_;
     int busy_ = -1;  // the id being decoded
+    Uint32 opaqueFormat_ = 0;  // 0: opaque pictures stay as decoded
     bool stop_ = false;
     std::thread worker_;
 };

@@ -25,11 +25,18 @@ Uint32 outputFormat(SDL_Renderer* renderer) {
 TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine) : renderer_(renderer), engine_(engine), scaled_(renderer) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (software_) opaqueFormat_ = outputFormat(renderer);
+    if (software_) {
+        opaqueFormat_ = outputFormat(renderer);
+        decoder_.setOpaqueFormat(opaqueFormat_);
+    }
 }
 
 TextureCache::~TextureCache() {
     for (DecodedPicture& d : ready_) SDL_FreeSurface(d.pixels);
+    if (partial_) {
+        SDL_FreeSurface(partial_->d.pixels);
+        SDL_DestroyTexture(partial_->texture);
+    }
     for (Entry& e : entries_) {
         if (e.texture != nullptr && !e.isPlaceholder) {
             scaled_.forget(e.texture);
@@ -72,6 +79,10 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
         e.isPlaceholder = true;
         return e.texture;
     }
+    if (partial_ && partial_->d.id == id) {
+        fillPartial(-1);  // needed now: the rest of its rows at once
+        if (e.texture != nullptr) return e.texture;
+    }
     std::optional<DecodedPicture> ahead = takeDecoded(id);
     install(e, ahead ? std::move(*ahead) : decodePicture(id, info.path));
     return e.texture;
@@ -91,7 +102,55 @@ std::optional<DecodedPicture> TextureCache::takeDecoded(int id) {
 void TextureCache::install(Entry& e, DecodedPicture d) {
     SDL_Texture* t = d.pixels != nullptr ? upload(d.pixels, d.opaque) : nullptr;
     if (d.pixels != nullptr && t == nullptr) d.error = SDL_GetError();
+    adopt(e, d, t);
+}
+
+bool TextureCache::startPartial(DecodedPicture& d) {
+    // Pictures of about a quarter of a window and more; in the format their texture keeps.
+    constexpr long kLargePixels = 256L * 1024;
+    if (!software_ || d.pixels == nullptr || d.colour || static_cast<long>(d.pixels->w) * d.pixels->h < kLargePixels) return false;
+    const Uint32 format = d.pixels->format->format;
+    if (d.opaque ? format != opaqueFormat_ : format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, d.pixels->w, d.pixels->h);
+    if (t == nullptr) return false;
+    partial_ = Partial{std::move(d), t, 0};
+    return true;
+}
+
+void TextureCache::fillPartial(int rows) {
+    if (!partial_) return;
+    Partial& p = *partial_;
+    const SDL_Surface* s = p.d.pixels;
+    const int n = rows < 0 ? s->h - p.rows : std::min(rows, s->h - p.rows);
+    const SDL_Rect band{0, p.rows, s->w, n};
+    if (n > 0 && SDL_UpdateTexture(p.texture, &band, static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(p.rows) * s->pitch,
+                                   s->pitch) != 0) {
+        // Made whole instead, the ordinary way.
+        SDL_DestroyTexture(p.texture);
+        p.texture = nullptr;
+        p.rows = s->h;
+    }
+    p.rows += n;
+    if (p.rows < s->h) return;
+    Partial done = std::move(p);
+    partial_.reset();
+    if (static_cast<size_t>(done.d.id) >= entries_.size()) entries_.resize(static_cast<size_t>(done.d.id) + 1);
+    Entry& e = entries_[static_cast<size_t>(done.d.id)];
+    if (e.texture != nullptr) {
+        SDL_DestroyTexture(done.texture);
+        SDL_FreeSurface(done.d.pixels);
+        return;
+    }
+    if (done.texture == nullptr) {
+        install(e, std::move(done.d));
+        return;
+    }
+    adopt(e, done.d, done.texture);
+}
+
+void TextureCache::adopt(Entry& e, DecodedPicture& d, SDL_Texture* t) {
     SDL_FreeSurface(d.pixels);
+    d.pixels = nullptr;
     if (t == nullptr) {
         const PictureInfo& info = engine_.assets().pictureById(d.id);
         engine::log("picture \"%s\" could not be loaded (%s); showing a placeholder", info.name.c_str(), d.error.c_str());
@@ -123,7 +182,7 @@ void TextureCache::prefetch(double budgetSeconds) {
             e.upcoming = true;
             const PictureInfo& info = assets.pictureById(id);
             if (e.texture != nullptr || e.failed || info.id != id || info.placeholder || info.path.empty()) continue;
-            if (!fitsRenderer(renderer_, info) || decoder_.has(id)) continue;
+            if (!fitsRenderer(renderer_, info) || decoder_.has(id) || (partial_ && partial_->d.id == id)) continue;
             if (std::any_of(ready_.begin(), ready_.end(), [id](const DecodedPicture& d) { return d.id == id; })) continue;
             decoder_.request(id, info.path);
         }
@@ -131,8 +190,33 @@ void TextureCache::prefetch(double budgetSeconds) {
     // Textures of what the worker decoded, a few milliseconds' worth a frame.
     for (DecodedPicture& d : decoder_.take()) ready_.push_back(std::move(d));
     const Uint64 start = SDL_GetPerformanceCounter();
-    const auto budget = static_cast<Uint64>(budgetSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
-    while (!ready_.empty() && SDL_GetPerformanceCounter() - start <= budget) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto spent = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
+    // What a frame spends here is measured as it goes, per pixel (the slowest lately, fading).
+    const auto measured = [this](double took, double pixels) {
+        if (pixels > 0) secondsPerPixel_ = std::max(secondsPerPixel_ * 0.75, took / pixels);
+    };
+    bool made = false;
+    while (partial_ || !ready_.empty()) {
+        if (partial_) {
+            // A band of the large picture being filled, as many rows as the budget leaves.
+            const int width = partial_->d.pixels->w;
+            const double left = budgetSeconds - spent();
+            if (made && left <= 0) break;
+            constexpr int kLeastRows = 16;
+            const double perRow = secondsPerPixel_ * width;
+            const int rows = perRow > 0 ? std::max(kLeastRows, static_cast<int>(left / perRow)) : kLeastRows;
+            const double before = spent();
+            fillPartial(rows);
+            measured(spent() - before, static_cast<double>(rows) * width);
+            made = true;
+            continue;
+        }
+        // One large picture can take the whole budget: after the first of a frame, none is
+        // started that would go past it by what such pictures took so far.
+        const SDL_Surface* next = ready_.front().pixels;
+        const double pixels = next != nullptr ? static_cast<double>(next->w) * next->h : 0.0;
+        if (made && spent() + pixels * secondsPerPixel_ > budgetSeconds) break;
         DecodedPicture d = std::move(ready_.front());
         ready_.erase(ready_.begin());
         Entry& e = entries_[static_cast<size_t>(d.id)];
@@ -140,7 +224,11 @@ void TextureCache::prefetch(double budgetSeconds) {
             SDL_FreeSurface(d.pixels);
             continue;
         }
+        made = true;
+        if (startPartial(d)) continue;
+        const double before = spent();
         install(e, std::move(d));
+        measured(spent() - before, pixels);
     }
 }
 

@@ -80,6 +80,18 @@ private:
     std::optional<DecodedPicture> takeDecoded(int id);
     // A texture of the decoded picture in the entry; the placeholder when it failed.
     void install(Entry& e, DecodedPicture d);
+    // The entry takes a texture made of the decoded picture (nullptr: it failed).
+    void adopt(Entry& e, DecodedPicture& d, SDL_Texture* t);
+    // Software: a large picture's texture is made in one frame and filled a band of rows a
+    // frame after, so that no frame copies a whole window's worth of pixels for it.
+    struct Partial {
+        DecodedPicture d;
+        SDL_Texture* texture = nullptr;
+        int rows = 0;  // rows filled so far
+    };
+    bool startPartial(DecodedPicture& d);
+    // Fills `rows` more rows (all that are left when negative); adopted into its entry when full.
+    void fillPartial(int rows);
 
     SDL_Renderer* renderer_;
     Engine& engine_;
@@ -87,6 +99,8 @@ private:
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;  // what an opaque picture is kept in
     ScaledPictures scaled_;
     std::vector<DecodedPicture> ready_;  // decoded, waiting for a texture
+    std::optional<Partial> partial_;     // the large picture being filled
+    double secondsPerPixel_ = 0.0;       // what making a texture took lately, per pixel (the slowest, fading)
     uint64_t upcomingSeen_ = 0;
     PictureDecoder decoder_;  // last: its worker stops before the rest goes
     std::vector<Entry> entries_;

@@ -12,6 +12,7 @@
 #include "engine/host/Launch.h"
 #include "engine/Log.h"
 #include "engine/sdl/Desktop.h"
+#include "engine/sdl/FadeFrames.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/FullScreen.h"
 #include "engine/sdl/GpuCheck.h"
@@ -46,7 +47,14 @@ struct WindowHost::Impl {
     std::unique_ptr<FullScreen> full;
     WindowState kept;  // full screen or not, and the window's own size, saved at the end
     DrawList list;
-    DrawList shown;               // the frame on the screen now
+    DrawList shown;               // the frame on the screen now (during a composed fade: the scene under the black)
+    FadeFrames fades;             // software renderer: a fade as the clean scene darkened, see FadeFrames.h
+    bool composedFade = false;    // the frame built is a fade's scene alone, darkened by fadeBlack once drawn
+    bool cannotCompose = false;   // no copy of the window could be made: fades are drawn as plain frames
+    bool shownOverlaid = false;   // the frame on the screen has something over the scene (a notice)
+    bool listOverlaid = false;    // ... and the frame built
+    uint8_t fadeBlack = 0;        // the black of the fade frame built
+    int shownBlack = -1;          // ... and of the one on the screen
     bool redrawAll = true;        // the next frame is drawn whole (first frame, resize, exposure)
     bool software = false;        // SDL's software renderer: the window surface keeps the picture
     SDL_Texture* keptPicture = nullptr;  // OpenGL: the picture kept between frames, copied to the window
@@ -70,6 +78,7 @@ struct WindowHost::Impl {
     Uint64 lastStoreTick = 0;  // the store's retry clock runs on real time, in the background too
     Uint64 lastPresent = 0;
     double frameSeconds = FrameClock::kStep;  // smoothed time between presented frames
+    WindowHost::PassParts parts;              // the last pass's time, part by part
 
     Impl(Engine& e, Runtime& r) : engine(e), runtime(r), input(e) {}
     ~Impl() {
@@ -87,8 +96,10 @@ struct WindowHost::Impl {
     void toForeground();
     void pauseFor(PauseReasons::Reason reason, bool on);
     void updateFrameSize();
-    void buildFrame();
+    void buildFrame(bool mayCompose);
     void showFrame();
+    void showComposedFade(int w, int h);
+    void presentFrame(bool whole, const std::vector<SDL_Rect>& drawn, int w, int h, int black);
     void present(bool whole, const std::vector<SDL_Rect>& drawn);
     bool prepareKept();
     void noteSceneChange();
@@ -284,18 +295,28 @@ void WindowHost::Impl::handle(const SDL_Event& e) {
     if (!background) input.handle(e);
 }
 
-void WindowHost::Impl::buildFrame() {
+// The frame to show. With `mayCompose`, a fade with nothing over it is built as its scene alone
+// (`composedFade`), for the darkening to be done on the kept picture.
+void WindowHost::Impl::buildFrame(bool mayCompose) {
     list.clear();
     Director& d = engine.director();
     const View* v = d.view();
     const Rect area = d.shownArea();
+    const bool upright = paused.has(PauseReasons::Upright);
+    composedFade = mayCompose && software && !cannotCompose && !upright && d.isFading() &&
+                   !(notice != nullptr && notice->showing()) && !d.displayStats() && engine.settings().problem().empty();
+    fadeBlack = composedFade ? d.fadeBlack() : 0;
     // Upright, the turn picture stands in for the game; the notices still show over it.
-    if (paused.has(PauseReasons::Upright)) {
+    if (upright) {
         drawTurnPicture(list, engine, runtime.options().turnPicture);
+    } else if (composedFade) {
+        d.renderScenes(list);
+        listOverlaid = false;
+        return;
     } else {
         d.render(list);
     }
-    addStoreNotice(list, engine.settings(), engine.textMeasurer(), runtime.options().fallbackFont, area);
+    bool over = addStoreNotice(list, engine.settings(), engine.textMeasurer(), runtime.options().fallbackFont, area);
     if (d.displayStats() && !paused.has(PauseReasons::Upright)) {
         // Frame statistics in the bottom-left corner, when the game asks for them.
         char text[96];
@@ -309,8 +330,13 @@ void WindowHost::Impl::buildFrame() {
         const Vec2 corners[4] = {{x, y}, {x + box.width, y}, {x + box.width, y + box.height}, {x, y + box.height}};
         list.addFill({x - 4, y - 4, box.width + 8, box.height + 8}, {0, 0, 0, 160});
         list.addText(text, style, 255, corners);
+        over = true;
     }
-    if (notice != nullptr && notice->showing()) notice->addTo(list, v != nullptr ? v->designSize() : kDefaultDesignSize, area);
+    if (notice != nullptr && notice->showing()) {
+        notice->addTo(list, v != nullptr ? v->designSize() : kDefaultDesignSize, area);
+        over = true;
+    }
+    listOverlaid = over;
 }
 
 // OpenGL does not keep the window's picture after a present: frames are drawn into a texture of
@@ -354,7 +380,7 @@ void WindowHost::Impl::noteSceneChange() {
 // Draws the frame unless it is the one on the screen; then only what changed where the picture
 // is kept, everything otherwise.
 void WindowHost::Impl::showFrame() {
-    buildFrame();
+    buildFrame(true);
     noteSceneChange();
     // A window that changed size (whether or not an event said so) shows nothing of the old frame.
     int w = 0, h = 0;
@@ -371,7 +397,13 @@ void WindowHost::Impl::showFrame() {
             settleUntil = 0;
         }
     }
-    if (!redrawAll && !releaseAfterDraw && sameFrame(list, shown)) return;
+    if (composedFade) {
+        showComposedFade(w, h);
+        return;
+    }
+    // After a composed fade the window shows the scene darkened: the clean one goes back first.
+    const bool restored = fades.active() && fades.restore(window);
+    if (!restored && !redrawAll && !releaseAfterDraw && sameFrame(list, shown)) return;
     const Rect design = engine.director().shownArea();
     const bool keeps = prepareKept();
     const bool whole = redrawAll || !keeps;
@@ -389,15 +421,58 @@ void WindowHost::Impl::showFrame() {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, keptPicture, nullptr, nullptr);
     }
+    presentFrame(whole || restored, drawn, w, h, -1);
+}
+
+// The frame drawn goes to the display and becomes the one on the screen.
+void WindowHost::Impl::presentFrame(bool whole, const std::vector<SDL_Rect>& drawn, int w, int h, int black) {
+    const Uint64 drawnAt = SDL_GetPerformanceCounter();
     present(whole, drawn);
+    parts.present = seconds(SDL_GetPerformanceCounter() - drawnAt);
     ++presents;
     redrawAll = false;
     shownWidth = w;
     shownHeight = h;
+    shownOverlaid = listOverlaid;
+    shownBlack = black;
     std::swap(shown, list);
     const Uint64 presented = SDL_GetPerformanceCounter();
     if (lastPresent != 0) frameSeconds = 0.9 * frameSeconds + 0.1 * seconds(presented - lastPresent);
     lastPresent = presented;
+}
+
+// A frame of a fade with the software renderer: only what changed in the scene is drawn, kept in
+// the clean picture, and the clean picture goes to the window darkened (FadeFrames.h).
+void WindowHost::Impl::showComposedFade(int w, int h) {
+    const Rect design = engine.director().shownArea();
+    // The window holds the clean scene when the fade starts after a plain frame of it.
+    bool whole = redrawAll || (!fades.active() && shownOverlaid);
+    if (!fades.active() && !fades.begin(window)) {
+        cannotCompose = true;
+        redrawAll = true;
+        showFrame();
+        return;
+    }
+    if (!whole && !releaseAfterDraw && fadeBlack == shownBlack && sameFrame(list, shown)) return;
+    std::vector<SDL_Rect> drawn;
+    if (whole) {
+        frame->draw(list, design);
+    } else {
+        drawn = frame->drawRegions(list, design, changedRects(shown, list));
+    }
+    if (releaseAfterDraw) {
+        frame->releaseUnusedNow();
+        releaseAfterDraw = false;
+    }
+    SDL_RenderFlush(renderer);
+    if (whole || !drawn.empty()) fades.keep(window, whole ? std::vector<SDL_Rect>{} : drawn);
+    if (!fades.darken(window, fadeBlack)) {
+        // The window's surface went (a resize): the next frames are drawn whole again.
+        fades.drop();
+        redrawAll = true;
+        return;
+    }
+    presentFrame(true, {}, w, h, fadeBlack);
 }
 
 // A later start on the same data folder asked for this window instead of opening its own.
@@ -428,11 +503,15 @@ bool WindowHost::Impl::iterate() {
         while (const std::optional<std::string> id = copy->takeRequest()) bringToFront(*id);
     }
     bool happened = false;
+    parts = WindowHost::PassParts{};
+    const Uint64 passStart = SDL_GetPerformanceCounter();
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         handle(e);
         happened = true;
     }
+    const Uint64 eventsDone = SDL_GetPerformanceCounter();
+    parts.events = seconds(eventsDone - passStart);
     if (stopSignal() != 0) quit = true;
     if (quit) return false;
     Director& director = engine.director();
@@ -447,9 +526,12 @@ bool WindowHost::Impl::iterate() {
         clock.reset();
     }
     lastTick = now;
+    const Uint64 stepsDone = SDL_GetPerformanceCounter();
+    parts.steps = seconds(stepsDone - eventsDone);
     if (quit) return false;
     // The picture only changes with a game step or an event.
     if (steps > 0 || happened || redrawAll) showFrame();
+    parts.drawing = seconds(SDL_GetPerformanceCounter() - stepsDone) - parts.present;
     return !quit;
 }
 
@@ -524,6 +606,8 @@ double WindowHost::secondsToNextStep() const {
 
 uint64_t WindowHost::presentedFrames() const { return impl_->presents; }
 
+WindowHost::PassParts WindowHost::lastPassParts() const { return impl_->parts; }
+
 std::string WindowHost::rendererName() const {
     if (impl_->renderer == nullptr) return {};
     SDL_RendererInfo info{};
@@ -548,7 +632,7 @@ bool WindowHost::saveFrame(const std::string& path) {
     Impl& m = *impl_;
     if (m.renderer == nullptr) return false;
     // The frame as it is now, drawn whole where the picture is kept; the window shows it next.
-    m.buildFrame();
+    m.buildFrame(false);
     m.prepareKept();
     m.frame->draw(m.list, m.engine.director().shownArea());
     SDL_Surface* s = readOutput(m.renderer);

@@ -38,6 +38,15 @@ public:
     void waitForNextPass();
     /// Seconds until the next game step is due (0 when it is due now).
     double secondsToNextStep() const;
+    /// Where the last pass's time went, in seconds: for bench/idle, to tell the game's own work from
+    /// the display server's part (sending the changed picture to it).
+    struct PassParts {
+        double events = 0.0;   // input and window events, with what their handlers did
+        double steps = 0.0;    // the game steps due
+        double drawing = 0.0;  // building the frame and drawing it
+        double present = 0.0;  // handing the picture to the display server
+    };
+    PassParts lastPassParts() const;
     /// Frames presented so far: a still picture presents none.
     uint64_t presentedFrames() const;
     /// Name of the SDL renderer in use ("opengl", "software"), empty before launch.

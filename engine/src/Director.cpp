@@ -197,23 +197,26 @@ void Director::step(double dt) {
 }
 
 void Director::render(DrawList& list) {
+    renderScenes(list);
+    if (fade_) list.addFill(shownArea(), Color4B{0, 0, 0, fadeBlack()});
+}
+
+// Through black: the old scene under rising black, then the new one under falling black.
+void Director::renderScenes(DrawList& list) {
     list.clear();
     const AffineTransform identity = AffineTransform::identity();
-    if (!fade_) {
-        if (Scene* scene = runningScene()) scene->visit(list, identity);
+    if (fade_ && std::clamp(fade_->elapsed / fade_->seconds, 0.0, 1.0) < 0.5) {
+        if (!fade_->outgoing.empty()) fade_->outgoing.back()->visit(list, identity);
         return;
     }
-    // Through black: the old scene under rising black, then the new one under falling black.
+    if (Scene* scene = runningScene()) scene->visit(list, identity);
+}
+
+uint8_t Director::fadeBlack() const {
+    if (!fade_) return 0;
     const double t = std::clamp(fade_->elapsed / fade_->seconds, 0.0, 1.0);
-    double black = 0.0;
-    if (t < 0.5) {
-        if (!fade_->outgoing.empty()) fade_->outgoing.back()->visit(list, identity);
-        black = t * 2.0;
-    } else {
-        if (Scene* scene = runningScene()) scene->visit(list, identity);
-        black = (1.0 - t) * 2.0;
-    }
-    list.addFill(shownArea(), Color4B{0, 0, 0, static_cast<uint8_t>(std::lround(black * 255.0))});
+    const double black = t < 0.5 ? t * 2.0 : (1.0 - t) * 2.0;
+    return static_cast<uint8_t>(std::lround(black * 255.0));
 }
 
 Size Director::visibleSize() const { return view_ ? view_->visibleSize() : kDefaultDesignSize; }

@@ -6,6 +6,7 @@
 #include "engine/SettingsStore.h"
 
 #include "engine/Log.h"
+#include "StoreCheckpoint.h"
 #include "StoreLock.h"
 #include "StoreSchema.h"
 
@@ -162,21 +163,37 @@ void SettingsStore::recover() {
 }
 
 // A link in the store's place is not followed: the file it names may be anyone's. The link is
-// moved aside like a damaged file (a journal that is a link is simply removed: none of ours is).
+// moved aside like a damaged file (a journal, log or its index that is a link is simply removed:
+// none of ours is).
 void SettingsStore::refuseLinks() {
     std::error_code ec;
-    if (isLink(path_ + "-journal")) {
-        fs::remove(path_ + "-journal", ec);
-        log("settings store %s: its journal was a symbolic link; removed the link", path_.c_str());
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        if (!isLink(path_ + side)) continue;
+        fs::remove(path_ + side, ec);
+        log("settings store %s: its %s file was a symbolic link; removed the link", path_.c_str(), side + 1);
     }
     if (isLink(path_)) moveAside("it is a symbolic link");
 }
 
 int SettingsStore::open(bool readOnly, bool mayMend) {
+    const int rc = openFile(readOnly, mayMend, false);
+    if ((rc & 0xFF) != SQLITE_IOERR) return rc;
+    // A file with a write-ahead log wants room beside it for the log's index: where there is none
+    // (a full disk), it is opened holding the file alone, the index in memory, so that the
+    // progress still shows and saving fails (and is tried again) as it would without the log.
+    // Other copies cannot read it meanwhile; they say so.
+    close();
+    const int again = openFile(readOnly, mayMend, true);
+    alone_ = again == SQLITE_OK;
+    return again;
+}
+
+int SettingsStore::openFile(bool readOnly, bool mayMend, bool alone) {
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return rc;
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (alone && (rc = run(db_, "PRAGMA locking_mode = EXCLUSIVE")) != SQLITE_OK) return rc;
     if ((rc = storeschema::checkIntegrity(db_)) != SQLITE_OK) {
         // Damage in an index alone is mended from the table, which still holds every row.
         if (readOnly || !mayMend || (rc & 0xFF) != SQLITE_CORRUPT || storeschema::rebuildIndexes(db_) != SQLITE_OK) return rc;
@@ -184,9 +201,7 @@ int SettingsStore::open(bool readOnly, bool mayMend) {
     }
     if (!readOnly) {
         if (sqlite3_db_readonly(db_, "main") == 1) return SQLITE_READONLY;
-        // A rollback journal with full syncs: a committed flush is on disk before COMMIT returns.
-        if ((rc = run(db_, "PRAGMA journal_mode = DELETE")) != SQLITE_OK) return rc;
-        if ((rc = run(db_, "PRAGMA synchronous = FULL")) != SQLITE_OK) return rc;
+        if ((rc = chooseJournal(alone)) != SQLITE_OK) return rc;
         switch (storeschema::shapeOf(db_)) {
             case storeschema::Shape::Missing:
                 if ((rc = run(db_, storeschema::kCreate)) != SQLITE_OK) return rc;
@@ -255,7 +270,53 @@ int SettingsStore::openWithRetries(bool mayMend) {
     return rc;
 }
 
+// Desktop: a write-ahead log whose commits do not wait for the disk. A commit is in the log, with
+// the system, when it returns: a killed process loses nothing; the worker's checkpoint makes it
+// durable against a power cut a moment later (StoreCheckpoint.h), and the last connection's close
+// folds the log into the file. Where the log cannot be had (the page's file system has no shared
+// memory), a rollback journal with full syncs: a flush is on disk before COMMIT returns.
+int SettingsStore::chooseJournal(bool alone) {
+    int rc = SQLITE_OK;
+    if (alone) {
+        // Held alone for want of room: the log as it is, checkpointed by its commits (no second
+        // connection can reach the file); a file without a log keeps its rollback journal.
+        if ((rc = run(db_, "PRAGMA synchronous = FULL")) != SQLITE_OK) return rc;
+        return SQLITE_OK;
+    }
+#if !defined(__EMSCRIPTEN__)
+    sqlite3_stmt* stmt = nullptr;
+    std::string mode;
+    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode = WAL", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+        if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) mode = text;
+    }
+    sqlite3_finalize(stmt);
+    if (mode == "wal") {
+        // Checkpoints only on the worker: an automatic one would wait for the disk in a commit.
+        if ((rc = run(db_, "PRAGMA wal_autocheckpoint = 0")) != SQLITE_OK) return rc;
+        if ((rc = run(db_, "PRAGMA synchronous = NORMAL")) != SQLITE_OK) return rc;
+        checkpoint_ = std::make_unique<StoreCheckpoint>(path_);
+        return SQLITE_OK;
+    }
+    log("settings store %s: no write-ahead log (%s); every flush waits for the disk", path_.c_str(),
+        mode.empty() ? sqlite3_errmsg(db_) : mode.c_str());
+#endif
+    if ((rc = run(db_, "PRAGMA journal_mode = DELETE")) != SQLITE_OK) return rc;
+    return run(db_, "PRAGMA synchronous = FULL");
+}
+
+// Saving works again after the file was held alone for want of room: it is closed (folding its
+// log in) and opened as usual, for other copies to read it and the worker to checkpoint it.
+void SettingsStore::shareAgain() {
+    close();
+    if (openAsWriter() != SQLITE_OK) writer_ = false;  // taken up again on the retry timer
+}
+
+bool SettingsStore::settleCheckpoints(double seconds) { return checkpoint_ == nullptr || checkpoint_->settle(seconds); }
+
 void SettingsStore::close() {
+    // The worker's connection first: the store's own close is then the last, and folds the log in.
+    checkpoint_.reset();
+    alone_ = false;
     for (sqlite3_stmt** stmt : {&select_, &upsert_, &list_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
@@ -299,15 +360,18 @@ void SettingsStore::moveAside(const char* reason) {
     std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
         const std::string target = path_ + ".corrupt-" + std::to_string(n);
-        if (taken(target) || taken(target + "-journal")) continue;
+        if (taken(target) || taken(target + "-journal") || taken(target + "-wal")) continue;
         // A link is renamed itself: what it points to is left alone.
         fs::rename(path_, target, ec);
         if (ec) {
             log("settings store %s is unreadable and could not be moved aside (%s)", path_.c_str(), ec.message().c_str());
             return;
         }
-        // A leftover journal belongs to the broken file; left in place it would be replayed into the new one.
+        // A leftover journal or log belongs to the broken file; left in place it would be replayed
+        // into the new one. The log's index is rebuilt from the log by whoever opens it.
         if (taken(path_ + "-journal")) fs::rename(path_ + "-journal", target + "-journal", ec);
+        if (taken(path_ + "-wal")) fs::rename(path_ + "-wal", target + "-wal", ec);
+        if (taken(path_ + "-shm")) fs::remove(path_ + "-shm", ec);
         recovered_ = true;
         values_.clear();
         log("settings store %s was unreadable (%s); moved it to %s and started a fresh store", path_.c_str(), reason,
@@ -459,6 +523,7 @@ bool SettingsStore::transact(const std::string& mark, std::map<std::string, Valu
         run(db_, "ROLLBACK");
         return false;
     }
+    if (checkpoint_) checkpoint_->committed();
     if (landedBefore) log("settings store %s: the progress of %s was taken over before; not again", path_.c_str(), mark.c_str());
     return true;
 }
@@ -478,6 +543,7 @@ bool SettingsStore::commit() {
     owed_ = false;
     ownHandOver_.clear();
     if (writer_) recover();
+    if (alone_) shareAgain();
     return true;
 }
 

@@ -404,6 +404,43 @@ TEST_F(RendererTest, UpcomingPicturesAreDecodedAheadAndKeptUntilTheListChanges) 
     EXPECT_EQ(textures.loadedCount(), 1u);
 }
 
+// A window-sized opaque picture whose colour tells its row: red grows down the picture, blue up.
+void writeRowPicture(const DesktopEngine& desk, const std::string& name) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < s->h; ++y) {
+        const SDL_Rect row{0, y, s->w, 1};
+        const auto red = static_cast<Uint8>(y / 3);
+        SDL_FillRect(s, &row, SDL_MapRGBA(s->format, red, 0, static_cast<Uint8>(255 - red), 255));
+    }
+    IMG_SavePNG(s, (desk.assetDir() + "/images/" + name).c_str());
+    SDL_FreeSurface(s);
+}
+
+TEST_F(RendererTest, LargeUpcomingPicturesAreFilledInBandsAndShowWholeEvenWhenNeededHalfFilled) {
+    // Opaque pictures of a window's size: each texture is made in one frame and filled a few rows
+    // a frame after; one needed before it is full gets the rest of its rows at once.
+    writeRowPicture(desk, "big_a.png");
+    writeRowPicture(desk, "big_b.png");
+    Assets& assets = desk.engine().assets();
+    assets.setUpcoming(assets.picturesStartingWith({"big_"}));
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
+    sdl::TextureCache& textures = canvas.frameRenderer()->textures();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (textures.loadedCount() < 1 && std::chrono::steady_clock::now() < deadline) draw(canvas);
+    ASSERT_GE(textures.loadedCount(), 1u);
+    for (const char* name : {"big_b.png", "big_a.png"}) {
+        SCOPED_TRACE(name);
+        scene->removeAllChildren();
+        add(name, {512, 384});
+        SDL_Surface* s = draw(canvas);
+        for (const int row : {1, 200, 383, 600, 766}) {
+            const int red = row / 3;
+            EXPECT_TRUE(near(pixelAt(s, 512, row), red, 0, 255 - red, 1)) << row;
+        }
+    }
+    EXPECT_EQ(textures.loadedCount(), 2u);
+}
+
 TEST_F(RendererTest, NewPicturesAreLoadedAFewAtATimeBeforeTheirFrameDraws) {
     desk.writePicture("first.png", 64, 64, kRed);
     desk.writePicture("second.png", 64, 64, kBlue);

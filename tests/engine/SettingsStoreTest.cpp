@@ -453,6 +453,9 @@ TEST(SettingsStore, AFileHeldByAnotherProgramIsWaitedForBrieflyThenReported) {
     }
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    // Another program, alone on the file, keeps a rollback journal: its locks are a writer's and,
+    // held exclusively, a reader's too (the store's own write-ahead log lets readers through).
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         // A program in the middle of writing: the saved values can still be read, but not written.
         ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE settings SET value = 1 WHERE key = 'x'", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -475,7 +478,10 @@ TEST(SettingsStore, AFileHeldByAnotherProgramIsWaitedForBrieflyThenReported) {
     }
     {
         // A program that holds the file exclusively: nothing can be read, the run saves nothing.
-        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        // (The stores above left the file with their log: alone on it again, it takes its journal back.)
+        sqlite3_close(other);
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = DELETE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         LogCapture log;
         SettingsStore store(path);
         EXPECT_EQ(store.health(), SettingsStore::Health::Busy);

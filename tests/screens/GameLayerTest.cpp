@@ -1,12 +1,13 @@
 // What the seven games share through GameLayer, game by game: the pause button (input off, which
-// also takes the game's back key away, except in maze collect; the game's own tap sound; the pause
-// popup at once) and the back key to the selection screen.
+// also takes the game's back key away until resume, except in maze collect; the game's own tap
+// sound; the pause popup at once) and the back key to the selection screen.
 #include "common/GameCatalog.h"
 #include "common/SaveKeys.h"
 #include "common/Session.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "screens/GameLayer.h"
+#include "screens/PausePopup.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,50 @@ TEST(GameLayer, ThePauseButtonOfEachGamePlaysItsTapAndPushesThePausePopup) {
         h.step(1);
         EXPECT_EQ(h.runningScreen(), "PausePopup");
     }
+}
+
+TEST(GameLayer, ResumedFromThePausePopupEachGameLeavesWithTheBackKeyAgain) {
+    // The pause button found the back key on: resume gives it back (left off, the child could never
+    // leave the game with it again; the every-screen tour on the real clock stuck in a game so).
+    for (const Game& g : kGames) {
+        SCOPED_TRACE(g.screen);
+        GameHarness h;
+        GameLayer* game = startGame(h, g);
+        ASSERT_NE(game, nullptr);
+        h.tapNode(game->pauseButton());
+        h.step(1);
+        h.advance(1.5);  // the popup's buttons live
+        h.screen<PausePopup>()->resumePressed();
+        h.step(1);
+        ASSERT_EQ(h.runningScreen(), g.screen);
+        EXPECT_TRUE(game->isBackKeyEnabled());
+        h.back();
+        h.advance(1.0);
+        EXPECT_EQ(h.runningScreen(), "SelectionScreen");
+    }
+}
+
+TEST(GameLayer, APausePressedBeforeTheBackKeysUnlockLeavesItToTheUnlock) {
+    // Before the build's two seconds the back key is still off: resume leaves it off, and the
+    // unlock (which stood still under the popup) turns it on when its time comes.
+    GameHarness h;
+    h.toMainScreen();
+    session().currentGame = 4;
+    engine::settings().setBool(savekeys::levelFirstTime(4), true);
+    engine::director().replaceScene(createGameScene(4));
+    h.step(1);
+    h.advance(1.2);
+    GameLayer* game = h.screen<GameLayer>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_FALSE(game->isBackKeyEnabled());
+    h.tapNode(game->pauseButton());
+    h.step(1);
+    h.advance(1.5);
+    h.screen<PausePopup>()->resumePressed();
+    h.step(1);
+    EXPECT_FALSE(game->isBackKeyEnabled());
+    h.advance(1.0);
+    EXPECT_TRUE(game->isBackKeyEnabled());
 }
 
 TEST(GameLayer, TheBackKeyOfEachGameLeadsToTheSelectionScreenUnderAFade) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -185,24 +186,28 @@ TEST(StoreFile, ALockThatCannotBeTakenMakesNoSilentWriter) {
 TEST(StoreFile, ASecondCopyReadsThroughTheFirstOnesFlushNeverShowingZeros) {
     TempDir dir;
     const std::string path = dir.file("settings.db");
-    SettingsStore first(path);
-    first.setInt("isTotalHoneyBees", 14);
-    first.setInt("isLevelBestScore1", 6);
-    first.flush();
+    auto first = std::make_unique<SettingsStore>(path);
+    first->setInt("isTotalHoneyBees", 14);
+    first->setInt("isLevelBestScore1", 6);
+    first->flush();
     struct Case {
         int heldMs;
         bool readable;
     };
-    // Held past one busy wait (300 ms) but within the reader's patience; then held past it.
+    // A flush of the first copy held long (its write-ahead log lets readers through, however
+    // long); then, the first copy gone, another program holding the file with a rollback journal
+    // past the reader's patience (about 3 s).
     for (const Case c : {Case{900, true}, Case{4500, false}}) {
         SCOPED_TRACE(c.heldMs);
+        if (!c.readable) first.reset();
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t pid = fork();
         if (pid == 0) {
-            // Another connection in the middle of a flush: the file cannot be read until it ends.
             sqlite3* db = nullptr;
             sqlite3_open(path.c_str(), &db);
+            // Alone on the file, it keeps a rollback journal of its own: its write locks readers out.
+            if (!c.readable) sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
             sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
             (void)!write(ready[1], "r", 1);
             usleep(static_cast<useconds_t>(c.heldMs) * 1000);
@@ -212,7 +217,8 @@ TEST(StoreFile, ASecondCopyReadsThroughTheFirstOnesFlushNeverShowingZeros) {
         char r = 0;
         ASSERT_EQ(read(ready[0], &r, 1), 1);
         LogCapture log;
-        SettingsStore second(path);
+        // The first copy holds the folder's lock; once it is gone the lock is taken here.
+        SettingsStore second(path, c.readable ? SettingsStore::Lock::Take : SettingsStore::Lock::HeldElsewhere);
         EXPECT_EQ(second.health(), SettingsStore::Health::AnotherWriter);
         if (c.readable) {
             EXPECT_EQ(second.getInt("isTotalHoneyBees"), 14);

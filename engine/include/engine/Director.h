@@ -58,6 +58,11 @@ public:
     void step(double dt);
     /// Fills the draw list with the current frame (scenes, then the fade).
     void render(DrawList& list);
+    /// Fills the draw list with what shows under the fade's black (the whole frame when no fade
+    /// runs): a backend that darkens a kept picture itself draws only this.
+    void renderScenes(DrawList& list);
+    /// The fade's black over the scene now, 0 (none) to 255 (all black).
+    uint8_t fadeBlack() const;
     /// Game seconds stepped since start.
     double time() const { return time_; }
     /// Frames stepped since start.

@@ -30,6 +30,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class StoreLock;
+class StoreCheckpoint;
 
 class SettingsStore {
 public:
@@ -127,6 +128,10 @@ public:
     /// Why this run's progress does not reach the file now, as one sentence for the player; empty
     /// while all is well (it clears once saving works again).
     const std::string& problem() const { return problem_; }
+    /// Desktop: waits (at most `seconds`) until every commit is copied from the write-ahead log
+    /// into the file, as the checkpoint worker does shortly after each; true when none waits.
+    /// For tests: a commit is safe from a killed process before that.
+    bool settleCheckpoints(double seconds);
 
     /// The default file of a program: $XDG_DATA_HOME/<program>/settings.db, else
     /// ~/.local/share/<program>/settings.db; settings.db in the working folder without either
@@ -147,6 +152,7 @@ private:
         int value = 0;
     };
     int open(bool readOnly, bool mayMend);
+    int openFile(bool readOnly, bool mayMend, bool alone);
     bool readForShow();
     int openAsWriter();
     int openWithRetries(bool mayMend);
@@ -154,6 +160,8 @@ private:
     int loadAll(bool replace);
     void moveAside(const char* reason);
     void refuseLinks();
+    int chooseJournal(bool alone);
+    void shareAgain();
     void fail(Health health, const std::string& problem);
     void recover();
     bool becomeWriter();
@@ -175,6 +183,9 @@ private:
     Lock lockMode_;
     std::unique_ptr<StoreLock> lock_;
     sqlite3* db_ = nullptr;
+    // Desktop: the write-ahead log's checkpoints, made on a worker (StoreCheckpoint.h).
+    std::unique_ptr<StoreCheckpoint> checkpoint_;
+    bool alone_ = false;  // held alone (its log's index in memory) for want of room beside it
     sqlite3_stmt* select_ = nullptr;  // one key's row
     sqlite3_stmt* upsert_ = nullptr;  // write one key
     sqlite3_stmt* list_ = nullptr;    // every row, by key

@@ -51,7 +51,7 @@ TEST_F(BuzzyBeeTest, BackKeyLeadsToTheSelectionScreenFromTwoSecondsOn) {
     EXPECT_STREQ(h.runningScene()->children().front()->className(), "SelectionScreen");
 }
 
-TEST_F(BuzzyBeeTest, PauseButtonPushesThePausePopupAndLeavesTheBackKeyOffAfterResume) {
+TEST_F(BuzzyBeeTest, PauseButtonPushesThePausePopupAndResumeGivesTheBackKeyBack) {
     startGame();
     h.advance(1.0);
     ASSERT_TRUE(game->isBackKeyEnabled());
@@ -70,12 +70,13 @@ TEST_F(BuzzyBeeTest, PauseButtonPushesThePausePopupAndLeavesTheBackKeyOffAfterRe
     popup->resumePressed();
     h.step();
     ASSERT_EQ(h.runningScene()->children().front().get(), game);
-    h.back();
-    h.advance(0.6);
-    EXPECT_EQ(h.runningScene()->children().front().get(), game) << "nothing turns the back key on again";
+    EXPECT_TRUE(game->isBackKeyEnabled()) << "as the pause button found it";
     const int taps = effectsPlayed("BeeTap.mp3");
     tapBee();
     EXPECT_EQ(effectsPlayed("BeeTap.mp3"), taps + 1) << "touches work again";
+    h.back();
+    h.advance(0.6);
+    EXPECT_EQ(std::string(h.runningScene()->children().front()->className()), "SelectionScreen") << "the back key leaves the game";
 }
 
 TEST_F(BuzzyBeeTest, CloudsPulseAndDriftAcrossWithTheirOwnPauses) {

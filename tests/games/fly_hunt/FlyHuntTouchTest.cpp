@@ -151,17 +151,17 @@ TEST_F(FlyHuntTest, ATouchOnThePauseButtonAlsoSmashesOrGrabsAndThenPauses) {
         step();
         ASSERT_EQ(h.runningScene()->children().front()->className(), std::string("PausePopup"));
 
-        // Resumed, the game has no back key any more: only enableBackKey at the build turned it on.
+        // Resumed, the back key is back as the pause button found it: it leaves the game.
         advance(1.1);
         auto* pause = dynamic_cast<PausePopup*>(h.runningScene()->children().front().get());
         ASSERT_NE(pause, nullptr);
         pause->resumePressed();
         step();
         ASSERT_EQ(h.runningScene()->children().front().get(), game);
-        advance(3.0);
+        EXPECT_TRUE(game->isBackKeyEnabled());
         h.back();
         step(40);
-        EXPECT_EQ(h.runningScene()->children().front().get(), game);
+        EXPECT_EQ(h.runningScene()->children().front()->className(), std::string("SelectionScreen"));
     }
 }
 

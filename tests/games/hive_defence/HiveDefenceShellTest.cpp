@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
+#include "screens/PausePopup.h"
 
 #include <gtest/gtest.h>
 
@@ -140,15 +141,16 @@ TEST_F(DefenceTest, ThePauseButtonPushesThePausePopupAndTheGameStandsStill) {
     EXPECT_EQ(game->nextSpiderSlot(), spiders);
     EXPECT_EQ(game->nextShotSlot(), shots);
 
-    // Resumed, it goes on; its back key stays off, as the pause button left it.
-    h.director().popScene();
+    // Resumed, it goes on, its back key as the pause button found it.
+    h.screen<PausePopup>()->resumePressed();
     h.step();
     ASSERT_EQ(h.runningScreen(), "HiveDefence");
+    EXPECT_TRUE(game->isBackKeyEnabled());
     h.advance(1.0);
     EXPECT_NE(game->nextShotSlot(), shots);
     h.back();
     h.advance(1.0);
-    EXPECT_EQ(h.runningScreen(), "HiveDefence");
+    EXPECT_EQ(h.runningScreen(), "SelectionScreen");
 }
 
 TEST_F(DefenceTest, TheBackKeyLeadsToTheSelectionScreenFromTwoSecondsOn) {

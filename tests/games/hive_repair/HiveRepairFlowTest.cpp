@@ -31,7 +31,7 @@ TEST(HiveFlow, InstructionsComeHalfASecondInUntilTheyHaveBeenClosedOnce) {
     }
 }
 
-TEST(HiveFlow, AfterThePauseButtonTheBackKeyDoesNothingWhileTouchesWorkAgain) {
+TEST(HiveFlow, ResumedAfterThePauseButtonTouchesAndTheBackKeyWorkAgain) {
     HiveRun run(0);
     run.harness().advance(2.5);  // the back key is live by now
     ASSERT_TRUE(run.game().isBackKeyEnabled());
@@ -47,17 +47,20 @@ TEST(HiveFlow, AfterThePauseButtonTheBackKeyDoesNothingWhileTouchesWorkAgain) {
     run.harness().tapNode(run.harness().findByPicture("ZQ_PS_resume.png"));
     run.harness().step(1);
     ASSERT_EQ(run.harness().runningScreen(), "HiveRepair");
-
-    run.harness().back();
-    run.harness().advance(1.0);
-    ASSERT_EQ(run.harness().runningScreen(), "HiveRepair");
     EXPECT_EQ(run.harness().sceneStack().size(), 1u);
+    // The back key as the pause button found it: on.
+    EXPECT_TRUE(run.game().isBackKeyEnabled());
 
     run.harness().advance(3.0);  // the game's own clock stood still under the popup
     const Vec2 at = run.game().block(2)->position();
     run.harness().touchDown(at.x, at.y);
     EXPECT_TRUE(run.game().isHolding());
     EXPECT_EQ(run.game().heldBlock(), 2);
+    run.harness().touchUp(at.x, at.y);
+
+    run.harness().back();
+    run.harness().advance(1.0);
+    EXPECT_EQ(run.harness().runningScreen(), "SelectionScreen");
 }
 
 TEST(HiveFlow, TheBackKeyLeadsToTheSelectionScreenUnderAFade) {
