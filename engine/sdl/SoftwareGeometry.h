@@ -30,6 +30,12 @@ public:
     virtual bool serves(int w, int h) const = 0;
     /// The part `src` of the texture at w x h pixels, mirrored by `flip`.
     virtual ScaledCopy scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) = 0;
+    /// Draws `part` of `texture` 1:1 at `at` itself, exactly as SDL would (DirectCopies); false
+    /// when SDL is to draw it.
+    virtual bool drawCopy(SDL_Texture* /*texture*/, const SDL_Rect& /*part*/, const SDL_Rect& /*at*/, SDL_BlendMode /*blend*/,
+                          SDL_Color /*mod*/) {
+        return false;
+    }
 };
 
 /// Draws the triangles (a multiple of 3 vertices) with the texture and blending. `scratch` is

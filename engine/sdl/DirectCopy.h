@@ -1,0 +1,48 @@
+// DirectCopy: the software renderer's 1:1 picture copies written straight into the surface it
+// draws on. SDL 2.26 blends a picture with per-pixel alpha one pixel at a time (MMX) and copies an
+// opaque one with its own memcpy (MMX, or non-temporal stores that push the rows just written
+// out of the cache); most of a frame's time goes there. Here four pixels are blended at a time
+// (SSE2), runs of fully transparent or fully opaque pixels cost a test, and opaque rows are the C
+// library's memcpy. The pixels come out exactly as SDL's blit makes them.
+#pragma once
+
+#include <SDL.h>
+
+namespace engine::sdl {
+
+/// Blends w x h pixels of `src` (ARGB8888) over `dst` (32 bits a pixel, red, green and blue where
+/// ARGB8888 has them) as SDL 2's per-pixel-alpha blit does, to the bit: alpha 0 leaves the pixel,
+/// alpha 255 copies it, otherwise each channel is (s x a >> 8) + (d x (255 - a) >> 8), and the
+/// fourth byte (s_a x 255 >> 8) + (d_a x (255 - a) >> 8). Pitches in bytes.
+void blendPixels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h);
+/// Copies w x h pixels of 32 bits, row by row.
+void copyPixels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h);
+
+/// Copies of streaming textures at their own size onto what a software renderer draws on: its
+/// window's surface, or the surface it was made for (given here).
+class DirectCopies {
+public:
+    DirectCopies(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {}
+
+    /// Draws `part` of `texture` at `at` (the same size), inside the renderer's clip, with no
+    /// blending (`blend` none: the texture must have the output's pixel format) or with alpha
+    /// blending (an ARGB8888 texture), when `mod` is plain white; SDL's queued drawing is done
+    /// first. False, with nothing drawn, whenever that does not hold (another format, a static
+    /// texture, a colour or alpha change, a render target, a viewport or scale): SDL draws it.
+    bool copy(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color mod);
+
+    /// Off: every copy is left to SDL (for comparisons).
+    void setEnabled(bool on) { enabled_ = on; }
+    /// Copies drawn here so far.
+    long drawn() const { return drawn_; }
+
+private:
+    SDL_Surface* output() const;
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_;  // nullptr: the renderer's window's surface
+    bool enabled_ = true;
+    long drawn_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,141 @@
+// The software renderer's own 1:1 copies: the same pixels as SDL's blitter, to the bit, for every
+// alpha (0, 255 and between), every row length (the four-at-a-time part and the rest), both
+// output formats, and a whole frame of overlapping, clipped, tinted and mirrored sprites.
+#include "DesktopFixture.h"
+#include "engine/sdl/DirectCopy.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/Sprite.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+using namespace engine;
+using desktop_test::DesktopEngine;
+
+namespace {
+
+// Random pixels where a quarter are fully transparent and a quarter fully opaque.
+void fillRandom(SDL_Surface* s, std::mt19937& rng) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 p = static_cast<Uint32>(rng());
+            const Uint32 kind = rng() % 4;
+            if (kind == 0) p &= 0x00FFFFFFu;
+            if (kind == 1) p |= 0xFF000000u;
+            row[x] = p;
+        }
+    }
+}
+
+// Rows of the same length compared byte by byte (a surface's pitch may hold padding).
+bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y) {
+        if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, static_cast<Uint8*>(b->pixels) + y * b->pitch,
+                        static_cast<size_t>(a->w) * 4) != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(DirectCopyTest, BlendingGivesSdlsPixelsForEveryAlphaAndRowLength) {
+    std::mt19937 rng(7);
+    for (Uint32 format : {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ARGB8888}) {
+        for (int w : {1, 3, 4, 5, 8, 13, 64}) {
+            SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, w, 5, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, w + 3, 5, 32, format);
+            ASSERT_NE(src, nullptr);
+            ASSERT_NE(bySdl, nullptr);
+            fillRandom(src, rng);
+            fillRandom(bySdl, rng);
+            SDL_Surface* byUs = SDL_ConvertSurfaceFormat(bySdl, format, 0);
+            SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+            SDL_Rect at{2, 0, w, 5};
+            ASSERT_EQ(SDL_BlitSurface(src, nullptr, bySdl, &at), 0);
+            sdl::blendPixels(static_cast<Uint8*>(src->pixels), src->pitch, static_cast<Uint8*>(byUs->pixels) + 8, byUs->pitch, w, 5);
+            EXPECT_TRUE(samePixels(bySdl, byUs)) << SDL_GetPixelFormatName(format) << ", " << w << " pixels a row";
+            SDL_FreeSurface(src);
+            SDL_FreeSurface(bySdl);
+            SDL_FreeSurface(byUs);
+        }
+    }
+}
+
+TEST(DirectCopyTest, CopyingMovesRowsWhole) {
+    std::mt19937 rng(3);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 7, 4, 32, SDL_PIXELFORMAT_XRGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 7, 4, 32, SDL_PIXELFORMAT_XRGB8888);
+    fillRandom(src, rng);
+    fillRandom(dst, rng);
+    sdl::copyPixels(static_cast<Uint8*>(src->pixels), src->pitch, static_cast<Uint8*>(dst->pixels), dst->pitch, 7, 4);
+    EXPECT_TRUE(samePixels(src, dst));
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+}
+
+TEST(DirectCopyTest, AFrameLooksExactlyAsSdlDrawsIt) {
+    DesktopEngine desk;
+    desk.runEmptyScene();
+    auto scene = Scene::create();
+    desk.engine().director().replaceScene(scene);
+    desk.engine().director().step(1.0 / 60);
+    // An opaque background at the window's size, and a picture of every alpha.
+    std::mt19937 rng(11);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 96, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+    fillRandom(picture, rng);
+    IMG_SavePNG(picture, (desk.assetDir() + "/images/soft.png").c_str());
+    SDL_FreeSurface(picture);
+    desk.writeSplitPicture("back.png", 1024, 768, {40, 90, 160, 255}, {200, 180, 20, 255});
+    auto back = Sprite::create("back.png");
+    back->setPosition(512, 384);
+    scene->addChild(back);
+    auto addSoft = [&](Vec2 at) {
+        auto s = Sprite::create("soft.png");
+        s->setPosition(at);
+        scene->addChild(s);
+        return s;
+    };
+    addSoft({300, 300});
+    addSoft({330, 320});                    // over the first
+    addSoft({1010, 20});                    // over two edges of the window
+    addSoft({600, 300})->setFlippedX(true);  // a mirrored copy, kept mirrored
+    addSoft({500, 600})->setOpacity(120);    // alpha changed: left to SDL
+    addSoft({700, 600})->setColor({255, 128, 0});
+    addSoft({800, 400})->setScale(1.5f);     // a scaled copy, kept at its size
+    sdl::OffscreenCanvas bySdl(1024, 768, desk.engine(), desk.runtime().fonts());
+    bySdl.frameRenderer()->setDirectCopies(false);
+    sdl::OffscreenCanvas byUs(1024, 768, desk.engine(), desk.runtime().fonts());
+    // The frame, and one more copy of the picture under a clip that cuts it.
+    auto frameList = [&](DrawList& list) {
+        desk.engine().director().render(list);
+        const int soft = list.commands().back().texture;
+        const Vec2 corners[4] = {{250, 440}, {346, 440}, {346, 520}, {250, 520}};
+        list.pushClip({270, 450, 120, 50});
+        list.addQuad(soft, corners, Rect{0, 0, 1, 1}, {255, 255, 255, 255}, false);
+        list.popClip();
+    };
+    for (int frame = 0; frame < 2; ++frame) {  // the second frame draws the scaled copies kept
+        DrawList list;
+        frameList(list);
+        bySdl.draw(list, {1024, 768});
+        byUs.draw(list, {1024, 768});
+        EXPECT_TRUE(samePixels(bySdl.surface(), byUs.surface())) << "frame " << frame;
+        EXPECT_EQ(bySdl.frameRenderer()->stats().directCopies, 0);
+        // The background, five copies of the picture (the scaled one too: from the working copy at
+        // first) and the clipped one; the tinted and the faded ones are left to SDL.
+        EXPECT_EQ(byUs.frameRenderer()->stats().directCopies, 7) << "frame " << frame;
+    }
+    // Only the changed parts drawn again, over the frame before.
+    DrawList list;
+    frameList(list);
+    const std::vector<Rect> regions{Rect{280, 280, 90, 70}, Rect{980, 0, 44, 60}};
+    bySdl.drawRegions(list, {1024, 768}, regions);
+    byUs.drawRegions(list, {1024, 768}, regions);
+    EXPECT_TRUE(samePixels(bySdl.surface(), byUs.surface()));
+}
