@@ -17,6 +17,13 @@ namespace engine::sdl {
 void blendPixels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h);
 /// Copies w x h pixels of 32 bits, row by row.
 void copyPixels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h);
+/// Blends w x h texels (ARGB8888; 0 where nothing is drawn) over `dst` as SDL 2's software
+/// triangles blend, tinted by `mod`: each channel of the texel times its tint / 255, times its
+/// alpha / 255 (for alpha under 255), plus the pixel times (255 - alpha) / 255. The fourth byte
+/// becomes the blended alpha when `dstAlpha`, else 0, as SDL writes it. Pitches in bytes.
+void blendTexels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h, SDL_Color mod, bool dstAlpha);
+
+struct TurnedRaster;
 
 /// Copies of streaming textures at their own size onto what a software renderer draws on: its
 /// window's surface, or the surface it was made for (given here).
@@ -31,6 +38,13 @@ public:
     /// texture, a colour or alpha change, a render target, a viewport or scale): SDL draws it.
     bool copy(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color mod);
 
+    /// Blends the texels of a turned quad (TurnedPictures) at their place, inside the renderer's
+    /// clip, tinted by `mod`, exactly as SDL draws the quad's triangles with alpha blending;
+    /// false, with nothing drawn, when the output is not one this can draw on.
+    bool blendTurned(const TurnedRaster& raster, SDL_Color mod);
+    /// False when nothing could be drawn here at all (no surface known, a render target...).
+    bool available() const { return prepare() != nullptr; }
+
     /// Off: every copy is left to SDL (for comparisons).
     void setEnabled(bool on) { enabled_ = on; }
     /// Copies drawn here so far.
@@ -38,6 +52,9 @@ public:
 
 private:
     SDL_Surface* output() const;
+    // The surface to draw on when this can (no render target, viewport or scale), with the part
+    // of it drawn on (the clip) in `area`; nullptr otherwise.
+    SDL_Surface* prepare(SDL_Rect* area = nullptr) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;  // nullptr: the renderer's window's surface

@@ -22,6 +22,12 @@ public:
     bool drawCopy(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color mod) override {
         return direct_.copy(texture, part, at, blend, mod);
     }
+    bool drawTurned(SDL_Texture* texture, const SDL_Vertex* quad, const std::vector<SDL_Vertex>& triangles,
+                    SDL_BlendMode blend) override {
+        if (blend != SDL_BLENDMODE_BLEND || !direct_.available()) return false;
+        const TurnedRaster* raster = cache_.turned(id_, texture, quad, triangles, frame_);
+        return raster != nullptr && direct_.blendTurned(*raster, quad[0].color);
+    }
 
 private:
     TextureCache& cache_;

@@ -36,7 +36,17 @@ public:
                           SDL_Color /*mod*/) {
         return false;
     }
+    /// Draws a turned quad of `texture` (six vertices of one colour, whole-pixel corners) whose
+    /// pieces for SDL are `triangles`, exactly as SDL would draw them (TurnedPictures); false when
+    /// SDL is to draw them.
+    virtual bool drawTurned(SDL_Texture* /*texture*/, const SDL_Vertex* /*quad*/, const std::vector<SDL_Vertex>& /*triangles*/,
+                            SDL_BlendMode /*blend*/) {
+        return false;
+    }
 };
+
+/// Appends the triangle as pieces small enough for SDL's software rasterizer to draw exactly.
+void splitForSoftware(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out);
 
 /// Draws the triangles (a multiple of 3 vertices) with the texture and blending. `scratch` is
 /// working memory kept between calls. Returns the number of SDL draw calls made. With `scaler`,

@@ -33,6 +33,7 @@ TextureCache::~TextureCache() {
     for (Entry& e : entries_) {
         if (e.texture != nullptr && !e.isPlaceholder) {
             scaled_.forget(e.texture);
+            turned_.forget(e.texture);
             SDL_DestroyTexture(e.texture);
         }
     }
@@ -168,13 +169,23 @@ ScaledCopy TextureCache::scaled(int id, const SDL_Rect& src, int w, int h, SDL_R
     return scaled_.get(e.texture, src, w, h, flip, frame);
 }
 
+const TurnedRaster* TextureCache::turned(int id, SDL_Texture* texture, const SDL_Vertex* quad,
+                                        const std::vector<SDL_Vertex>& triangles, uint64_t frame) {
+    if (!software_ || id < 0 || static_cast<size_t>(id) >= entries_.size()) return nullptr;
+    const Entry& e = entries_[static_cast<size_t>(id)];
+    if (e.texture == nullptr || e.texture != texture || e.isPlaceholder) return nullptr;
+    return turned_.get(texture, quad, triangles, frame);
+}
+
 void TextureCache::releaseUnused(uint64_t frame, uint64_t maxAge) {
     scaled_.releaseUnused(frame, maxAge);
+    turned_.releaseUnused(frame, maxAge);
     for (Entry& e : entries_) {
         // The pictures the screens may show next stay, drawn or not.
         if (e.texture == nullptr || e.upcoming || frame - e.lastUse <= maxAge || e.lastUse > frame) continue;
         if (!e.isPlaceholder) {
             scaled_.forget(e.texture);
+            turned_.forget(e.texture);
             SDL_DestroyTexture(e.texture);
         }
         e.texture = nullptr;

@@ -1,6 +1,7 @@
-// The software renderer's own 1:1 copies: the same pixels as SDL's blitter, to the bit, for every
-// alpha (0, 255 and between), every row length (the four-at-a-time part and the rest), both
-// output formats, and a whole frame of overlapping, clipped, tinted and mirrored sprites.
+// The software renderer's own 1:1 copies and turned pictures: the same pixels as SDL's blitter and
+// triangle drawing, to the bit, for every alpha (0, 255 and between), every row length (the
+// four-at-a-time part and the rest), both output formats, and a whole frame of overlapping,
+// clipped, tinted, mirrored and turned sprites.
 #include "DesktopFixture.h"
 #include "engine/sdl/DirectCopy.h"
 #include "engine/sdl/Screenshot.h"
@@ -9,6 +10,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -31,16 +33,21 @@ void fillRandom(SDL_Surface* s, std::mt19937& rng) {
     }
 }
 
-// Rows of the same length compared byte by byte (a surface's pitch may hold padding).
-bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+// Rows of the same length compared byte by byte (a surface's pitch may hold padding); `mask`
+// leaves out the fourth byte of a surface that has no alpha, which nothing shows.
+bool samePixels(SDL_Surface* a, SDL_Surface* b, Uint32 mask = 0xFFFFFFFFu) {
     if (a->w != b->w || a->h != b->h) return false;
+    long differ = 0;
     for (int y = 0; y < a->h; ++y) {
-        if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, static_cast<Uint8*>(b->pixels) + y * b->pitch,
-                        static_cast<size_t>(a->w) * 4) != 0)
-            return false;
+        const auto* ra = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(a->pixels) + y * a->pitch);
+        const auto* rb = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(b->pixels) + y * b->pitch);
+        for (int x = 0; x < a->w; ++x) differ += ((ra[x] ^ rb[x]) & mask) != 0 ? 1 : 0;
     }
-    return true;
+    if (differ > 0) std::printf("%ld pixels differ\n", differ);
+    return differ == 0;
 }
+
+constexpr Uint32 kColours = 0x00FFFFFFu;
 
 }  // namespace
 
@@ -108,6 +115,14 @@ TEST(DirectCopyTest, AFrameLooksExactlyAsSdlDrawsIt) {
     addSoft({500, 600})->setOpacity(120);    // alpha changed: left to SDL
     addSoft({700, 600})->setColor({255, 128, 0});
     addSoft({800, 400})->setScale(1.5f);     // a scaled copy, kept at its size
+    auto turned = addSoft({450, 300});
+    turned->setRotation(33);                  // turned: its texels kept, blended as SDL's triangles
+    auto tinted = addSoft({150, 200});
+    tinted->setRotation(-60);
+    tinted->setScale(1.7f);
+    tinted->setOpacity(170);
+    tinted->setColor({200, 255, 90});
+    addSoft({20, 650})->setRotation(45);    // over the left edge: left to SDL
     sdl::OffscreenCanvas bySdl(1024, 768, desk.engine(), desk.runtime().fonts());
     bySdl.frameRenderer()->setDirectCopies(false);
     sdl::OffscreenCanvas byUs(1024, 768, desk.engine(), desk.runtime().fonts());
@@ -125,11 +140,23 @@ TEST(DirectCopyTest, AFrameLooksExactlyAsSdlDrawsIt) {
         frameList(list);
         bySdl.draw(list, {1024, 768});
         byUs.draw(list, {1024, 768});
-        EXPECT_TRUE(samePixels(bySdl.surface(), byUs.surface())) << "frame " << frame;
+        EXPECT_TRUE(samePixels(bySdl.surface(), byUs.surface(), kColours)) << "frame " << frame;
         EXPECT_EQ(bySdl.frameRenderer()->stats().directCopies, 0);
         // The background, five copies of the picture (the scaled one too: from the working copy at
-        // first) and the clipped one; the tinted and the faded ones are left to SDL.
-        EXPECT_EQ(byUs.frameRenderer()->stats().directCopies, 7) << "frame " << frame;
+        // first), the clipped one and two turned ones; the tinted and the faded upright ones and
+        // the turned one over the edge are left to SDL.
+        EXPECT_EQ(byUs.frameRenderer()->stats().directCopies, 9) << "frame " << frame;
+        EXPECT_EQ(byUs.frameRenderer()->textures().turnedCount(), 2u);
+    }
+    // A turned sprite moved by whole pixels is drawn from the same texels.
+    turned->setPosition(turned->position() + Vec2{3, -2});
+    {
+        DrawList list;
+        frameList(list);
+        bySdl.draw(list, {1024, 768});
+        byUs.draw(list, {1024, 768});
+        EXPECT_TRUE(samePixels(bySdl.surface(), byUs.surface(), kColours));
+        EXPECT_EQ(byUs.frameRenderer()->textures().turnedCount(), 2u);
     }
     // Only the changed parts drawn again, over the frame before.
     DrawList list;
@@ -137,5 +164,5 @@ TEST(DirectCopyTest, AFrameLooksExactlyAsSdlDrawsIt) {
     const std::vector<Rect> regions{Rect{280, 280, 90, 70}, Rect{980, 0, 44, 60}};
     bySdl.drawRegions(list, {1024, 768}, regions);
     byUs.drawRegions(list, {1024, 768}, regions);
-    EXPECT_TRUE(samePixels(bySdl.surface(), byUs.surface()));
+    EXPECT_TRUE(samePixels(bySdl.surface(), byUs.surface(), kColours));
 }
