@@ -99,8 +99,8 @@ ScaledCopy ScaledPictures::get(SDL_Texture* source, const SDL_Rect& src, int w, 
     if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return {};
     if (found == copies.end()) {
         // Met for the first time: scaled into the working texture, remembered without a texture.
-        // Sizes met once in frames gone by are forgotten, so a growing picture leaves no trail.
-        std::erase_if(copies, [frame](const Copy& c) { return c.texture == nullptr && c.lastUse + 1 < frame; });
+        // Sizes met once a while ago are forgotten, so a growing picture leaves no lasting trail.
+        std::erase_if(copies, [frame](const Copy& c) { return c.texture == nullptr && c.lastUse + kRememberFrames < frame; });
         copies.push_back(Copy{src, w, h, flip, nullptr, frame});
         SDL_Texture* t = working(format, w, h);
         if (t == nullptr || !scaleInto(t, source, src, w, h, flip)) return {};
@@ -114,18 +114,22 @@ ScaledCopy ScaledPictures::get(SDL_Texture* source, const SDL_Rect& src, int w, 
         return {};
     }
     found->texture = t;
-    size_t kept = 0;
-    for (const Copy& c : copies) kept += c.texture != nullptr ? 1 : 0;
-    if (kept > kPerPicture) {
+    for (;;) {
+        size_t kept = 0, bytes = 0;
+        for (const Copy& c : copies) {
+            if (c.texture == nullptr) continue;
+            ++kept;
+            bytes += static_cast<size_t>(c.w) * static_cast<size_t>(c.h) * 4;
+        }
+        if (kept <= kPerPicture && (bytes <= kBytesPerPicture || kept <= 1)) break;
         auto oldest = copies.end();
         for (auto c = copies.begin(); c != copies.end(); ++c) {
             if (c->texture != nullptr && c->texture != t && (oldest == copies.end() || c->lastUse < oldest->lastUse)) oldest = c;
         }
-        if (oldest != copies.end()) {
-            // Drawn later in this frame's queue? SDL flushes the queue before a texture it uses goes.
-            SDL_DestroyTexture(oldest->texture);
-            copies.erase(oldest);
-        }
+        if (oldest == copies.end()) break;
+        // Drawn later in this frame's queue? SDL flushes the queue before a texture it uses goes.
+        SDL_DestroyTexture(oldest->texture);
+        copies.erase(oldest);
     }
     return {t, SDL_Rect{0, 0, w, h}, std::nullopt};
 }

@@ -3,8 +3,9 @@
 // window goes through temporary surfaces (fresh memory, zeroed and faulted in, every frame). Here
 // a copy is scaled (and mirrored) once into a texture of its exact pixel size, so every later
 // frame only blends it 1:1, clipped for free. A size met for the first time is scaled into one
-// working texture kept for the purpose; from its second use on it gets a texture of its own, so
-// a picture whose size changes every frame (a pop-in) costs no memory.
+// working texture kept for the purpose; from its second use within a couple of seconds on it gets
+// a texture of its own, so a picture whose size changes every frame once (a pop-in) costs no
+// memory, and one that pulses through the same sizes again and again is scaled once a size.
 #pragma once
 
 #include "engine/sdl/SoftwareGeometry.h"
@@ -19,8 +20,12 @@ namespace engine::sdl {
 
 class ScaledPictures {
 public:
-    /// Scaled copies kept per picture at most; the one unused longest goes first.
-    static constexpr size_t kPerPicture = 12;
+    /// Scaled copies kept per picture at most, by number and by bytes; the one unused longest
+    /// goes first. A button pulsing at 60 frames a second passes through about 40 sizes.
+    static constexpr size_t kPerPicture = 48;
+    static constexpr size_t kBytesPerPicture = 12u << 20;
+    /// Frames a size met once is remembered (without a texture), so that a second use gets one.
+    static constexpr uint64_t kRememberFrames = 120;
 
     explicit ScaledPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~ScaledPictures();
