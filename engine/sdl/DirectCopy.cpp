@@ -168,7 +168,9 @@ SDL_Surface* DirectCopies::prepare(SDL_Rect* area) const {
 
 bool DirectCopies::copy(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color mod) {
     if (texture == nullptr || part.w != at.w || part.h != at.h || part.w <= 0 || part.h <= 0) return false;
-    if (mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255) return false;
+    // A tint or a fade: SDL's blitter for it (the generated ARGB8888 one) blends as its triangles do.
+    const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+    if (tinted && blend != SDL_BLENDMODE_BLEND) return false;
     if (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) return false;
     SDL_Rect area{};
     SDL_Surface* out = prepare(&area);
@@ -198,6 +200,8 @@ bool DirectCopies::copy(SDL_Texture* texture, const SDL_Rect& part, const SDL_Re
     Uint8* to = static_cast<Uint8*>(out->pixels) + static_cast<ptrdiff_t>(shown.y) * out->pitch + static_cast<ptrdiff_t>(shown.x) * 4;
     if (blend == SDL_BLENDMODE_NONE) {
         copyPixels(from, pitch, to, out->pitch, shown.w, shown.h);
+    } else if (tinted) {
+        blendTexels(from, pitch, to, out->pitch, shown.w, shown.h, mod, out->format->Amask != 0);
     } else {
         blendPixels(from, pitch, to, out->pitch, shown.w, shown.h);
     }

@@ -32,10 +32,10 @@ public:
     DirectCopies(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {}
 
     /// Draws `part` of `texture` at `at` (the same size), inside the renderer's clip, with no
-    /// blending (`blend` none: the texture must have the output's pixel format) or with alpha
-    /// blending (an ARGB8888 texture), when `mod` is plain white; SDL's queued drawing is done
-    /// first. False, with nothing drawn, whenever that does not hold (another format, a static
-    /// texture, a colour or alpha change, a render target, a viewport or scale): SDL draws it.
+    /// blending (`blend` none, `mod` plain white: the texture must have the output's pixel
+    /// format) or with alpha blending (an ARGB8888 texture), tinted by `mod`; SDL's queued
+    /// drawing is done first. False, with nothing drawn, whenever that does not hold (another
+    /// format, a static texture, a render target, a viewport or scale): SDL draws it.
     bool copy(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color mod);
 
     /// Blends the texels of a turned quad (TurnedPictures) at their place, inside the renderer's

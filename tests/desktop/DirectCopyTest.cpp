@@ -74,6 +74,33 @@ TEST(DirectCopyTest, BlendingGivesSdlsPixelsForEveryAlphaAndRowLength) {
     }
 }
 
+TEST(DirectCopyTest, TintedBlendingGivesSdlsPixels) {
+    std::mt19937 rng(5);
+    for (Uint32 format : {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ARGB8888}) {
+        for (SDL_Color mod : {SDL_Color{255, 128, 0, 255}, SDL_Color{255, 255, 255, 120}, SDL_Color{200, 255, 90, 170},
+                              SDL_Color{255, 255, 255, 1}}) {
+            SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 13, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, 13, 4, 32, format);
+            fillRandom(src, rng);
+            fillRandom(bySdl, rng);
+            SDL_Surface* byUs = SDL_ConvertSurfaceFormat(bySdl, format, 0);
+            SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceColorMod(src, mod.r, mod.g, mod.b);
+            SDL_SetSurfaceAlphaMod(src, mod.a);
+            ASSERT_EQ(SDL_BlitSurface(src, nullptr, bySdl, nullptr), 0);
+            sdl::blendTexels(static_cast<Uint8*>(src->pixels), src->pitch, static_cast<Uint8*>(byUs->pixels), byUs->pitch, 13, 4, mod,
+                             format == SDL_PIXELFORMAT_ARGB8888);
+            // Where a pixel of the picture has no alpha SDL still writes the unused fourth byte.
+            EXPECT_TRUE(samePixels(bySdl, byUs, format == SDL_PIXELFORMAT_ARGB8888 ? 0xFFFFFFFFu : kColours))
+                << SDL_GetPixelFormatName(format) << ", tint " << int(mod.r) << " " << int(mod.g) << " " << int(mod.b) << " "
+                << int(mod.a);
+            SDL_FreeSurface(src);
+            SDL_FreeSurface(bySdl);
+            SDL_FreeSurface(byUs);
+        }
+    }
+}
+
 TEST(DirectCopyTest, CopyingMovesRowsWhole) {
     std::mt19937 rng(3);
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 7, 4, 32, SDL_PIXELFORMAT_XRGB8888);
@@ -112,8 +139,8 @@ TEST(DirectCopyTest, AFrameLooksExactlyAsSdlDrawsIt) {
     addSoft({330, 320});                    // over the first
     addSoft({1010, 20});                    // over two edges of the window
     addSoft({600, 300})->setFlippedX(true);  // a mirrored copy, kept mirrored
-    addSoft({500, 600})->setOpacity(120);    // alpha changed: left to SDL
-    addSoft({700, 600})->setColor({255, 128, 0});
+    addSoft({500, 600})->setOpacity(120);    // faded
+    addSoft({700, 600})->setColor({255, 128, 0});  // tinted
     addSoft({800, 400})->setScale(1.5f);     // a scaled copy, kept at its size
     auto turned = addSoft({450, 300});
     turned->setRotation(33);                  // turned: its texels kept, blended as SDL's triangles
@@ -142,10 +169,9 @@ TEST(DirectCopyTest, AFrameLooksExactlyAsSdlDrawsIt) {
         byUs.draw(list, {1024, 768});
         EXPECT_TRUE(samePixels(bySdl.surface(), byUs.surface(), kColours)) << "frame " << frame;
         EXPECT_EQ(bySdl.frameRenderer()->stats().directCopies, 0);
-        // The background, five copies of the picture (the scaled one too: from the working copy at
-        // first), the clipped one and two turned ones; the tinted and the faded upright ones and
-        // the turned one over the edge are left to SDL.
-        EXPECT_EQ(byUs.frameRenderer()->stats().directCopies, 9) << "frame " << frame;
+        // The background, seven copies of the picture (the scaled one too: from the working copy
+        // at first), the clipped one and two turned ones; the turned one over the edge is SDL's.
+        EXPECT_EQ(byUs.frameRenderer()->stats().directCopies, 11) << "frame " << frame;
         EXPECT_EQ(byUs.frameRenderer()->textures().turnedCount(), 2u);
     }
     // A turned sprite moved by whole pixels is drawn from the same texels.
