@@ -3,6 +3,7 @@
 
 #include "engine/sdl/TurnedPictures.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -118,18 +119,46 @@ void blendTexelRow(const Uint32* s, Uint32* d, int w, SDL_Color mod, bool dstAlp
 
 }  // namespace
 
-void blendTexels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h, SDL_Color mod, bool dstAlpha) {
+// Calls row(y, first column, columns) for the part of each row the spans leave.
+template <class Row>
+void eachRow(int w, int h, const RowSpan* spans, int spanOffset, Row row) {
     for (int y = 0; y < h; ++y) {
-        blendTexelRow(reinterpret_cast<const Uint32*>(src + static_cast<ptrdiff_t>(y) * srcPitch),
-                      reinterpret_cast<Uint32*>(dst + static_cast<ptrdiff_t>(y) * dstPitch), w, mod, dstAlpha);
+        int from = 0, to = w;
+        if (spans != nullptr) {
+            from = std::max(0, spans[y].begin - spanOffset);
+            to = std::min(w, spans[y].end - spanOffset);
+        }
+        if (from < to) row(y, from, to - from);
     }
 }
 
-void blendPixels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h) {
+void blendTexels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h, SDL_Color mod, bool dstAlpha,
+                 const RowSpan* spans, int spanOffset) {
+    eachRow(w, h, spans, spanOffset, [&](int y, int x, int n) {
+        blendTexelRow(reinterpret_cast<const Uint32*>(src + static_cast<ptrdiff_t>(y) * srcPitch) + x,
+                      reinterpret_cast<Uint32*>(dst + static_cast<ptrdiff_t>(y) * dstPitch) + x, n, mod, dstAlpha);
+    });
+}
+
+void blendPixels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h, const RowSpan* spans, int spanOffset) {
+    eachRow(w, h, spans, spanOffset, [&](int y, int x, int n) {
+        blendRow(reinterpret_cast<const Uint32*>(src + static_cast<ptrdiff_t>(y) * srcPitch) + x,
+                 reinterpret_cast<Uint32*>(dst + static_cast<ptrdiff_t>(y) * dstPitch) + x, n);
+    });
+}
+
+std::vector<RowSpan> rowSpans(const Uint8* pixels, int pitch, int w, int h) {
+    std::vector<RowSpan> spans;
+    if (pixels == nullptr || w <= 0 || h <= 0 || w > 65535) return spans;
+    spans.resize(static_cast<size_t>(h));
     for (int y = 0; y < h; ++y) {
-        blendRow(reinterpret_cast<const Uint32*>(src + static_cast<ptrdiff_t>(y) * srcPitch),
-                 reinterpret_cast<Uint32*>(dst + static_cast<ptrdiff_t>(y) * dstPitch), w);
+        const auto* row = reinterpret_cast<const Uint32*>(pixels + static_cast<ptrdiff_t>(y) * pitch);
+        int first = 0, last = w;
+        while (first < w && (row[first] >> 24) == 0) ++first;
+        while (last > first && (row[last - 1] >> 24) == 0) --last;
+        spans[static_cast<size_t>(y)] = {static_cast<Uint16>(first), static_cast<Uint16>(last)};
     }
+    return spans;
 }
 
 void copyPixels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h) {
@@ -166,7 +195,8 @@ SDL_Surface* DirectCopies::prepare(SDL_Rect* area) const {
     return out;
 }
 
-bool DirectCopies::copy(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color mod) {
+bool DirectCopies::copy(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color mod,
+                        const RowSpan* spans) {
     if (texture == nullptr || part.w != at.w || part.h != at.h || part.w <= 0 || part.h <= 0) return false;
     // A tint or a fade: SDL's blitter for it (the generated ARGB8888 one) blends as its triangles do.
     const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
@@ -198,12 +228,14 @@ bool DirectCopies::copy(SDL_Texture* texture, const SDL_Rect& part, const SDL_Re
     const Uint8* from = static_cast<const Uint8*>(pixels) + static_cast<ptrdiff_t>(part.y + shown.y - at.y) * pitch +
                         static_cast<ptrdiff_t>(part.x + shown.x - at.x) * 4;
     Uint8* to = static_cast<Uint8*>(out->pixels) + static_cast<ptrdiff_t>(shown.y) * out->pitch + static_cast<ptrdiff_t>(shown.x) * 4;
+    const RowSpan* rows = spans != nullptr ? spans + (part.y + shown.y - at.y) : nullptr;
+    const int column = part.x + shown.x - at.x;
     if (blend == SDL_BLENDMODE_NONE) {
         copyPixels(from, pitch, to, out->pitch, shown.w, shown.h);
     } else if (tinted) {
-        blendTexels(from, pitch, to, out->pitch, shown.w, shown.h, mod, out->format->Amask != 0);
+        blendTexels(from, pitch, to, out->pitch, shown.w, shown.h, mod, out->format->Amask != 0, rows, column);
     } else {
-        blendPixels(from, pitch, to, out->pitch, shown.w, shown.h);
+        blendPixels(from, pitch, to, out->pitch, shown.w, shown.h, rows, column);
     }
     if (locked) SDL_UnlockSurface(out);
     SDL_UnlockTexture(texture);

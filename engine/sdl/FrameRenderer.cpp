@@ -19,8 +19,8 @@ public:
     ScaledCopy scaled(SDL_Texture* /*texture*/, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) override {
         return cache_.scaled(id_, src, w, h, flip, frame_);
     }
-    bool drawCopy(SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color mod) override {
-        return direct_.copy(texture, part, at, blend, mod);
+    bool drawCopy(const ScaledCopy& copy, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color mod) override {
+        return direct_.copy(copy.texture, copy.part, at, blend, mod, copy.spans);
     }
     bool drawTurned(SDL_Texture* texture, const SDL_Vertex* quad, const std::vector<SDL_Vertex>& triangles,
                     SDL_BlendMode blend) override {

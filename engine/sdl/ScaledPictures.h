@@ -8,6 +8,7 @@
 // memory, and one that pulses through the same sizes again and again is scaled once a size.
 #pragma once
 
+#include "engine/sdl/DirectCopy.h"
 #include "engine/sdl/SoftwareGeometry.h"
 
 #include <SDL.h>
@@ -53,15 +54,19 @@ private:
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         SDL_Texture* texture = nullptr;  // nullptr: met once, not kept yet
         uint64_t lastUse = 0;
+        std::vector<RowSpan> spans;  // of the texture's pixels
     };
-    // Scales into `target` (locked at {0, 0, w, h}); false when SDL refuses.
-    bool scaleInto(SDL_Texture* target, SDL_Texture* source, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip);
+    // Scales into `target` (locked at {0, 0, w, h}) and finds the spans of what it made; false
+    // when SDL refuses.
+    bool scaleInto(SDL_Texture* target, SDL_Texture* source, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip,
+                   std::vector<RowSpan>& spans);
     SDL_Texture* working(Uint32 format, int w, int h);
 
     SDL_Renderer* renderer_;
     int outW_ = 1024, outH_ = 768;
     std::unordered_map<SDL_Texture*, std::vector<Copy>> copies_;
     std::unordered_map<Uint32, SDL_Texture*> working_;  // by pixel format
+    std::vector<RowSpan> workingSpans_;                 // of the copy last scaled into a working texture
 };
 
 }  // namespace engine::sdl

@@ -145,7 +145,7 @@ int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Blen
                 SDL_SetRenderDrawBlendMode(renderer, blend == SDL_BLENDMODE_NONE && alpha == 255 ? SDL_BLENDMODE_NONE : blend);
                 SDL_SetRenderDrawColor(renderer, mod(f.r, c.r), mod(f.g, c.g), mod(f.b, c.b), alpha);
                 SDL_RenderFillRect(renderer, &px);
-            } else if (copy.texture != nullptr && scaler->drawCopy(copy.texture, copy.part, px, blend, c)) {
+            } else if (copy.texture != nullptr && scaler->drawCopy(copy, px, blend, c)) {
                 // drawn straight into the output
             } else if (copy.texture != nullptr) {
                 SDL_SetTextureBlendMode(copy.texture, blend);

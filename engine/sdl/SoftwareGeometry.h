@@ -5,6 +5,8 @@
 // through SDL's plain picture copy instead, everything else as triangles small enough to be exact.
 #pragma once
 
+#include "engine/sdl/DirectCopy.h"
+
 #include <SDL.h>
 
 #include <optional>
@@ -20,6 +22,7 @@ struct ScaledCopy {
     SDL_Texture* texture = nullptr;  ///< nullptr: SDL scales the copy itself
     SDL_Rect part{};                 ///< the part of `texture` to copy
     std::optional<SDL_Color> fill;   ///< a one-colour picture: a filled rectangle of this colour instead
+    const RowSpan* spans = nullptr;  ///< when known, the row spans of all of `texture` (rowSpans)
 };
 
 /// Gives picture copies at the size they are drawn (ScaledPictures, for the pictures of a frame).
@@ -30,10 +33,9 @@ public:
     virtual bool serves(int w, int h) const = 0;
     /// The part `src` of the texture at w x h pixels, mirrored by `flip`.
     virtual ScaledCopy scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) = 0;
-    /// Draws `part` of `texture` 1:1 at `at` itself, exactly as SDL would (DirectCopies); false
-    /// when SDL is to draw it.
-    virtual bool drawCopy(SDL_Texture* /*texture*/, const SDL_Rect& /*part*/, const SDL_Rect& /*at*/, SDL_BlendMode /*blend*/,
-                          SDL_Color /*mod*/) {
+    /// Draws the copy's part of its texture 1:1 at `at` itself, exactly as SDL would
+    /// (DirectCopies); false when SDL is to draw it.
+    virtual bool drawCopy(const ScaledCopy& /*copy*/, const SDL_Rect& /*at*/, SDL_BlendMode /*blend*/, SDL_Color /*mod*/) {
         return false;
     }
     /// Draws a turned quad of `texture` (six vertices of one colour, whole-pixel corners) whose

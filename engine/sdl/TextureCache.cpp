@@ -92,6 +92,10 @@ std::optional<DecodedPicture> TextureCache::takeDecoded(int id) {
 void TextureCache::install(Entry& e, DecodedPicture d) {
     SDL_Texture* t = d.pixels != nullptr ? upload(d.pixels, d.opaque) : nullptr;
     if (d.pixels != nullptr && t == nullptr) d.error = SDL_GetError();
+    e.spans.clear();
+    if (t != nullptr && software_ && !d.opaque && d.pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        e.spans = rowSpans(static_cast<const Uint8*>(d.pixels->pixels), d.pixels->pitch, d.pixels->w, d.pixels->h);
+    }
     SDL_FreeSurface(d.pixels);
     if (t == nullptr) {
         const PictureInfo& info = engine_.assets().pictureById(d.id);
@@ -166,7 +170,9 @@ ScaledCopy TextureCache::scaled(int id, const SDL_Rect& src, int w, int h, SDL_R
     if (e.texture == nullptr) return {};
     if (e.colour) return {nullptr, {}, e.colour};
     if (e.isPlaceholder) return {};
-    return scaled_.get(e.texture, src, w, h, flip, frame);
+    ScaledCopy copy = scaled_.get(e.texture, src, w, h, flip, frame);
+    if (copy.texture == e.texture && !e.spans.empty()) copy.spans = e.spans.data();  // the picture itself, 1:1
+    return copy;
 }
 
 const TurnedRaster* TextureCache::turned(int id, SDL_Texture* texture, const SDL_Vertex* quad,

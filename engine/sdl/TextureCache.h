@@ -75,6 +75,7 @@ private:
         bool opaque = false;             // every pixel has full alpha
         VisibleArea visible;             // the part of the picture worth drawing
         std::optional<SDL_Color> colour; // the one colour of a one-pixel picture
+        std::vector<RowSpan> spans;      // software renderer: where each row has pixels to blend
         bool upcoming = false;           // on the engine's upcoming list: kept
         uint64_t lastUse = 0;
     };

@@ -74,6 +74,39 @@ TEST(DirectCopyTest, BlendingGivesSdlsPixelsForEveryAlphaAndRowLength) {
     }
 }
 
+TEST(DirectCopyTest, RowSpansSkipOnlyWhatHasNoAlpha) {
+    std::mt19937 rng(9);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 40, 6, 32, SDL_PIXELFORMAT_ARGB8888);
+    fillRandom(src, rng);
+    // Rows with margins of nothing: none, some on either side, all of the row.
+    const int margins[6][2] = {{0, 0}, {5, 0}, {0, 7}, {13, 9}, {40, 0}, {39, 0}};
+    for (int y = 0; y < 6; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(src->pixels) + y * src->pitch);
+        for (int x = 0; x < 40; ++x) {
+            if (x < margins[y][0] || x >= 40 - margins[y][1]) row[x] &= 0x00FFFFFFu;
+            else row[x] |= (x == margins[y][0] || x == 39 - margins[y][1]) ? 0x01000000u : 0u;  // some alpha at the edges
+        }
+    }
+    const std::vector<sdl::RowSpan> spans = sdl::rowSpans(static_cast<Uint8*>(src->pixels), src->pitch, 40, 6);
+    ASSERT_EQ(spans.size(), 6u);
+    EXPECT_EQ(spans[3].begin, 13);
+    EXPECT_EQ(spans[3].end, 31);
+    EXPECT_EQ(spans[4].begin, spans[4].end);
+    SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, 30, 6, 32, SDL_PIXELFORMAT_XRGB8888);
+    fillRandom(bySdl, rng);
+    SDL_Surface* byUs = SDL_ConvertSurfaceFormat(bySdl, SDL_PIXELFORMAT_XRGB8888, 0);
+    // Columns 6 to 35 of the picture: the spans are read from where the copy starts.
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    SDL_Rect part{6, 0, 30, 6};
+    ASSERT_EQ(SDL_BlitSurface(src, &part, bySdl, nullptr), 0);
+    sdl::blendPixels(static_cast<Uint8*>(src->pixels) + 6 * 4, src->pitch, static_cast<Uint8*>(byUs->pixels), byUs->pitch, 30, 6,
+                     spans.data(), 6);
+    EXPECT_TRUE(samePixels(bySdl, byUs));
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(bySdl);
+    SDL_FreeSurface(byUs);
+}
+
 TEST(DirectCopyTest, TintedBlendingGivesSdlsPixels) {
     std::mt19937 rng(5);
     for (Uint32 format : {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ARGB8888}) {
@@ -125,6 +158,17 @@ TEST(DirectCopyTest, AFrameLooksExactlyAsSdlDrawsIt) {
     fillRandom(picture, rng);
     IMG_SavePNG(picture, (desk.assetDir() + "/images/soft.png").c_str());
     SDL_FreeSurface(picture);
+    // A round one: nothing outside the circle, so its rows are blended only where it has pixels.
+    SDL_Surface* round = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    fillRandom(round, rng);
+    for (int y = 0; y < 64; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(round->pixels) + y * round->pitch);
+        for (int x = 0; x < 64; ++x) {
+            if ((x - 32) * (x - 32) + (y - 32) * (y - 32) > 30 * 30) row[x] &= 0x00FFFFFFu;
+        }
+    }
+    IMG_SavePNG(round, (desk.assetDir() + "/images/round.png").c_str());
+    SDL_FreeSurface(round);
     desk.writeSplitPicture("back.png", 1024, 768, {40, 90, 160, 255}, {200, 180, 20, 255});
     auto back = Sprite::create("back.png");
     back->setPosition(512, 384);
@@ -142,6 +186,12 @@ TEST(DirectCopyTest, AFrameLooksExactlyAsSdlDrawsIt) {
     addSoft({500, 600})->setOpacity(120);    // faded
     addSoft({700, 600})->setColor({255, 128, 0});  // tinted
     addSoft({800, 400})->setScale(1.5f);     // a scaled copy, kept at its size
+    for (float scale : {1.0f, 2.3f}) {
+        auto r = Sprite::create("round.png");
+        r->setPosition(880 + 60 * scale, 150);
+        r->setScale(scale);
+        scene->addChild(r);
+    }
     auto turned = addSoft({450, 300});
     turned->setRotation(33);                  // turned: its texels kept, blended as SDL's triangles
     auto tinted = addSoft({150, 200});
@@ -170,8 +220,9 @@ TEST(DirectCopyTest, AFrameLooksExactlyAsSdlDrawsIt) {
         EXPECT_TRUE(samePixels(bySdl.surface(), byUs.surface(), kColours)) << "frame " << frame;
         EXPECT_EQ(bySdl.frameRenderer()->stats().directCopies, 0);
         // The background, seven copies of the picture (the scaled one too: from the working copy
-        // at first), the clipped one and two turned ones; the turned one over the edge is SDL's.
-        EXPECT_EQ(byUs.frameRenderer()->stats().directCopies, 11) << "frame " << frame;
+        // at first), two round ones, the clipped one and two turned ones; the turned one over the
+        // edge is SDL's.
+        EXPECT_EQ(byUs.frameRenderer()->stats().directCopies, 13) << "frame " << frame;
         EXPECT_EQ(byUs.frameRenderer()->textures().turnedCount(), 2u);
     }
     // A turned sprite moved by whole pixels is drawn from the same texels.
