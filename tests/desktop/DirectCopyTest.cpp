@@ -49,62 +49,68 @@ bool samePixels(SDL_Surface* a, SDL_Surface* b, Uint32 mask = 0xFFFFFFFFu) {
 
 constexpr Uint32 kColours = 0x00FFFFFFu;
 
+// A random w x h picture (ARGB8888, set to blend) and a random output of `outW` x h pixels in
+// two equal copies: one for SDL's blit, one for ours.
+struct BlendCase {
+    SDL_Surface* src;
+    SDL_Surface* bySdl;
+    SDL_Surface* byUs;
+    BlendCase(std::mt19937& rng, int w, int h, Uint32 format, int outW)
+        : src(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          bySdl(SDL_CreateRGBSurfaceWithFormat(0, outW, h, 32, format)) {
+        fillRandom(src, rng);
+        fillRandom(bySdl, rng);
+        byUs = SDL_ConvertSurfaceFormat(bySdl, format, 0);
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    }
+    ~BlendCase() {
+        SDL_FreeSurface(src);
+        SDL_FreeSurface(bySdl);
+        SDL_FreeSurface(byUs);
+    }
+    BlendCase(const BlendCase&) = delete;
+    BlendCase& operator=(const BlendCase&) = delete;
+    Uint8* from(int x) const { return static_cast<Uint8*>(src->pixels) + x * 4; }
+    Uint8* to(int x) const { return static_cast<Uint8*>(byUs->pixels) + x * 4; }
+};
+
 }  // namespace
 
 TEST(DirectCopyTest, BlendingGivesSdlsPixelsForEveryAlphaAndRowLength) {
     std::mt19937 rng(7);
     for (Uint32 format : {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ARGB8888}) {
         for (int w : {1, 3, 4, 5, 8, 13, 64}) {
-            SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, w, 5, 32, SDL_PIXELFORMAT_ARGB8888);
-            SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, w + 3, 5, 32, format);
-            ASSERT_NE(src, nullptr);
-            ASSERT_NE(bySdl, nullptr);
-            fillRandom(src, rng);
-            fillRandom(bySdl, rng);
-            SDL_Surface* byUs = SDL_ConvertSurfaceFormat(bySdl, format, 0);
-            SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+            BlendCase c(rng, w, 5, format, w + 3);
             SDL_Rect at{2, 0, w, 5};
-            ASSERT_EQ(SDL_BlitSurface(src, nullptr, bySdl, &at), 0);
-            sdl::blendPixels(static_cast<Uint8*>(src->pixels), src->pitch, static_cast<Uint8*>(byUs->pixels) + 8, byUs->pitch, w, 5);
-            EXPECT_TRUE(samePixels(bySdl, byUs)) << SDL_GetPixelFormatName(format) << ", " << w << " pixels a row";
-            SDL_FreeSurface(src);
-            SDL_FreeSurface(bySdl);
-            SDL_FreeSurface(byUs);
+            ASSERT_EQ(SDL_BlitSurface(c.src, nullptr, c.bySdl, &at), 0);
+            sdl::blendPixels(c.from(0), c.src->pitch, c.to(2), c.byUs->pitch, w, 5);
+            EXPECT_TRUE(samePixels(c.bySdl, c.byUs)) << SDL_GetPixelFormatName(format) << ", " << w << " pixels a row";
         }
     }
 }
 
 TEST(DirectCopyTest, RowSpansSkipOnlyWhatHasNoAlpha) {
     std::mt19937 rng(9);
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 40, 6, 32, SDL_PIXELFORMAT_ARGB8888);
-    fillRandom(src, rng);
+    BlendCase c(rng, 40, 6, SDL_PIXELFORMAT_XRGB8888, 30);
     // Rows with margins of nothing: none, some on either side, all of the row.
     const int margins[6][2] = {{0, 0}, {5, 0}, {0, 7}, {13, 9}, {40, 0}, {39, 0}};
     for (int y = 0; y < 6; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(src->pixels) + y * src->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(c.src->pixels) + y * c.src->pitch);
         for (int x = 0; x < 40; ++x) {
             if (x < margins[y][0] || x >= 40 - margins[y][1]) row[x] &= 0x00FFFFFFu;
             else row[x] |= (x == margins[y][0] || x == 39 - margins[y][1]) ? 0x01000000u : 0u;  // some alpha at the edges
         }
     }
-    const std::vector<sdl::RowSpan> spans = sdl::rowSpans(static_cast<Uint8*>(src->pixels), src->pitch, 40, 6);
+    const std::vector<sdl::RowSpan> spans = sdl::rowSpans(c.from(0), c.src->pitch, 40, 6);
     ASSERT_EQ(spans.size(), 6u);
     EXPECT_EQ(spans[3].begin, 13);
     EXPECT_EQ(spans[3].end, 31);
     EXPECT_EQ(spans[4].begin, spans[4].end);
-    SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, 30, 6, 32, SDL_PIXELFORMAT_XRGB8888);
-    fillRandom(bySdl, rng);
-    SDL_Surface* byUs = SDL_ConvertSurfaceFormat(bySdl, SDL_PIXELFORMAT_XRGB8888, 0);
     // Columns 6 to 35 of the picture: the spans are read from where the copy starts.
-    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
     SDL_Rect part{6, 0, 30, 6};
-    ASSERT_EQ(SDL_BlitSurface(src, &part, bySdl, nullptr), 0);
-    sdl::blendPixels(static_cast<Uint8*>(src->pixels) + 6 * 4, src->pitch, static_cast<Uint8*>(byUs->pixels), byUs->pitch, 30, 6,
-                     spans.data(), 6);
-    EXPECT_TRUE(samePixels(bySdl, byUs));
-    SDL_FreeSurface(src);
-    SDL_FreeSurface(bySdl);
-    SDL_FreeSurface(byUs);
+    ASSERT_EQ(SDL_BlitSurface(c.src, &part, c.bySdl, nullptr), 0);
+    sdl::blendPixels(c.from(6), c.src->pitch, c.to(0), c.byUs->pitch, 30, 6, spans.data(), 6);
+    EXPECT_TRUE(samePixels(c.bySdl, c.byUs));
 }
 
 TEST(DirectCopyTest, TintedBlendingGivesSdlsPixels) {
@@ -112,24 +118,15 @@ TEST(DirectCopyTest, TintedBlendingGivesSdlsPixels) {
     for (Uint32 format : {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ARGB8888}) {
         for (SDL_Color mod : {SDL_Color{255, 128, 0, 255}, SDL_Color{255, 255, 255, 120}, SDL_Color{200, 255, 90, 170},
                               SDL_Color{255, 255, 255, 1}}) {
-            SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 13, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-            SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, 13, 4, 32, format);
-            fillRandom(src, rng);
-            fillRandom(bySdl, rng);
-            SDL_Surface* byUs = SDL_ConvertSurfaceFormat(bySdl, format, 0);
-            SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-            SDL_SetSurfaceColorMod(src, mod.r, mod.g, mod.b);
-            SDL_SetSurfaceAlphaMod(src, mod.a);
-            ASSERT_EQ(SDL_BlitSurface(src, nullptr, bySdl, nullptr), 0);
-            sdl::blendTexels(static_cast<Uint8*>(src->pixels), src->pitch, static_cast<Uint8*>(byUs->pixels), byUs->pitch, 13, 4, mod,
-                             format == SDL_PIXELFORMAT_ARGB8888);
+            BlendCase c(rng, 13, 4, format, 13);
+            SDL_SetSurfaceColorMod(c.src, mod.r, mod.g, mod.b);
+            SDL_SetSurfaceAlphaMod(c.src, mod.a);
+            ASSERT_EQ(SDL_BlitSurface(c.src, nullptr, c.bySdl, nullptr), 0);
+            sdl::blendTexels(c.from(0), c.src->pitch, c.to(0), c.byUs->pitch, 13, 4, mod, format == SDL_PIXELFORMAT_ARGB8888);
             // Where a pixel of the picture has no alpha SDL still writes the unused fourth byte.
-            EXPECT_TRUE(samePixels(bySdl, byUs, format == SDL_PIXELFORMAT_ARGB8888 ? 0xFFFFFFFFu : kColours))
+            EXPECT_TRUE(samePixels(c.bySdl, c.byUs, format == SDL_PIXELFORMAT_ARGB8888 ? 0xFFFFFFFFu : kColours))
                 << SDL_GetPixelFormatName(format) << ", tint " << int(mod.r) << " " << int(mod.g) << " " << int(mod.b) << " "
                 << int(mod.a);
-            SDL_FreeSurface(src);
-            SDL_FreeSurface(bySdl);
-            SDL_FreeSurface(byUs);
         }
     }
 }
