@@ -119,14 +119,26 @@ void blendTexelRow(const Uint32* s, Uint32* d, int w, SDL_Color mod, bool dstAlp
 
 }  // namespace
 
-// Calls row(y, first column, columns) for the part of each row the spans leave.
+// Calls row(y, first column, columns) for the part of each row the spans leave. The source's next
+// row is asked into the cache meanwhile: a picture's rows are a page apart, beyond what the
+// processor's own prefetching follows.
 template <class Row>
-void eachRow(int w, int h, const RowSpan* spans, int spanOffset, Row row) {
-    for (int y = 0; y < h; ++y) {
-        int from = 0, to = w;
+void eachRow(const Uint8* src, int srcPitch, int w, int h, const RowSpan* spans, int spanOffset, Row row) {
+    auto part = [&](int y, int& from, int& to) {
+        from = 0, to = w;
         if (spans != nullptr) {
             from = std::max(0, spans[y].begin - spanOffset);
             to = std::min(w, spans[y].end - spanOffset);
+        }
+    };
+    for (int y = 0; y < h; ++y) {
+        int from = 0, to = 0;
+        part(y, from, to);
+        if (y + 1 < h) {
+            int nextFrom = 0, nextTo = 0;
+            part(y + 1, nextFrom, nextTo);
+            const Uint8* next = src + static_cast<ptrdiff_t>(y + 1) * srcPitch;
+            for (int x = nextFrom * 4; x < nextTo * 4; x += 64) __builtin_prefetch(next + x);
         }
         if (from < to) row(y, from, to - from);
     }
@@ -134,14 +146,14 @@ void eachRow(int w, int h, const RowSpan* spans, int spanOffset, Row row) {
 
 void blendTexels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h, SDL_Color mod, bool dstAlpha,
                  const RowSpan* spans, int spanOffset) {
-    eachRow(w, h, spans, spanOffset, [&](int y, int x, int n) {
+    eachRow(src, srcPitch, w, h, spans, spanOffset, [&](int y, int x, int n) {
         blendTexelRow(reinterpret_cast<const Uint32*>(src + static_cast<ptrdiff_t>(y) * srcPitch) + x,
                       reinterpret_cast<Uint32*>(dst + static_cast<ptrdiff_t>(y) * dstPitch) + x, n, mod, dstAlpha);
     });
 }
 
 void blendPixels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h, const RowSpan* spans, int spanOffset) {
-    eachRow(w, h, spans, spanOffset, [&](int y, int x, int n) {
+    eachRow(src, srcPitch, w, h, spans, spanOffset, [&](int y, int x, int n) {
         blendRow(reinterpret_cast<const Uint32*>(src + static_cast<ptrdiff_t>(y) * srcPitch) + x,
                  reinterpret_cast<Uint32*>(dst + static_cast<ptrdiff_t>(y) * dstPitch) + x, n);
     });

@@ -24,7 +24,7 @@ public:
     /// Scaled copies kept per picture at most, by number and by bytes; the one unused longest
     /// goes first. A button pulsing at 60 frames a second passes through about 40 sizes.
     static constexpr size_t kPerPicture = 48;
-    static constexpr size_t kBytesPerPicture = 12u << 20;
+    static constexpr size_t kBytesPerPicture = 6u << 20;
     /// Frames a size met once is remembered (without a texture), so that a second use gets one.
     static constexpr uint64_t kRememberFrames = 120;
 

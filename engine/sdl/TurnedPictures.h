@@ -32,7 +32,7 @@ class TurnedPictures {
 public:
     /// Turned copies kept per picture at most, and in all (bytes); the one unused longest goes first.
     static constexpr size_t kPerPicture = 16;
-    static constexpr size_t kMostBytes = 32u << 20;
+    static constexpr size_t kMostBytes = 12u << 20;
 
     /// The raster of the quad (six vertices as the draw list writes it: bottom-left,
     /// bottom-right, top-right, bottom-left, top-right, top-left; whole-pixel corners, none left
