@@ -101,10 +101,10 @@ const TurnedRaster* TurnedPictures::get(SDL_Texture* texture, const SDL_Vertex* 
         x0 = std::min(x0, static_cast<int>(c->position.x));
         y0 = std::min(y0, static_cast<int>(c->position.y));
     }
-    // Left of or above the origin SDL's truncation rounds towards zero: not the same shape shifted.
-    if (quad[0].position.x < 0 || quad[1].position.x < 0 || quad[2].position.x < 0 || quad[5].position.x < 0 ||
-        quad[0].position.y < 0 || quad[1].position.y < 0 || quad[2].position.y < 0 || quad[5].position.y < 0)
-        return nullptr;
+    // Left of or above the origin SDL's truncation rounds towards zero: not the same shape shifted,
+    // so made for this place alone and not kept.
+    const bool overEdge = quad[0].position.x < 0 || quad[1].position.x < 0 || quad[2].position.x < 0 || quad[5].position.x < 0 ||
+                          quad[0].position.y < 0 || quad[1].position.y < 0 || quad[2].position.y < 0 || quad[5].position.y < 0;
     Key key{};
     for (int k = 0; k < 4; ++k) {
         key.corners[2 * k] = static_cast<int>(corner[k]->position.x) - x0;
@@ -114,7 +114,7 @@ const TurnedRaster* TurnedPictures::get(SDL_Texture* texture, const SDL_Vertex* 
     }
     std::vector<Kept>& kept = kept_[texture];
     for (Kept& k : kept) {
-        if (!(k.key == key)) continue;
+        if (overEdge || !(k.key == key)) continue;
         k.lastUse = frame;
         k.raster.x = x0, k.raster.y = y0;
         return &k.raster;
@@ -138,6 +138,10 @@ const TurnedRaster* TurnedPictures::get(SDL_Texture* texture, const SDL_Vertex* 
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
     rasterizeTriangles(static_cast<const Uint8*>(pixels), pitch, texW, texH, triangles, raster);
     SDL_UnlockTexture(texture);
+    if (overEdge) {
+        once_ = std::move(raster);
+        return &once_;
+    }
     if (kept.size() >= kPerPicture) {
         auto oldest = std::min_element(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.lastUse < b.lastUse; });
         bytes_ -= oldest->raster.pixels.size() * 4;

@@ -35,10 +35,11 @@ public:
     static constexpr size_t kMostBytes = 12u << 20;
 
     /// The raster of the quad (six vertices as the draw list writes it: bottom-left,
-    /// bottom-right, top-right, bottom-left, top-right, top-left; whole-pixel corners, none left
-    /// of or above the output's origin) of `texture`, a streaming ARGB8888 texture of the software
-    /// renderer; `triangles` are the pieces SDL would be given for it. Made on first use, then kept
-    /// for the same quad anywhere whole pixels away. nullptr when it cannot be made.
+    /// bottom-right, top-right, bottom-left, top-right, top-left; whole-pixel corners) of
+    /// `texture`, a streaming ARGB8888 texture of the software renderer; `triangles` are the
+    /// pieces SDL would be given for it. Made on first use, then kept for the same quad anywhere
+    /// whole pixels away (over the output's left or top edge: made for this once, valid until the
+    /// next call). nullptr when it cannot be made.
     const TurnedRaster* get(SDL_Texture* texture, const SDL_Vertex* quad, const std::vector<SDL_Vertex>& triangles, uint64_t frame);
     /// Lets go of the rasters of a picture about to be destroyed.
     void forget(SDL_Texture* texture);
@@ -62,6 +63,7 @@ private:
 
     std::unordered_map<SDL_Texture*, std::vector<Kept>> kept_;
     size_t bytes_ = 0;
+    TurnedRaster once_;  // a quad over the left or top edge: made for one drawing
 };
 
 }  // namespace engine::sdl

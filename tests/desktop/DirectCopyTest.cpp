@@ -196,7 +196,7 @@ TEST(DirectCopyTest, AFrameLooksExactlyAsSdlDrawsIt) {
     tinted->setScale(1.7f);
     tinted->setOpacity(170);
     tinted->setColor({200, 255, 90});
-    addSoft({20, 650})->setRotation(45);    // over the left edge: left to SDL
+    addSoft({20, 650})->setRotation(45);    // over the left edge
     sdl::OffscreenCanvas bySdl(1024, 768, desk.engine(), desk.runtime().fonts());
     bySdl.frameRenderer()->setDirectCopies(false);
     sdl::OffscreenCanvas byUs(1024, 768, desk.engine(), desk.runtime().fonts());
@@ -217,9 +217,9 @@ TEST(DirectCopyTest, AFrameLooksExactlyAsSdlDrawsIt) {
         EXPECT_TRUE(samePixels(bySdl.surface(), byUs.surface(), kColours)) << "frame " << frame;
         EXPECT_EQ(bySdl.frameRenderer()->stats().directCopies, 0);
         // The background, seven copies of the picture (the scaled one too: from the working copy
-        // at first), two round ones, the clipped one and two turned ones; the turned one over the
-        // edge is SDL's.
-        EXPECT_EQ(byUs.frameRenderer()->stats().directCopies, 13) << "frame " << frame;
+        // at first), two round ones, the clipped one and three turned ones (the one over the edge
+        // made for each drawing, not kept).
+        EXPECT_EQ(byUs.frameRenderer()->stats().directCopies, 14) << "frame " << frame;
         EXPECT_EQ(byUs.frameRenderer()->textures().turnedCount(), 2u);
     }
     // A turned sprite moved by whole pixels is drawn from the same texels.
