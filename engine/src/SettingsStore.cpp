@@ -38,6 +38,11 @@ constexpr const char* kUpsert =
     "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3)"
     " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kList = "SELECT key, type, value FROM settings ORDER BY key";
+// The marks of hand-overs taken over, one row each, beside the values in the same file.
+constexpr const char* kCreateMarks = "CREATE TABLE IF NOT EXISTS handed_over (id TEXT PRIMARY KEY NOT NULL)";
+constexpr const char* kFindMark = "SELECT 1 FROM handed_over WHERE id = ?1";
+constexpr const char* kAddMark = "INSERT INTO handed_over (id) VALUES (?1)";
+constexpr const char* kDropMark = "DELETE FROM handed_over WHERE id = ?1";
 
 // Resets a statement on scope exit so its read lock is never held between calls.
 struct StatementReset {
@@ -56,6 +61,15 @@ bool bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
 
 // Runs fixed SQL without results worth reading; the SQLite result code.
 int run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Runs fixed SQL with one text parameter, one step: SQLITE_ROW when it found a row, SQLITE_DONE, or the error.
+int runWith(sqlite3* db, const char* sql, std::string_view text) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = bindText(stmt, 1, text) ? sqlite3_step(stmt) : SQLITE_MISUSE;
+    sqlite3_finalize(stmt);
+    return rc;
+}
 
 bool isLink(const std::string& path) {
     std::error_code ec;
@@ -420,19 +434,22 @@ void SettingsStore::couldNotWrite(const char* step) {
     }
 }
 
-bool SettingsStore::commit() {
-    sinceAttempt_ = 0;
-    owed_ = owed_ || hasPending();
-    if (!writer_ && !becomeWriter()) return false;
-    if (!hasPending()) return true;
-    if (!canWrite()) return false;
+// One transaction of every pending change. With a mark, the mark of that hand-over lands in it
+// too, and a hand-over marked before writes nothing again: its changes are in the file already.
+bool SettingsStore::transact(const std::string& mark, std::map<std::string, Value>& merged) {
     // IMMEDIATE takes the write lock up front, so a second process waits (busy timeout) instead of failing mid-way.
     if (run(db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
         couldNotWrite("flush could not start");
         return false;
     }
-    std::map<std::string, Value> merged;
-    if (!writePending(merged)) {
+    bool ok = true;
+    bool landedBefore = false;
+    if (!mark.empty()) {
+        const int found = run(db_, kCreateMarks) == SQLITE_OK ? runWith(db_, kFindMark, mark) : SQLITE_ERROR;
+        landedBefore = found == SQLITE_ROW;
+        ok = landedBefore || (found == SQLITE_DONE && runWith(db_, kAddMark, mark) == SQLITE_DONE);
+    }
+    if (!ok || (!landedBefore && !writePending(merged))) {
         couldNotWrite("flush failed");
         run(db_, "ROLLBACK");
         return false;
@@ -442,11 +459,24 @@ bool SettingsStore::commit() {
         run(db_, "ROLLBACK");
         return false;
     }
+    if (landedBefore) log("settings store %s: the progress of %s was taken over before; not again", path_.c_str(), mark.c_str());
+    return true;
+}
+
+bool SettingsStore::commit() {
+    sinceAttempt_ = 0;
+    owed_ = owed_ || hasPending();
+    if (!writer_ && !becomeWriter()) return false;
+    if (!hasPending() && ownHandOver_.empty()) return true;
+    if (!canWrite()) return false;
+    std::map<std::string, Value> merged;
+    if (!transact(ownHandOver_, merged)) return false;
     // The stored totals and bests may hold other copies' progress too: memory takes them.
     for (const auto& [key, value] : merged) values_[key] = value;
     pending_.clear();
     pendingAdds_.clear();
     owed_ = false;
+    ownHandOver_.clear();
     if (writer_) recover();
     return true;
 }
@@ -505,7 +535,7 @@ void SettingsStore::flush() { commit(); }
 void SettingsStore::tick(double seconds) {
     if (!(seconds > 0)) return;
     sinceAttempt_ += seconds;
-    if (sinceAttempt_ < kRetrySeconds || (writer_ && !unsaved())) return;
+    if (sinceAttempt_ < kRetrySeconds || (writer_ && !unsaved() && ownHandOver_.empty())) return;
     commit();
 }
 
@@ -517,9 +547,45 @@ bool SettingsStore::finish() {
     return !unsaved();
 }
 
-void SettingsStore::platformLockGranted() {
+void SettingsStore::platformLockGranted(const std::string& handOverId) {
     platformGranted_ = true;
+    if (!writer_) ownHandOver_ = handOverId;
     commit();
+}
+
+SettingsStore::Owed SettingsStore::owed() const {
+    Owed out;
+    if (writer_ || !unsaved()) return out;
+    out.additions = pendingAdds_;
+    for (const auto& [key, c] : pending_) out.floors[key] = Floor{c.isBool, c.value};
+    return out;
+}
+
+// The other copy's floors and additions stand in for the pending changes for one transaction
+// (the writer's own have landed first), so they land exactly as a hand-over at quit does.
+bool SettingsStore::takeHandOver(const std::string& id, const Owed& owed) {
+    if (id.empty() || !commit() || !canWrite()) return false;
+    std::map<std::string, Change> floors;
+    for (const auto& [key, f] : owed.floors) floors[key] = Change{true, f.isBool, f.value};
+    std::map<std::string, int> additions = owed.additions;
+    floors.swap(pending_);
+    additions.swap(pendingAdds_);
+    std::map<std::string, Value> merged;
+    const bool ok = transact(id, merged);
+    floors.swap(pending_);
+    additions.swap(pendingAdds_);
+    if (!ok) return false;
+    for (const auto& [key, value] : merged) values_[key] = value;
+    if (!merged.empty()) log("settings store %s: took over the progress of %s", path_.c_str(), id.c_str());
+    recover();  // a hand-over that failed before said so; the file takes writes again
+    return true;
+}
+
+void SettingsStore::forgetHandOver(const std::string& id) {
+    if (id.empty() || !canWrite()) return;
+    if (runWith(db_, kDropMark, id) != SQLITE_DONE) {
+        log("settings store %s: could not drop the mark of %s: %s", path_.c_str(), id.c_str(), sqlite3_errmsg(db_));
+    }
 }
 
 int SettingsStore::addInt(const std::string& key, int delta) {

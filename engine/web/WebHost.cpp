@@ -14,6 +14,7 @@
 #include "engine/sdl/Surface.h"
 #include "engine/web/Web.h"
 #include "engine/web/WebFit.h"
+#include "engine/host/HandOverRecord.h"
 #include "engine/web/WebPage.h"
 #include "engine/WebLink.h"
 
@@ -47,6 +48,7 @@ struct WebHost::Impl {
     std::ostringstream scriptOut;
     std::ostringstream scriptErr;
     std::unique_ptr<ScriptHost> script;
+    std::string owedSaid;  // the record of owed progress the page was last given
 
     Impl(Engine& e, Runtime& r, StateExtras x, bool s) : engine(e), runtime(r), extras(std::move(x)), scripted(s), input(e) {}
     ~Impl() {
@@ -67,6 +69,7 @@ struct WebHost::Impl {
     void drawList();
     void drawFrame();
     bool showFrame();
+    void tellOwed();
 };
 
 namespace {
@@ -199,6 +202,15 @@ bool WebHost::Impl::showFrame() {
     return true;
 }
 
+// While another tab writes, the page keeps what this one owes, so that it outlives the tab: told
+// after every frame or script in which it changed (it changes only inside them).
+void WebHost::Impl::tellOwed() {
+    std::string record = owedRecord(engine.settings());
+    if (record == owedSaid) return;
+    owedSaid = std::move(record);
+    page::storeOwed(owedSaid);
+}
+
 WebHost::WebHost(Engine& engine, Runtime& runtime, StateExtras extras, bool scripted)
     : impl_(std::make_unique<Impl>(engine, runtime, std::move(extras), scripted)) {}
 WebHost::~WebHost() = default;
@@ -239,6 +251,7 @@ void WebHost::frame() {
     m.lastTick = now;
 
     if (m.showFrame()) page::frameDrawn();
+    m.tellOwed();
 }
 
 std::string WebHost::runScript(const std::string& text) {
@@ -256,6 +269,7 @@ std::string WebHost::runScript(const std::string& text) {
     nlohmann::json answer = {{"status", status}, {"out", lines(m.scriptOut.str())}, {"err", lines(m.scriptErr.str())}};
     m.scriptOut.str({});
     m.scriptErr.str({});
+    m.tellOwed();
     return answer.dump();
 }
 
@@ -273,6 +287,8 @@ void WebHost::backButton() {
 }
 
 void WebHost::filesArrived() { impl_->engine.audio().filesArrived(); }
+
+SettingsStore& WebHost::store() { return impl_->engine.settings(); }
 
 bool WebHost::confirmQuit() {
     // The browser cannot wait for an answer inside a frame: the page asks, and acts on the answer.

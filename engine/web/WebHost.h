@@ -13,6 +13,7 @@
 namespace engine {
 class Application;
 class Engine;
+class SettingsStore;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -35,6 +36,8 @@ public:
     void backButton();
     /// The page has put more asset files in place: a sound that was waiting for its file plays.
     void filesArrived();
+    /// The saved progress this page shows (and writes once it holds the page's lock).
+    SettingsStore& store();
 
     bool headless() const override { return false; }
     bool confirmQuit() override;

@@ -39,6 +39,10 @@ EM_JS(void, js_store_written, (), {
     if (globalThis.backendPage) globalThis.backendPage.storeWritten();
 });
 
+EM_JS(void, js_store_owed, (const char* record), {
+    if (globalThis.backendPage && globalThis.backendPage.storeOwed) globalThis.backendPage.storeOwed(UTF8ToString(record));
+});
+
 EM_JS(void, js_progress_not_kept, (const char* reason, int anotherTab), {
     if (globalThis.backendPage) globalThis.backendPage.progressNotKept(UTF8ToString(reason), anotherTab !== 0);
 });
@@ -81,6 +85,7 @@ bool download(const std::string& path, const std::string& name) { return js_down
 void openTab(const std::string& url) { js_open_tab(url.c_str()); }
 void vibrate(float seconds) { js_vibrate(static_cast<int>(seconds * 1000.0f + 0.5f)); }
 void storeWritten() { js_store_written(); }
+void storeOwed(const std::string& record) { js_store_owed(record.c_str()); }
 void progressNotKept(const std::string& reason, bool anotherTab) { js_progress_not_kept(reason.c_str(), anotherTab ? 1 : 0); }
 bool storeHeldElsewhere() { return js_store_held_elsewhere() != 0; }
 bool scripted() { return js_scripted() != 0; }

@@ -20,6 +20,9 @@ void openTab(const std::string& url);
 void vibrate(float seconds);
 /// Tells the page the saved progress changed on disk, so that it copies it into IndexedDB.
 void storeWritten();
+/// Gives the page the record of what this tab owes the saved progress while another tab writes
+/// (empty: nothing), for it to keep where it outlives the tab.
+void storeOwed(const std::string& record);
 /// Says once, in the page, that progress of this visit will not be kept; `anotherTab` when that is
 /// because another tab or window of the site holds the saved progress.
 void progressNotKept(const std::string& reason, bool anotherTab);

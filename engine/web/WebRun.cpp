@@ -1,8 +1,10 @@
 // Running a program in the page: its services, its frames, and the entries the page's script calls.
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 #include "engine/web/Web.h"
 #include "engine/web/WebFit.h"
+#include "engine/host/HandOverRecord.h"
 #include "engine/web/WebHost.h"
 #include "engine/web/WebPage.h"
 
@@ -82,6 +84,33 @@ EMSCRIPTEN_KEEPALIVE const char* quorrin_run_script(const char* text) {
 /// The page has unpacked another package of asset files.
 EMSCRIPTEN_KEEPALIVE void quorrin_files_arrived() {
     if (engine::sdl::WebHost* host = engine::sdl::pageHost()) host->filesArrived();
+}
+
+/// The page's one-writer lock has come to this tab: it re-read the saved progress and this tab
+/// now writes, its own kept progress landing as the hand-over `id`. 1 when it writes now.
+EMSCRIPTEN_KEEPALIVE int quorrin_store_lock_granted(const char* id) {
+    engine::sdl::WebHost* host = engine::sdl::pageHost();
+    if (host == nullptr || id == nullptr) return 0;
+    host->store().platformLockGranted(id);
+    return host->store().health() == engine::SettingsStore::Health::Saving ? 1 : 0;
+}
+
+/// The writer takes over the record of a tab that has gone: 1 landed (now or before), 0 try again
+/// later, -1 not a record.
+EMSCRIPTEN_KEEPALIVE int quorrin_store_take_hand_over(const char* id, const char* record) {
+    engine::sdl::WebHost* host = engine::sdl::pageHost();
+    if (host == nullptr || id == nullptr || record == nullptr) return 0;
+    switch (engine::takeHandOverRecord(host->store(), id, record)) {
+        case engine::HandOverResult::Landed: return 1;
+        case engine::HandOverResult::TryLater: return 0;
+        case engine::HandOverResult::Unreadable: return -1;
+    }
+    return 0;
+}
+
+/// The record of hand-over `id` is gone from the page's keeping: its mark is not needed any more.
+EMSCRIPTEN_KEEPALIVE void quorrin_store_forget_hand_over(const char* id) {
+    if (engine::sdl::WebHost* host = engine::sdl::pageHost(); host != nullptr && id != nullptr) host->store().forgetHandOver(id);
 }
 
 /// The browser's back button.

@@ -9,7 +9,8 @@
   const params = new URLSearchParams(location.search);
   const DATA_DIR = "/data";
   // The one-writer lock of the saved progress: the tab or window holding it is the only one that
-  // copies the store into IndexedDB; the others show what is saved and keep nothing.
+  // copies the store into IndexedDB; the others show what is saved, keep what is earned there and
+  // wait for the lock (see "a tab without the lock" below).
   const STORE_LOCK = "quorrin-saved-progress";
   // How long the browser may take to hand back the saved progress before the game starts without it.
   const STORE_OPEN_TIMEOUT_MS = 4000;
@@ -26,8 +27,11 @@
     storeKept: true,      // false once progress cannot be kept (the notice has been shown)
     storeOpen: false,     // the saved progress was read from IndexedDB: copies may go back
     persisted: null,      // the browser's answer to keeping the site's storage (asked at the first tap)
-    storeLock: null,      // "held", "elsewhere" (another tab has it) or "unsupported" (no Web Locks)
+    storeLock: null,      // "held", "elsewhere" (another tab has it), "taking" (it came; reading
+                          // the saved progress again) or "unsupported" (no Web Locks)
+    handOvers: 0,         // records of gone tabs' progress this tab took over and dropped
     syncs: 0,             // copies of the store into IndexedDB finished
+    copiedUpTo: 0,        // the number (in syncAttempts) of the last copy that finished
     syncAttempts: 0,      // copies started
     syncFailures: 0,      // copies that failed or never finished
     scheduled: false,     // a copy is due once the program's current call has returned
@@ -206,7 +210,7 @@
     status.storeKept = false;
     console.warn("progress will not be kept: " + reason);
     showNotice(anotherTab
-      ? "Quorrin is already open in another tab or window: scores made here will be forgotten when you leave."
+      ? "Quorrin is already open in another tab or window: scores made here are kept, and saved once that one is closed."
       : "This browser does not let Quorrin keep your progress: scores will be forgotten when you leave.");
   }
 
@@ -230,14 +234,15 @@
       status.storeLock = state;
       then();
       Module.removeRunDependency("store-lock");
+      if (state === "elsewhere") waitForStoreLock();
       return true;
     };
-    // A browser that never answers: this page keeps nothing rather than risk another's progress.
+    // A browser that never answers: this page writes nothing rather than risk another's progress.
     setTimeout(() => answer("elsewhere"), STORE_OPEN_TIMEOUT_MS);
     navigator.locks.request(STORE_LOCK, { ifAvailable: true }, (lock) => {
       if (lock === null) { answer("elsewhere"); return undefined; }
-      // Granted after the timeout had already decided: not ours to keep.
-      if (!answer("held")) return undefined;
+      // Granted after the timeout had already decided: it came late, as it comes to a waiting tab.
+      if (!answer("held")) return storeLockCame();
       return new Promise(() => {});  // never settles: held until the page goes
     }).catch((e) => {
       console.warn("no one-writer lock: " + e);
@@ -246,6 +251,7 @@
   }
 
   // The program's data folder lives in IndexedDB; it is read in before the program starts.
+  let storeMounted = false;
   function openStore() {
     const FS = Module.FS;
     FS.mkdir(DATA_DIR);
@@ -253,6 +259,7 @@
     try {
       if (typeof indexedDB === "undefined" || indexedDB === null) throw new Error("no IndexedDB");
       FS.mount(IDBFS, {}, DATA_DIR);
+      storeMounted = true;
     } catch (e) {
       progressNotKept(String(e));
       return;
@@ -282,12 +289,12 @@
   let retry = null;
   function syncStore() {
     // A page without the lock never writes: its copy would overwrite the writer's progress.
-    if (!status.storeOpen || status.storeLock === "elsewhere") return;
+    if (!status.storeOpen || status.storeLock === "elsewhere" || status.storeLock === "taking") return;
     if (status.syncing) { status.pending = true; return; }
     clearTimeout(retry);
     status.syncing = true;
     status.pending = false;
-    status.syncAttempts++;
+    const attempt = ++status.syncAttempts;
     let settled = false;
     const settle = (err) => {
       if (settled) return;
@@ -301,6 +308,7 @@
       } else {
         failuresInARow = 0;
         status.syncs++;
+        status.copiedUpTo = attempt;
       }
       if (status.pending) setTimeout(syncStore, 0);
     };
@@ -311,6 +319,193 @@
       settle(e);
     }
   }
+
+  // ---- a tab without the lock ------------------------------------------------------------------
+  // A tab that did not get the one-writer lock keeps what is earned there (the program's store
+  // keeps it as additions to totals and floors under bests and flags) and waits in the background
+  // for the lock. When the lock comes (the writing tab closed, reloaded or went elsewhere), the
+  // saved progress is read again from IndexedDB, this tab's progress lands on it and this tab
+  // writes from then on. Until then the program hands the page a record of what the tab owes
+  // after each change; the page keeps it in localStorage under the tab's own id and holds a lock of
+  // that id for the tab's whole life. The writer waits for that lock too: it comes free when the
+  // tab has gone, however it went, and the writer then takes the record over. The store takes each
+  // id over once only (a mark in its own file, written in the same transaction), so a record is
+  // dropped only once the mark is in IndexedDB. The mark stays a day longer (the drops are listed
+  // under HANDED_OVER): localStorage reaches the disk a little after IndexedDB, and a record that
+  // comes back after a crash of the browser must find its mark.
+  const TAB_ID = "tab-" + (crypto.randomUUID ? crypto.randomUUID() : Date.now() + "-" + Math.random().toString(36).slice(2));
+  const HANDOVER_PREFIX = "quorrin-handover-";
+  const TAB_LOCK_PREFIX = "quorrin-tab-";
+  const HANDED_OVER = "quorrin-handed-over";  // {id: when its record was dropped, in ms}
+  const MARK_KEPT_MS = 24 * 3600 * 1000;
+  const later = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+  function waitForStoreLock() {
+    try {
+      const refused = (e) => console.warn("no waiting for the lock: " + e);
+      navigator.locks.request(TAB_LOCK_PREFIX + TAB_ID, () => new Promise(() => {})).catch(refused);
+      navigator.locks.request(STORE_LOCK, storeLockCame).catch(refused);
+    } catch (e) {
+      console.warn("no waiting for the lock: " + e);
+    }
+  }
+
+  let lockCame = false;
+  function storeLockCame() {
+    if (!lockCame) {
+      lockCame = true;
+      status.ready.then(takeOverSaving);
+    }
+    return new Promise(() => {});  // never settles: held until the page goes
+  }
+
+  // No deadline on this read: one answered late would overwrite what this tab has written since.
+  function takeOverSaving() {
+    if (!storeMounted) return;  // no IndexedDB: nothing to read or to write
+    status.storeLock = "taking";
+    const reread = (err) => {
+      if (err) {
+        console.warn("the saved progress could not be read again: " + err);
+        later(STORE_RETRY_MS[1]).then(takeOverSaving);
+        return;
+      }
+      status.storeOpen = true;
+      status.storeLock = "held";
+      landOwnProgress();
+    };
+    try {
+      Module.FS.syncfs(true, reread);
+    } catch (e) {
+      reread(e);
+    }
+  }
+
+  // Until the store writes, this tab's record stays: it is what another writer would take over.
+  function landOwnProgress() {
+    if (Module.ccall("quorrin_store_lock_granted", "number", ["string"], [TAB_ID]) !== 1) {
+      later(STORE_RETRY_MS[1]).then(landOwnProgress);
+      return;
+    }
+    ownLanded = true;
+    progressKeptAgain();
+    copiedFromNow().then(() => {
+      dropRecord(TAB_ID);
+      collectHandOvers();
+    });
+  }
+
+  function progressKeptAgain() {
+    if (status.storeKept) return;
+    status.storeKept = true;
+    $("notice").hidden = true;
+    console.log("this tab saves the progress now");
+  }
+
+  // Resolves once a copy of the store begun after this call has finished.
+  function copiedFromNow() {
+    const after = status.syncAttempts;
+    window.backendPage.storeWritten();
+    return new Promise((resolve) => {
+      const check = () => (status.copiedUpTo > after ? resolve() : setTimeout(check, 100));
+      check();
+    });
+  }
+
+  let recordRefused = false;
+  let ownLanded = false;  // this tab's kept progress is in the store's file (it holds the lock)
+  // Kept until this tab's progress has landed, also while the lock has come and the store has not
+  // written yet; a tab that wrote from the start owes nothing and keeps no record.
+  function keepOwed(record) {
+    if (ownLanded) return;
+    try {
+      if (record) localStorage.setItem(HANDOVER_PREFIX + TAB_ID, record);
+      else localStorage.removeItem(HANDOVER_PREFIX + TAB_ID);
+    } catch (e) {
+      if (!recordRefused) console.warn("what this tab earns is kept only while it is open: " + e);
+      recordRefused = true;
+    }
+  }
+
+  function handedOver() {
+    try {
+      const list = JSON.parse(localStorage.getItem(HANDED_OVER) || "{}");
+      return list && typeof list === "object" && !Array.isArray(list) ? list : {};
+    } catch (e) {
+      return {};
+    }
+  }
+
+  // A record is listed as dropped only once it is gone for sure.
+  function dropRecord(id) {
+    try {
+      localStorage.removeItem(HANDOVER_PREFIX + id);
+      if (localStorage.getItem(HANDOVER_PREFIX + id) !== null) return;
+      const list = handedOver();
+      list[id] = Date.now();
+      localStorage.setItem(HANDED_OVER, JSON.stringify(list));
+    } catch (e) { /* the mark stays: a record without its mark would land again */ }
+  }
+
+  // The marks of records dropped a day ago or more (by the clock's word: set back, it keeps them).
+  function forgetOldMarks() {
+    const list = handedOver();
+    let changed = false;
+    for (const [id, at] of Object.entries(list)) {
+      const age = Date.now() - Number(at);
+      if (!(age >= MARK_KEPT_MS)) continue;
+      try {
+        if (localStorage.getItem(HANDOVER_PREFIX + id) === null) Module.ccall("quorrin_store_forget_hand_over", null, ["string"], [id]);
+      } catch (e) {
+        continue;
+      }
+      delete list[id];
+      changed = true;
+    }
+    try {
+      if (changed) localStorage.setItem(HANDED_OVER, JSON.stringify(list));
+    } catch (e) { /* listed again next time */ }
+  }
+
+  const watched = new Set();
+  function collectHandOvers() {
+    if (status.storeLock !== "held" || !status.storeOpen || status.firstFrameMs === null) return;  // the program runs first
+    const ids = [];
+    try {
+      for (let i = 0; i < localStorage.length; i++) {
+        const key = localStorage.key(i);
+        if (key && key.startsWith(HANDOVER_PREFIX)) ids.push(key.slice(HANDOVER_PREFIX.length));
+      }
+    } catch (e) {
+      return;
+    }
+    forgetOldMarks();
+    for (const id of ids) {
+      if (id === TAB_ID || watched.has(id)) continue;
+      watched.add(id);
+      // Granted once that tab has gone: its record changes no more.
+      navigator.locks.request(TAB_LOCK_PREFIX + id, () => takeOver(id)).catch((e) => console.warn("no hand-over: " + e));
+    }
+  }
+
+  // Held (the tab lock of `id`) until the record is dropped, so no second writer takes it meanwhile.
+  function takeOver(id) {
+    let record = null;
+    try {
+      record = localStorage.getItem(HANDOVER_PREFIX + id);
+    } catch (e) { /* none to take */ }
+    if (record === null) return undefined;  // taken over and dropped already
+    const landed = Module.ccall("quorrin_store_take_hand_over", "number", ["string", "string"], [id, record]);
+    if (landed === 0) return later(STORE_RETRY_MS[2]).then(() => takeOver(id));
+    return (landed > 0 ? copiedFromNow() : Promise.resolve()).then(() => {
+      dropRecord(id);
+      status.handOvers++;
+    });
+  }
+
+  window.addEventListener("storage", (e) => {
+    if (e.key === null || e.key.startsWith(HANDOVER_PREFIX)) collectHandOvers();
+  });
+  status.ready.then(collectHandOvers);
 
   window.Module = {
     canvas: $("canvas"),
@@ -374,6 +569,7 @@
       setTimeout(() => { status.scheduled = false; syncStore(); }, 0);
     },
     progressNotKept,
+    storeOwed: keepOwed,
     storeHeldElsewhere: () => status.storeLock === "elsewhere",
     frameDrawn,
     assetGroupArrived,

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <map>
 #include <limits>
 #include <optional>
 #include <filesystem>
@@ -316,6 +318,101 @@ TEST(SettingsStore, AStoreToldAnotherCopyHoldsThePlatformLockReadsAndNeverWrites
     const SettingsStore granted(path, SettingsStore::Lock::None);
     EXPECT_EQ(granted.getInt("isTotalHoneyBees"), 240);
     EXPECT_EQ(granted.getInt("isLevelBestScore6"), 12);
+}
+
+namespace {
+
+// Rows in the file's table of hand-overs already taken over.
+int marks(const std::string& path) {
+    sqlite3* db = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(db, "SELECT count(*) FROM handed_over", [](void* out, int, char** row, char**) {
+            *static_cast<int*>(out) = std::atoi(row[0]);
+            return 0;
+        }, &n, nullptr);
+    }
+    sqlite3_close(db);
+    return n;
+}
+
+}  // namespace
+
+TEST(SettingsStore, ATabsHandOverLandsOnceHoweverOftenItIsOffered) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    {
+        SettingsStore seed(path);
+        seed.addInt("isTotalHoneyBees", 100);
+        seed.raiseInt("isLevelBestScore6", 5);
+    }
+    // A tab without the page's lock: what it earns is what it owes, as additions and floors.
+    SettingsStore::Owed owed;
+    {
+        SettingsStore tab(path, SettingsStore::Lock::HeldElsewhere);
+        EXPECT_TRUE(tab.owed().empty());
+        tab.addInt("isTotalHoneyBees", 7);
+        tab.raiseInt("isLevelBestScore6", 9);
+        tab.setInt("isLevelBestScore3", 2);
+        tab.setBool("isLevelFirstTime6", true);
+        tab.flush();
+        owed = tab.owed();
+    }
+    EXPECT_EQ(owed.additions, (std::map<std::string, int>{{"isTotalHoneyBees", 7}}));
+    ASSERT_EQ(owed.floors.size(), 3U);
+    EXPECT_EQ(owed.floors["isLevelBestScore6"].value, 9);
+    EXPECT_TRUE(owed.floors["isLevelFirstTime6"].isBool);
+
+    SettingsStore writer(path);
+    writer.raiseInt("isLevelBestScore3", 4);  // higher than the tab's: kept
+    EXPECT_TRUE(writer.owed().empty());
+    {
+        LogCapture log;
+        EXPECT_TRUE(writer.takeHandOver("tab-1", owed));
+        EXPECT_EQ(writer.getInt("isTotalHoneyBees"), 107);
+        // Offered again (the record outlived the copy into storage): it is in already.
+        EXPECT_TRUE(writer.takeHandOver("tab-1", owed));
+        EXPECT_EQ(log.count("taken over before"), 1);
+    }
+    EXPECT_EQ(writer.getInt("isTotalHoneyBees"), 107);
+    EXPECT_EQ(writer.getInt("isLevelBestScore6"), 9);
+    EXPECT_EQ(writer.getInt("isLevelBestScore3"), 4);
+    EXPECT_TRUE(writer.getBool("isLevelFirstTime6"));
+    EXPECT_EQ(writer.addInt("isTotalHoneyBees", 1), 108);
+    const SettingsStore file(path, SettingsStore::Lock::None);
+    EXPECT_EQ(file.getInt("isTotalHoneyBees"), 108);
+    EXPECT_EQ(file.getInt("isLevelBestScore6"), 9);
+    EXPECT_EQ(marks(path), 1);
+    writer.forgetHandOver("tab-1");
+    EXPECT_EQ(marks(path), 0);
+}
+
+TEST(SettingsStore, ATabThatTakesTheLockLandsItsOwnProgressAsItsHandOver) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    {
+        SettingsStore seed(path);
+        seed.addInt("isTotalHoneyBees", 50);
+    }
+    SettingsStore tab(path, SettingsStore::Lock::HeldElsewhere);
+    tab.addInt("isTotalHoneyBees", 6);
+    tab.raiseInt("isLevelBestScore6", 3);
+    const SettingsStore::Owed record = tab.owed();  // what the page keeps of it meanwhile
+    {
+        SettingsStore first(path);  // the first tab earns more before it goes
+        first.addInt("isTotalHoneyBees", 4);
+    }
+    tab.platformLockGranted("tab-2");
+    EXPECT_EQ(tab.health(), SettingsStore::Health::Saving);
+    EXPECT_EQ(tab.getInt("isTotalHoneyBees"), 60);
+    EXPECT_TRUE(tab.owed().empty());
+    // Its record, still kept by the page, is never taken over on top.
+    EXPECT_TRUE(tab.takeHandOver("tab-2", record));
+    EXPECT_EQ(tab.getInt("isTotalHoneyBees"), 60);
+    EXPECT_EQ(tab.addInt("isTotalHoneyBees", 1), 61);
+    const SettingsStore file(path, SettingsStore::Lock::None);
+    EXPECT_EQ(file.getInt("isTotalHoneyBees"), 61);
+    EXPECT_EQ(file.getInt("isLevelBestScore6"), 3);
 }
 
 TEST(SettingsStore, TheFolderIsFreeAgainOnceTheWriterEndsEvenByAKill) {

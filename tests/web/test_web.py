@@ -5,11 +5,13 @@ protocol, beside the desktop program run headless on the same scripts.
 Usage: test_web.py --site build/web --desktop build/debug/quorrin [unittest options]
 """
 import argparse
+import base64
 import hashlib
 import json
 import os
 import re
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -34,7 +36,9 @@ OPTIONS = argparse.Namespace(site=None, desktop=None, keep=None)
 SITE_URL = None
 
 # Opening a game of buzzy bee, as the tour does; then `BUZZY_PLAY` keeps the bee near the middle
-# until it falls, which earns a little nectar: a best score and a honey total worth keeping.
+# until it falls, which earns a little nectar: a best score and a honey total worth keeping (2 at
+# seed 1). Other heights to hop at give other scores: a first game at `LOWER_AIM` makes 1, a
+# replay at `HIGHER_AIM` after a game at 420 makes 3, one at `LOWER_AIM` after a game at 380, 2.
 BUZZY_START = """wait 3.3
 tap 506 194
 wait 2.5
@@ -49,16 +53,32 @@ expect scene BuzzyBee"""
 BUZZY_AGAIN = BUZZY_START.replace("tap 818 703\n", "")
 BUZZY_PLAY = """(() => {
   const q = window.quorrin;
+  const AIM = 420;
   for (let i = 0; i < 3000; i++) {
     const nodes = JSON.parse(q.run("tree").out[0]).nodes;
     const bee = nodes.find((n) => n.picture === "ZQ_BB_bee_1.png" || n.picture === "ZQ_BB_bee_2.png");
     const y = bee ? bee.box[1] + bee.box[3] / 2 : 0;
-    q.run(y < 420 ? "tap 500 400" : "frames 1");
+    q.run(y < AIM ? "tap 500 400" : "frames 1");
     const state = JSON.parse(q.run("state").out[0]);
     if (state.scenes[state.scenes.length - 1].popups.length > 0) return state;
   }
   return null;
 })()"""
+
+# From buzzy bee's result popup: its replay button, into a new game.
+BUZZY_REPLAY = """(() => {
+  const q = window.quorrin;
+  q.run("wait 2");
+  const button = JSON.parse(q.run("tree").out[0]).nodes.find((n) => n.picture === "LC_NBF_replay.png");
+  if (!button) return "no replay button";
+  const [x, y] = [Math.round(button.box[0] + button.box[2] / 2), Math.round(button.box[1] + button.box[3] / 2)];
+  const answer = q.run(`tap ${x} ${y}\nwait 3\nexpect scene BuzzyBee`);
+  return answer.status === 0 ? "" : answer.err.join(" / ");
+})()"""
+
+
+LOWER_AIM = 380
+HIGHER_AIM = 400
 
 
 def read_script(name):
@@ -173,10 +193,15 @@ class BrowserCase(unittest.TestCase):
     def state(self, page):
         return self.run_script(page, "state")[0]
 
-    def play_buzzy(self, page, first_time=True):
-        """Opens buzzy bee and plays it to its result popup; returns the state there."""
-        self.run_script(page, BUZZY_START if first_time else BUZZY_AGAIN)
-        end = page.evaluate(BUZZY_PLAY, timeout=120)
+    def play_buzzy(self, page, first_time=True, aim=None, replay=False):
+        """Opens buzzy bee (or, from its result popup, replays it) and plays it to its result
+        popup; returns the state there."""
+        if replay:
+            self.assertEqual(page.evaluate(BUZZY_REPLAY, timeout=60), "")
+        else:
+            self.run_script(page, BUZZY_START if first_time else BUZZY_AGAIN)
+        play = BUZZY_PLAY if aim is None else BUZZY_PLAY.replace("const AIM = 420;", f"const AIM = {aim};")
+        end = page.evaluate(play, timeout=120)
         self.assertIsNotNone(end, "the bee never fell")
         return end
 
@@ -278,45 +303,216 @@ class Progress(BrowserCase):
         page = self.open("?script&seed=1", browser=again)
         self.assertEqual(self.state(page)["store"]["isTotalHoneyBees"], honey)
 
-    def test_one_tab_writes_and_a_second_one_keeps_nothing(self):
-        """Two tabs of one profile: the second shows the progress, says so once and saves nothing;
-        once the first has gone, a new tab takes over the saving."""
-        saved = "[window.quorrin.status.storeLock, window.quorrin.status.storeKept, window.quorrin.status.syncs]"
+    LOCK = "[window.quorrin.status.storeLock, window.quorrin.status.storeKept]"
+    RECORDS = "Object.keys(localStorage).filter((k) => k.startsWith('quorrin-handover-')).length"
+
+    def saved(self, page):
+        """The settings and the hand-over marks of the store's file as IndexedDB holds it now."""
+        data = page.evaluate("""new Promise((resolve, reject) => {
+          const open = indexedDB.open('/data');
+          open.onerror = () => reject(open.error);
+          open.onsuccess = () => {
+            const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/settings.db');
+            get.onsuccess = () => {
+              open.result.close();
+              const bytes = get.result ? get.result.contents : new Uint8Array(0);
+              let text = '';
+              for (const b of bytes) text += String.fromCharCode(b);
+              resolve(btoa(text));
+            };
+          };
+        })""", timeout=20)
+        folder = tempfile.mkdtemp(prefix="quorrin-saved-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        path = os.path.join(folder, "settings.db")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+        db = sqlite3.connect(path)
+        try:
+            values = dict(db.execute("SELECT key, value FROM settings"))
+            has_marks = db.execute("SELECT count(*) FROM sqlite_master WHERE name = 'handed_over'").fetchone()[0]
+            marks = db.execute("SELECT count(*) FROM handed_over").fetchone()[0] if has_marks else 0
+        finally:
+            db.close()
+        return values, marks
+
+    def wait_saved(self, page, honey, best, marks, timeout=30):
+        """Waits until IndexedDB's file holds this honey total, best score and number of marks of
+        hand-overs taken over (each kept a day after its record was dropped)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            values, marked = self.saved(page)
+            got = (values.get("isTotalHoneyBees"), values.get("isLevelBestScore6"), marked)
+            if got == (honey, best, marks):
+                return values
+            if time.monotonic() > deadline:
+                self.fail(f"IndexedDB holds honey, best, marks {got}, not {(honey, best, marks)}")
+            time.sleep(0.1)
+
+    def test_a_second_tab_keeps_its_progress_and_saves_it_once_the_first_closes(self):
+        """The second tab plays read-only, waits for the lock, and when the first tab closes it
+        reads the saved progress again, adds what it earned, raises the best and writes."""
         first = self.open("?script&seed=1")
-        self.assertEqual(first.evaluate(saved)[:2], ["held", True])
-        end = self.play_buzzy(first)
-        best, honey = end["store"]["isLevelBestScore6"], end["store"]["isTotalHoneyBees"]
+        self.assertEqual(first.evaluate(self.LOCK), ["held", True])
+        end = self.play_buzzy(first, aim=LOWER_AIM)
+        honey, best = end["store"]["isTotalHoneyBees"], end["store"]["isLevelBestScore6"]
         self.assertGreater(honey, 0)
         first.evaluate("window.quorrin.stored()", timeout=20)
 
         second = self.open("?script&seed=1")
-        self.assertEqual(second.evaluate(saved), ["elsewhere", False, 0])
+        self.assertEqual(second.evaluate(self.LOCK), ["elsewhere", False])
         notice = second.evaluate("[document.getElementById('notice').hidden, document.getElementById('notice').textContent]")
         self.assertFalse(notice[0])
         self.assertIn("open in another tab", notice[1])
         shown = self.state(second)
         self.assertEqual((shown["session"]["totalHoney"], shown["session"]["bestScores"][6]), (honey, best))
-        played = self.play_buzzy(second, first_time=False)
-        self.assertGreater(played["session"]["totalHoney"], honey)  # it plays on from its own copy
-        second.evaluate("window.quorrin.stored()", timeout=20)
-        self.assertEqual(second.evaluate(saved), ["elsewhere", False, 0])
+        self.play_buzzy(second, first_time=False)
+        played = self.play_buzzy(second, aim=HIGHER_AIM, replay=True)
+        second_honey = played["session"]["totalHoney"] - honey
+        self.assertGreater(second_honey, 0)
+        second_best = played["session"]["bestScores"][6]
+        self.assertEqual(second.evaluate(self.RECORDS), 1)  # what it owes, kept for its tab
+        self.assertEqual(self.saved(first)[0]["isTotalHoneyBees"], honey)  # it wrote nothing
+
+        # The first tab plays on meanwhile: its progress is not lost either.
+        first.send("Page.bringToFront")
+        again = self.play_buzzy(first, aim=LOWER_AIM, replay=True)  # a best between the two
+        first_honey = again["store"]["isTotalHoneyBees"] - honey
+        self.assertGreater(first_honey, 0)
+        first_best = again["store"]["isLevelBestScore6"]
+        self.assertGreater(second_best, first_best)  # the best saved must come from the second tab
+        first.evaluate("window.quorrin.stored()", timeout=20)
+        self.browser.close_page(first)
+
+        total, top = honey + first_honey + second_honey, second_best
+        second.send("Page.bringToFront")
+        second.wait_for("window.quorrin.status.storeLock === 'held' && window.quorrin.status.storeKept", timeout=30)
+        self.assertTrue(second.evaluate("document.getElementById('notice').hidden"))
+        self.wait_saved(second, total, top, 1)  # its own hand-over
+        second.wait_for(f"{self.RECORDS} === 0", timeout=20)
+        now = self.state(second)
+        self.assertEqual((now["store"]["isTotalHoneyBees"], now["store"]["isLevelBestScore6"]), (total, top))
+        self.assertEqual(now["saving"]["problem"], "")
         self.assertEqual(sum("progress will not be kept" in line for line in second.console), 1)
+
+        # Reloaded, and the first opened again: the same values, counted once.
+        self.reload(second)
+        self.assertEqual(second.evaluate(self.LOCK), ["held", True])
+        reopened = self.open("?script&seed=1")
+        self.assertEqual(reopened.evaluate(self.LOCK), ["elsewhere", False])
+        for page in (second, reopened):
+            self.assertEqual(self.state(page)["store"]["isTotalHoneyBees"], total)
+            self.assertEqual(self.state(page)["store"]["isLevelBestScore6"], top)
+        self.wait_saved(second, total, top, 1)
+
+    def test_a_second_tab_closed_while_read_only_hands_its_progress_over_once(self):
+        """A tab that never got the lock: its record outlives it; the writer takes it over once,
+        even when the record outlives the take-over (a tab gone before it could drop it)."""
+        first = self.open("?script&seed=1")
+        end = self.play_buzzy(first)
+        honey, best = end["store"]["isTotalHoneyBees"], end["store"]["isLevelBestScore6"]
+        first.evaluate("window.quorrin.stored()", timeout=20)
+
+        second = self.open("?script&seed=1")
+        self.assertEqual(second.evaluate(self.LOCK), ["elsewhere", False])
+        played = self.play_buzzy(second, first_time=False, aim=LOWER_AIM)  # a lower score: the best stays
+        total, top = played["session"]["totalHoney"], best
+        self.assertGreater(total, honey)
+        self.assertLess(total - honey, best)
+        # The writer's record drops are refused from now on: as if it went before it dropped one.
+        first.evaluate("Storage.prototype.removeItem = function () {}; true")
         self.browser.close_page(second)
 
-        first.send("Page.bringToFront")
+        first.wait_for("window.quorrin.status.handOvers === 1 && "
+                       f"JSON.parse(window.quorrin.run('state').out[0]).store.isTotalHoneyBees === {total}", timeout=30)
+        self.wait_saved(first, total, top, 1)
+        self.assertEqual(first.evaluate(self.RECORDS), 1)
+
+        # Its next page finds the record again, and the mark: nothing is added twice.
         self.reload(first)
-        self.assertEqual(first.evaluate(saved)[:2], ["held", True])
-        after = self.state(first)
-        self.assertEqual((after["store"]["isTotalHoneyBees"], after["store"]["isLevelBestScore6"]), (honey, best))
+        self.assertEqual(first.evaluate(self.LOCK), ["held", True])
+        first.wait_for(f"window.quorrin.status.handOvers === 1 && {self.RECORDS} === 0", timeout=30)
+        self.wait_saved(first, total, top, 1)  # the mark stays a while after the record went
+        self.assertEqual(self.state(first)["store"]["isTotalHoneyBees"], total)
+        self.assertTrue(any("taken over before" in line for line in first.console))
+        self.reload(first)
+        self.assertEqual(self.state(first)["store"]["isTotalHoneyBees"], total)
+        self.assertEqual(first.evaluate("window.quorrin.status.handOvers"), 0)
+        self.wait_saved(first, total, top, 1)
+
+        # A day after the record was dropped, a writer's next start drops the mark as well.
+        dropped = first.evaluate("JSON.parse(localStorage.getItem('quorrin-handed-over'))")
+        self.assertEqual(len(dropped), 1)
+        first.evaluate("localStorage.setItem('quorrin-handed-over', JSON.stringify(Object.fromEntries("
+                       "Object.keys(JSON.parse(localStorage.getItem('quorrin-handed-over'))).map((id) => "
+                       "[id, Date.now() - 25 * 3600 * 1000])))); true")
+        self.reload(first)
+        self.wait_saved(first, total, top, 0)
+        self.assertEqual(first.evaluate("localStorage.getItem('quorrin-handed-over')"), "{}")
+
+    def test_three_tabs_closed_one_by_one_lose_nothing(self):
+        """The writer closes first: the tab that waited longest takes the lock; then the third,
+        still read-only, closes: the new writer takes its record over."""
+        tabs = [self.open("?script&seed=1")]
+        end = self.play_buzzy(tabs[0])
+        honey, best = end["store"]["isTotalHoneyBees"], end["store"]["isLevelBestScore6"]
+        tabs[0].evaluate("window.quorrin.stored()", timeout=20)
+        gains = []
+        for _ in range(2):
+            tab = self.open("?script&seed=1")
+            self.assertEqual(tab.evaluate(self.LOCK), ["elsewhere", False])
+            gains.append(self.play_buzzy(tab, first_time=False)["session"]["totalHoney"] - honey)
+            self.assertGreater(gains[-1], 0)
+            tabs.append(tab)
+        first, second, third = tabs
+        self.browser.close_page(first)
+        second.send("Page.bringToFront")
+        second.wait_for("window.quorrin.status.storeLock === 'held'", timeout=30)
+        self.assertEqual(third.evaluate("window.quorrin.status.storeLock"), "elsewhere")
+        self.wait_saved(second, honey + gains[0], best, 1)  # the third's progress is still its own
+        self.browser.close_page(third)
+        second.wait_for(f"window.quorrin.status.handOvers === 1 && {self.RECORDS} === 0", timeout=30)
+        self.wait_saved(second, honey + sum(gains), best, 2)
+        self.reload(second)
+        self.assertEqual(self.state(second)["store"]["isTotalHoneyBees"], honey + sum(gains))
+
+    def test_a_writer_reloaded_hands_the_lock_to_the_waiting_tab_and_gets_it_back(self):
+        first = self.open("?script&seed=1")
+        end = self.play_buzzy(first)
+        honey, best = end["store"]["isTotalHoneyBees"], end["store"]["isLevelBestScore6"]
+        first.evaluate("window.quorrin.stored()", timeout=20)
+        second = self.open("?script&seed=1")
+        total = self.play_buzzy(second, first_time=False)["session"]["totalHoney"]
+        self.assertGreater(total, honey)
+
+        first.send("Page.bringToFront")
+        self.reload(first)  # the lock goes with the old page, to the tab that waited for it
+        second.wait_for("window.quorrin.status.storeLock === 'held'", timeout=30)
+        self.assertEqual(first.evaluate(self.LOCK), ["elsewhere", False])
+        self.wait_saved(second, total, best, 1)
+        self.browser.close_page(second)
+        first.send("Page.bringToFront")
+        first.wait_for("window.quorrin.status.storeLock === 'held' && window.quorrin.status.storeKept", timeout=30)
+        # It reads the progress again when the lock comes: what the second tab saved shows here.
+        self.assertEqual(self.state(first)["store"]["isTotalHoneyBees"], total)
+        self.wait_saved(first, total, best, 2)
+
+    def test_a_new_tab_takes_over_saving_once_the_writer_has_gone(self):
+        first = self.open("?script&seed=1")
+        end = self.play_buzzy(first)
+        honey = end["store"]["isTotalHoneyBees"]
+        first.evaluate("window.quorrin.stored()", timeout=20)
+        self.reload(first)
+        self.assertEqual(first.evaluate(self.LOCK), ["held", True])
+        self.assertEqual(self.state(first)["store"]["isTotalHoneyBees"], honey)
         self.browser.close_page(first)
 
         third = self.open("?script&seed=1")
-        self.assertEqual(third.evaluate(saved)[:2], ["held", True])
+        self.assertEqual(third.evaluate(self.LOCK), ["held", True])
         again = self.play_buzzy(third, first_time=False)
         total = again["store"]["isTotalHoneyBees"]
         self.assertGreater(total, honey)
         third.evaluate("window.quorrin.stored()", timeout=20)
-        self.assertGreater(third.evaluate(saved)[2], 0)
         self.reload(third)
         self.assertEqual(self.state(third)["store"]["isTotalHoneyBees"], total)
 

@@ -8,7 +8,10 @@
 // A store that cannot write (another copy holds the folder, the lock or the file cannot be had)
 // shows the saved values and keeps what this run earns as additions and maxima: it takes the
 // folder over as soon as the lock is free, and at its end hands them to the file as such, which
-// never lowers a stored value. A write that fails stays pending and is tried again at the next
+// never lowers a stored value. Where the platform ends a copy without a word (a browser tab), the
+// copy hands what it owes (owed()) to the platform, and the writer takes it over later
+// (takeHandOver()), once only per hand-over: a mark in the file lands in the same transaction.
+// A write that fails stays pending and is tried again at the next
 // flush, by tick() and at finish(). A file that is corrupt (or a link) is moved aside, never
 // overwritten, and a fresh store is started; an unreadable value reads as the default and logs
 // one line.
@@ -83,7 +86,29 @@ public:
     /// nothing is left unsaved.
     bool finish();
     /// The platform's own lock (the page's) has come to this copy: the store takes the folder over.
-    void platformLockGranted();
+    /// With a hand-over id, what this copy kept lands as that hand-over (marked in the same
+    /// transaction), so that a record of it the platform still holds is never taken over again.
+    void platformLockGranted(const std::string& handOverId = {});
+
+    /// A floor for a stored value: a best or a flag, which a hand-over raises to and never lowers.
+    struct Floor {
+        bool isBool = false;
+        int value = 0;
+    };
+    /// What a copy that cannot write keeps for the file: additions to totals and floors.
+    struct Owed {
+        std::map<std::string, int> additions;
+        std::map<std::string, Floor> floors;
+        bool empty() const { return additions.empty() && floors.empty(); }
+    };
+    /// This copy's unsaved progress while it cannot write; empty for the writer.
+    Owed owed() const;
+    /// The writer takes over what another copy owed when it ended (`id` names that copy's record),
+    /// in one transaction with the mark of `id`: a hand-over already marked adds nothing again.
+    /// True once it is in the file (now or before); false when it could not be written now.
+    bool takeHandOver(const std::string& id, const Owed& owed);
+    /// Drops the mark of a hand-over whose record is gone: no record can bring it back.
+    void forgetHandOver(const std::string& id);
 
     /// A stored value for introspection: its type and value.
     struct Entry {
@@ -134,6 +159,7 @@ private:
     bool becomeWriter();
     bool handOver();
     bool commit();
+    bool transact(const std::string& mark, std::map<std::string, Value>& merged);
     bool writePending(std::map<std::string, Value>& merged);
     bool writeOne(const std::string& key, const Value& value);
     std::optional<Value> stored(const std::string& key);
@@ -159,6 +185,7 @@ private:
     bool writer_ = false;           // this store owns the file: its plain writes are the values
     bool owed_ = false;             // a flush was asked for and the pending changes have not landed
     bool platformGranted_ = false;  // the platform's lock came to this copy after open
+    std::string ownHandOver_;       // the hand-over this copy's kept progress lands as, until it has
     bool recovered_ = false;
     double sinceAttempt_ = 0;       // real seconds since the last try to reach the file
     Health health_ = Health::Saving;
