@@ -104,7 +104,8 @@ web-run: web
 web-test: web build
 	/usr/bin/python3 tests/web/test_web.py --site build/web --desktop build/$(PRESET)/quorrin
 
-# BEFORE=REV also builds that revision's site (in build/web-before/REV) and measures it alongside.
+# BEFORE=REV also builds that revision's site (in build/web-before/REV) and measures it alongside;
+# ONLY=lighthouse runs Lighthouse alone (LIGHTHOUSE_RUNS times a site, 3 by default; the median).
 LIGHTHOUSE_DIR = build/lighthouse
 web-bench: web
 	$(MAKE) build PRESET=release
@@ -112,8 +113,15 @@ web-bench: web
 	@[ -e $(LIGHTHOUSE_DIR)/node_modules/lighthouse ] || \
 	  (mkdir -p $(LIGHTHOUSE_DIR) && cd $(LIGHTHOUSE_DIR) && npm init -y > /dev/null && npm i -E lighthouse@12.2.3)
 	$(if $(BEFORE),JOBS=$(JOBS) bench/web/build_before.sh $(BEFORE))
-	/usr/bin/python3 bench/web/network_bench.py --site build/web $(if $(BEFORE),--before build/web-before/$(BEFORE)/build/web)
-	/usr/bin/python3 bench/web/web_bench.py --site build/web --render-bench build/release/bench/render/render_bench
+	/usr/bin/python3 bench/web/network_bench.py --site build/web $(if $(BEFORE),--before build/web-before/$(BEFORE)/build/web) \
+	  $(if $(ONLY),--only $(ONLY)) $(if $(LIGHTHOUSE_RUNS),--lighthouse-runs $(LIGHTHOUSE_RUNS))
+	$(if $(ONLY),,/usr/bin/python3 bench/web/web_bench.py --site build/web --render-bench build/release/bench/render/render_bench)
+
+# The page's frame rate on a 2360 x 1640 tablet (main screen, hive repair); BEFORE=REV beside it.
+.PHONY: web-frame-bench
+web-frame-bench: web
+	$(if $(BEFORE),JOBS=$(JOBS) bench/web/build_before.sh $(BEFORE))
+	/usr/bin/python3 bench/web/frame_rate_bench.py --site build/web $(if $(BEFORE),--before build/web-before/$(BEFORE)/build/web)
 
 clean:
 	rm -rf build

@@ -12,8 +12,12 @@ in the same run.
      installed (make web-bench installs it into build/lighthouse with npm).
 
 Usage: network_bench.py --site build/web [--before OLD_SITE] [--program build/web-build/programs/web]
-                        [--lighthouse build/lighthouse] [--runs 1]
-Writes Markdown tables on standard output.
+                        [--lighthouse build/lighthouse] [--runs 1] [--lighthouse-runs 3]
+                        [--only lighthouse] [--reports DIR]
+Writes Markdown tables on standard output. Lighthouse's scores move between runs: each site is
+measured --lighthouse-runs times, the sites taking turns, and the row is the run with the median
+performance score (every run's score beside it). --only lighthouse skips parts 1 to 3; --reports
+keeps every Lighthouse report (JSON, with its long tasks and main-thread breakdown) in DIR.
 """
 import argparse
 import contextlib
@@ -129,12 +133,16 @@ def next_build_of_new(site, program, work):
 
 
 def next_build_of_old(site, work):
-    """An earlier build's next build as its own assembler made it: a changed page.js and a new
-    build id in the worker."""
+    """An earlier build's next build as its own assembler made it: a changed page.js (inside
+    index.html in a build that puts it there) and a new build id in the worker."""
     target = os.path.join(work, "next-old")
     shutil.copytree(site, target)
-    with open(os.path.join(target, "page.js"), "a", encoding="utf-8") as f:
-        f.write("\n// the next build\n")
+    # page.js, or where the build put it inside index.html, index.html
+    changed = os.path.join(target, "page.js")
+    if not os.path.exists(changed):
+        changed = os.path.join(target, "index.html")
+    with open(changed, "a", encoding="utf-8") as f:
+        f.write("\n<!-- the next build -->\n" if changed.endswith(".html") else "\n// the next build\n")
     old = build_id(site)
     for name in ("sw.js", "build-id.txt"):
         path = os.path.join(target, name)
@@ -142,15 +150,20 @@ def next_build_of_old(site, work):
             text = f.read().replace(old, "0" * len(old))
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
+    # The server would send a compressed copy of the file as it was.
+    for name in (changed, os.path.join(target, "sw.js")):
+        for copy in (name + ".gz", name + ".br"):
+            if os.path.exists(copy):
+                os.remove(copy)
     return target
 
 
-def lighthouse(site, folder):
+def lighthouse(site, folder, keep=None):
     cli = os.path.join(folder, "node_modules", "lighthouse", "cli", "index.js")
     if not os.path.exists(cli):
         return None
     server, url = serve_web.start(site)
-    out = tempfile.mktemp(suffix=".json")
+    out = keep or tempfile.mktemp(suffix=".json")
     try:
         flags = "--headless=new --enable-unsafe-swiftshader --use-angle=swiftshader --no-first-run --mute-audio"
         if os.geteuid() == 0:
@@ -172,8 +185,28 @@ def lighthouse(site, folder):
     finally:
         server.shutdown()
         server.server_close()
-        if os.path.exists(out):
+        if not keep and os.path.exists(out):
             os.remove(out)
+
+
+def lighthouse_rows(sites, folder, runs, reports):
+    """[(name, the median run's scores with every run's performance as "runs")]; the sites take
+    turns, so that a busier moment of the machine falls on both."""
+    results = {name: [] for name, _ in sites}
+    for i in range(runs):
+        for name, s in sites:
+            keep = os.path.join(reports, f"{name.replace(' ', '-')}-{i + 1}.json") if reports else None
+            r = lighthouse(s, folder, keep)
+            if r is None:
+                return []
+            results[name].append(r)
+    rows = []
+    for name, _ in sites:
+        ordered = sorted(results[name], key=lambda r: r["performance"])
+        median = dict(ordered[(len(ordered) - 1) // 2])
+        median["runs"] = [r["performance"] for r in results[name]]
+        rows.append((name, median))
+    return rows
 
 
 def mb(n):
@@ -187,7 +220,12 @@ def main():
     parser.add_argument("--program", default=os.path.join(ROOT, "build", "web-build", "programs", "web"))
     parser.add_argument("--lighthouse", default=os.path.join(ROOT, "build", "lighthouse"))
     parser.add_argument("--runs", type=int, default=1)
+    parser.add_argument("--lighthouse-runs", type=int, default=3)
+    parser.add_argument("--only", choices=["lighthouse"])
+    parser.add_argument("--reports", help="a folder to keep every Lighthouse report in")
     args = parser.parse_args()
+    if args.reports:
+        os.makedirs(args.reports, exist_ok=True)
     sites = [("this build", args.site)] + ([("before", args.before)] if args.before else [])
     started = time.monotonic()
     work = tempfile.mkdtemp(prefix="quorrin-network-bench-")
@@ -195,35 +233,36 @@ def main():
         print("## Browser on a phone's network\n")
         print(f"Measured by `make web-bench` (bench/web/network_bench.py), {time.strftime('%Y-%m-%d')}, chromium "
               "headless emulating a 915 x 412 phone at DPR 2.625, the test server shaping the network.\n")
-        print("| first frame, cold | " + " | ".join(n for n, _ in sites) + " |\n|---|" + "---:|" * len(sites))
-        for shape in ("fast3g", "fast4g", None):
-            times = [statistics.median(first_frame(s, shape) for _ in range(args.runs)) for _, s in sites]
-            print(f"| {shape or 'loopback'} | " + " | ".join(f"{t:.1f} s" for t in times) + " |")
+        if not args.only:
+            print("| first frame, cold | " + " | ".join(n for n, _ in sites) + " |\n|---|" + "---:|" * len(sites))
+            for shape in ("fast3g", "fast4g", None):
+                times = [statistics.median(first_frame(s, shape) for _ in range(args.runs)) for _, s in sites]
+                print(f"| {shape or 'loopback'} | " + " | ".join(f"{t:.1f} s" for t in times) + " |")
 
-        print("\n| first visit | files | bytes sent | each file once | ratio |\n|---|---:|---:|---:|---:|")
-        for name, s in sites:
-            sent = first_visit(s)
-            once = {}
-            for path, size in sent:
-                once.setdefault(path, size)
-            total, unique = sum(n for _, n in sent), sum(once.values())
-            print(f"| {name} | {len(once)} | {mb(total)} | {mb(unique)} | {total / unique:.2f} |")
+            print("\n| first visit | files | bytes sent | each file once | ratio |\n|---|---:|---:|---:|---:|")
+            for name, s in sites:
+                sent = first_visit(s)
+                once = {}
+                for path, size in sent:
+                    once.setdefault(path, size)
+                total, unique = sum(n for _, n in sent), sum(once.values())
+                print(f"| {name} | {len(once)} | {mb(total)} | {mb(unique)} | {total / unique:.2f} |")
 
-        print("\n| a new build changing page.js | files fetched | bytes |\n|---|---|---:|")
-        for name, s in sites:
-            following = next_build_of_new(s, args.program, work) if name == "this build" else next_build_of_old(s, work)
-            sent = one_file_changed(s, following)
-            paths = sorted({p for p, _ in sent})
-            shown = ", ".join(paths) if len(paths) <= 6 else f"{len(paths)} files"
-            print(f"| {name} | {shown} | {mb(sum(n for _, n in sent))} |")
+            print("\n| a new build changing page.js | files fetched | bytes |\n|---|---|---:|")
+            for name, s in sites:
+                following = next_build_of_new(s, args.program, work) if name == "this build" else next_build_of_old(s, work)
+                sent = one_file_changed(s, following)
+                paths = sorted({p for p, _ in sent})
+                shown = ", ".join(paths) if len(paths) <= 6 else f"{len(paths)} files"
+                print(f"| {name} | {shown} | {mb(sum(n for _, n in sent))} |")
 
-        rows = [(name, lighthouse(s, args.lighthouse)) for name, s in sites]
-        if any(r for _, r in rows):
-            print("\n| Lighthouse 12.2.3, mobile | performance | accessibility | best practices | FCP | LCP | TBT | "
-                  "audits under 0.9 |\n|---|---:|---:|---:|---:|---:|---:|---|")
+        rows = lighthouse_rows(sites, args.lighthouse, args.lighthouse_runs, args.reports)
+        if rows:
+            print(f"\n| Lighthouse 12.2.3, mobile, median of {args.lighthouse_runs} | performance | runs | accessibility | "
+                  "best practices | FCP | LCP | TBT | audits under 0.9 |\n|---|---:|---|---:|---:|---:|---:|---:|---|")
             for name, r in rows:
                 if r:
-                    print(f"| {name} | {r['performance']} | {r['accessibility']} | {r['best-practices']} | "
+                    print(f"| {name} | {r['performance']} | {' / '.join(map(str, r['runs']))} | {r['accessibility']} | {r['best-practices']} | "
                           f"{r['fcp'] / 1000:.1f} s | {r['lcp'] / 1000:.1f} s | {r['tbt']:.0f} ms | "
                           f"{', '.join(r['failing']) or 'none'} |")
         print(f"\n(bench took {time.monotonic() - started:.0f} s)")

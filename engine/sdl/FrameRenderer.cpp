@@ -67,6 +67,19 @@ void FrameRenderer::draw(const DrawList& list, Rect shown) {
     drawWithin(list, nullptr);
 }
 
+bool FrameRenderer::loadPictures(const DrawList& list, double budgetSeconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget = static_cast<Uint64>(budgetSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    bool made = false;
+    for (const DrawCommand& c : list.commands()) {
+        if (c.kind != DrawCommand::Kind::Triangles || c.texture < 0 || textures_.loaded(c.texture)) continue;
+        if (made && SDL_GetPerformanceCounter() - start > budget) return false;
+        // A picture the engine does not know gets no texture and is drawn as nothing: no wait for it.
+        if (textures_.get(c.texture, frame_) != nullptr) made = true;
+    }
+    return !made;
+}
+
 std::vector<SDL_Rect> FrameRenderer::drawRegions(const DrawList& list, Rect shown, const std::vector<Rect>& regions) {
     ++frame_;
     stats_ = {};

@@ -47,6 +47,12 @@ public:
         return drawRegions(list, Rect{0, 0, design.width, design.height}, regions);
     }
 
+    /// Makes textures of the list's pictures that have none yet, until `budgetSeconds` is spent
+    /// (at least one); true when every picture already had one, so that the list draws at once.
+    /// The browser draws a frame of new pictures in the frame after the one that made them: two
+    /// shorter tasks of the page rather than one long one.
+    bool loadPictures(const DrawList& list, double budgetSeconds);
+
     /// Cutting quads down to the visible part of their pictures (on by default; off for comparisons).
     void setTrimming(bool on) { trimming_ = on; }
     /// Software renderer: the surface it draws on, when it was made for one (a window's surface

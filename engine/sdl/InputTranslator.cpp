@@ -31,6 +31,10 @@ Vec2 InputTranslator::fingerPixel(float x, float y) const {
     return {x * frame.width, y * frame.height};
 }
 
+Vec2 InputTranslator::mousePixel(int x, int y) const {
+    return {static_cast<float>(x) * mouseScale_.x, static_cast<float>(y) * mouseScale_.y};
+}
+
 void InputTranslator::send(int phase, Vec2 pixel) {
     last_ = pixel;
     engine_.director().touchAtPixel(static_cast<TouchPhase>(phase), pixel);
@@ -41,16 +45,16 @@ bool InputTranslator::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID || source_ != Source::None) return false;
             source_ = Source::Mouse;
-            send(static_cast<int>(TouchPhase::Began), {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            send(static_cast<int>(TouchPhase::Began), mousePixel(e.button.x, e.button.y));
             return true;
         case SDL_MOUSEMOTION:
             if (source_ != Source::Mouse || e.motion.which == SDL_TOUCH_MOUSEID) return false;
-            send(static_cast<int>(TouchPhase::Moved), {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            send(static_cast<int>(TouchPhase::Moved), mousePixel(e.motion.x, e.motion.y));
             return true;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT || source_ != Source::Mouse) return false;
             source_ = Source::None;
-            send(static_cast<int>(TouchPhase::Ended), {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            send(static_cast<int>(TouchPhase::Ended), mousePixel(e.button.x, e.button.y));
             return true;
         case SDL_FINGERDOWN:
             if (source_ != Source::None) return false;
@@ -75,7 +79,7 @@ bool InputTranslator::handle(const SDL_Event& e) {
                 y = -y;
             }
             // Up or left shows what lies to the left, as a drag to the right does.
-            const Vec2 at{static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)};
+            const Vec2 at = mousePixel(e.wheel.mouseX, e.wheel.mouseY);
             engine_.director().scrollAtPixel(at, Vec2{(y - x) * kWheelNotch, 0.0f});
             return true;
         }

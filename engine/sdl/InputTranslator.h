@@ -29,15 +29,22 @@ public:
     void forgetKeys() { heldBackKeys_ = 0; }
     /// True while the mouse button or the owning finger is down.
     bool touching() const { return source_ != Source::None; }
+    /// The view's window points per unit of SDL's mouse positions, on each axis: 1 where SDL's
+    /// window is measured in the view's points; in the page, where SDL's window is the canvas's
+    /// buffer and the view's points are CSS pixels, the one over the other. Fingers come as
+    /// shares of the window and need none.
+    void setMouseScale(Vec2 pointsPerUnit) { mouseScale_ = pointsPerUnit; }
 
 private:
     enum class Source { None, Mouse, Finger };
     void send(int phase, Vec2 pixel);
     Vec2 fingerPixel(float x, float y) const;
+    Vec2 mousePixel(int x, int y) const;
     Engine& engine_;
     Source source_ = Source::None;
     SDL_FingerID finger_ = 0;
     Vec2 last_;
+    Vec2 mouseScale_{1.0f, 1.0f};
     uint32_t heldBackKeys_ = 0;  // one bit per back key: Escape, Backspace, AC Back
 };
 

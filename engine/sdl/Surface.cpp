@@ -10,7 +10,10 @@ std::string surfaceTitle(Engine& engine, const std::string& fallback) {
 }
 
 SDL_Window* openGlWindow(Engine& engine, const std::string& title, int x, int y, int w, int h, Uint32 flags) {
-    const SurfaceAttributes& a = engine.surfaceAttributes();
+    return openGlWindow(engine.surfaceAttributes(), title, x, y, w, h, flags);
+}
+
+SDL_Window* openGlWindow(const SurfaceAttributes& a, const std::string& title, int x, int y, int w, int h, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Engine;
+struct SurfaceAttributes;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -19,5 +20,8 @@ std::string surfaceTitle(Engine& engine, const std::string& fallback);
 /// An OpenGL window of w x h at (x, y) with `flags` (SDL_WINDOW_OPENGL is added), asked first with
 /// the engine's surface attributes and then with SDL's defaults; nullptr when neither opens.
 SDL_Window* openGlWindow(Engine& engine, const std::string& title, int x, int y, int w, int h, Uint32 flags);
+/// The same, asked first with `attributes` in place of the engine's.
+SDL_Window* openGlWindow(const SurfaceAttributes& attributes, const std::string& title, int x, int y, int w, int h,
+                         Uint32 flags);
 
 }  // namespace engine::sdl

@@ -62,6 +62,10 @@ public:
     void prefetch(double budgetSeconds);
     /// Releases every texture not drawn since `frame - maxAge` (upcoming pictures stay).
     void releaseUnused(uint64_t frame, uint64_t maxAge);
+    /// True when the picture with this id has its texture (or the placeholder) now.
+    bool loaded(int id) const {
+        return id >= 0 && static_cast<size_t>(id) < entries_.size() && entries_[static_cast<size_t>(id)].texture != nullptr;
+    }
     /// Number of picture textures held (the placeholder not counted).
     size_t loadedCount() const;
     /// The shared placeholder: a 64 x 64 checker of magenta and dark grey squares.

@@ -6,6 +6,7 @@
 
 #include "engine/sdl/Desktop.h"
 
+#include <functional>
 #include <optional>
 
 namespace engine::sdl {
@@ -31,10 +32,23 @@ inline constexpr const char* kPageScratchDir = "/tmp";
 /// Engine is made. False (logged) when SQLite offers no file layer to watch.
 bool watchStoreWrites();
 
-/// Plays the application in the page's canvas: its start-up, then one frame per browser frame, at
-/// fixed 1/60 s game steps (none while a script drives the game). Returns only when the game could
-/// not start (status 1); otherwise the browser keeps calling the frames after the program's entry
-/// has ended, and everything it made stays alive.
-int runInPage(Engine& engine, Runtime& runtime, Application& app, StateExtras extras, const HostBridge& bridge);
+/// The parts of a program in the page, each made when its turn in the start comes (runInPage).
+/// The program keeps them for the whole visit: the browser runs the frames after its entry ends.
+struct PageProgram {
+    std::function<Runtime*()> runtime;                       ///< the platform libraries
+    std::function<Engine*(Runtime&)> engine;                 ///< the engine (its store opens), services installed
+    std::function<Application*(Engine&)> application;
+    StateExtras extras;
+    HostBridge bridge;
+};
+
+/// Plays the application in the page's canvas. The start comes in pieces, one a browser frame:
+/// the platform libraries, the engine with the saved progress, the application's start-up, the
+/// canvas with its renderer; so that no one task holds up the page for long (a phone's browser
+/// answers no tap during a task, and a start in one piece was the longest task of the visit).
+/// Then one frame per browser frame, at fixed 1/60 s game steps (none while a script drives the
+/// game). Returns at once (the pieces follow, each in a task of its own); a piece that fails ends
+/// the start (logged).
+int runInPage(PageProgram program);
 
 }  // namespace engine::sdl

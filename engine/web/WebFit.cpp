@@ -1,6 +1,7 @@
 #include "engine/web/WebFit.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 namespace {
 
@@ -36,5 +37,13 @@ namespace engine::sdl::page {
 bool fitStretch() { return js_fit_stretch() != 0; }
 
 SafeInsets safeInsets() { return {inset(0), inset(1), inset(2), inset(3)}; }
+
+Size canvasCssSize() {
+    double w = 0, h = 0;
+    if (emscripten_get_element_css_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS) return {0, 0};
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+double pixelRatio() { return emscripten_get_device_pixel_ratio(); }
 
 }  // namespace engine::sdl::page

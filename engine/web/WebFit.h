@@ -1,5 +1,6 @@
-// What the page says about the screen the game fills: the fit its address asks for, and the
-// safe-area insets (env(safe-area-inset-*)) of rounded corners, notches and cut-outs.
+// What the page says about the screen the game fills: the fit its address asks for, the canvas's
+// size on the page and the device's pixel ratio, and the safe-area insets
+// (env(safe-area-inset-*)) of rounded corners, notches and cut-outs.
 #pragma once
 
 #include "engine/View.h"
@@ -10,5 +11,9 @@ namespace engine::sdl::page {
 bool fitStretch();
 /// The safe-area insets in CSS pixels (the canvas's units), 0 where the browser has none.
 SafeInsets safeInsets();
+/// The canvas's size on the page in CSS pixels (the page's style sets it: the whole window).
+Size canvasCssSize();
+/// Device pixels per CSS pixel (window.devicePixelRatio).
+double pixelRatio();
 
 }  // namespace engine::sdl::page

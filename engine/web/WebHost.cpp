@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FrameDiff.h"
+#include "engine/host/CanvasBuffer.h"
 #include "engine/host/FrameClock.h"
 #include "engine/host/Launch.h"
 #include "engine/Log.h"
@@ -45,6 +46,8 @@ struct WebHost::Impl {
     bool background = false;  // the game is in the background (a hidden tab, or an upright screen)
     PauseReasons paused;
     double lastTick = 0;
+    Size css;              // the canvas's size on the page when the buffer was last sized
+    double ratio = 0;      // the device pixel ratio then
     std::ostringstream scriptOut;
     std::ostringstream scriptErr;
     std::unique_ptr<ScriptHost> script;
@@ -65,6 +68,7 @@ struct WebHost::Impl {
     void watchVisibility();
     static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* impl);
     void updateFrameSize();
+    bool pageChanged() const;
     void buildList();
     void drawList();
     void drawFrame();
@@ -75,6 +79,9 @@ struct WebHost::Impl {
 namespace {
 
 double nowSeconds() { return emscripten_get_now() / 1000.0; }
+
+// Time a browser frame may spend decoding new pictures before it leaves the rest to the next.
+constexpr double kPictureSeconds = 0.008;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -88,8 +95,17 @@ std::vector<std::string> lines(const std::string& text) {
 bool WebHost::Impl::open() {
     const std::string title = surfaceTitle(engine, runtime.options().title);
     // The page sizes the canvas (the whole browser window); SDL follows it when it is resizable.
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window = openGlWindow(engine, title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+    // Without SDL's high-DPI mode its window is the canvas's buffer, pixel for pixel, which
+    // updateFrameSize sizes: SDL would make it the page size times the pixel ratio.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE;
+    // The canvas is the picture itself: opaque, so that the browser puts it on the page without
+    // blending (about a fifth of the page's drawing time on a tablet), and without the depth and
+    // stencil buffers a 2D renderer never uses.
+    SurfaceAttributes canvas = engine.surfaceAttributes();
+    canvas.alpha = 0;
+    canvas.depth = 0;
+    canvas.stencil = 0;
+    window = openGlWindow(canvas, title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                           static_cast<int>(kDefaultDesignSize.width), static_cast<int>(kDefaultDesignSize.height), flags);
     if (window == nullptr) {
         engine::log("could not open the canvas: %s", SDL_GetError());
@@ -104,26 +120,46 @@ bool WebHost::Impl::open() {
         engine::log("could not create a renderer: %s", SDL_GetError());
         return false;
     }
+    frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
+    updateFrameSize();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    engine::log("canvas %dx%d, renderer %s", w, h, info.name);
-    frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
-    updateFrameSize();
+    engine::log("canvas %.0fx%.0f at pixel ratio %.2f, buffer %dx%d, renderer %s", static_cast<double>(css.width),
+                static_cast<double>(css.height), ratio, w, h, info.name);
     return true;
 }
 
+// The canvas keeps its size on the page; its buffer (SDL's window) holds what the pictures
+// have, and the browser scales it up. The view measures the canvas in CSS pixels, as the safe
+// insets and the least size of a button are measured; SDL's mouse positions come in the buffer's
+// pixels and are scaled back.
 void WebHost::Impl::updateFrameSize() {
     redrawAll = true;
+    css = page::canvasCssSize();
+    ratio = page::pixelRatio();
+    View* v = engine.director().view();
+    const Size buffer = canvasBuffer(css, ratio, v != nullptr ? v->designSize() : kDefaultDesignSize);
+    const int bw = static_cast<int>(buffer.width), bh = static_cast<int>(buffer.height);
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    View* v = engine.director().view();
+    // SDL sizes the canvas's buffer to it and tells its renderer (SIZE_CHANGED, whose handling
+    // comes back here and finds nothing to change).
+    if (w != bw || h != bh) SDL_SetWindowSize(window, bw, bh);
+    if (css.width > 0 && css.height > 0) input.setMouseScale({css.width / buffer.width, css.height / buffer.height});
     if (v == nullptr) return;
-    v->setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+    v->setFrameSize(css.width > 0 && css.height > 0 ? css : buffer);
     v->setSafeInsets(page::safeInsets());
     // An upright screen: the page shows its turn picture over the canvas, the game pauses behind it.
     pauseFor(PauseReasons::Upright, v->upright());
+}
+
+// A new pixel ratio (the page zoomed, the window on another screen) may come without a resize
+// event, and SDL passes on no resize that ends at its window's current size.
+bool WebHost::Impl::pageChanged() const {
+    const Size now = page::canvasCssSize();
+    return now != css || page::pixelRatio() != ratio;
 }
 
 void WebHost::Impl::toBackground() { pauseFor(PauseReasons::Hidden, true); }
@@ -195,6 +231,9 @@ void WebHost::Impl::drawFrame() {
 bool WebHost::Impl::showFrame() {
     buildList();
     if (!redrawAll && sameFrame(list, onCanvas)) return false;
+    // New pictures (a scene's first frame) are decoded in this browser frame and drawn in the
+    // next: the canvas keeps showing what it showed meanwhile.
+    if (!frame->loadPictures(list, kPictureSeconds)) return false;
     drawList();
     SDL_RenderPresent(renderer);
     std::swap(onCanvas, list);
@@ -227,8 +266,12 @@ bool WebHost::launch(Application& app) {
     // The one notice of a run that will not save, as the desktop's message box: the page says it.
     const SettingsStore& store = impl_->engine.settings();
     if (!store.problem().empty()) page::progressNotKept(store.problem(), store.health() == SettingsStore::Health::AnotherWriter);
-    impl_->lastTick = nowSeconds();
+    return true;
+}
+
+bool WebHost::openCanvas() {
     if (!impl_->open()) return false;
+    impl_->lastTick = nowSeconds();
     impl_->watchVisibility();
     return true;
 }
@@ -237,6 +280,7 @@ void WebHost::frame() {
     Impl& m = *impl_;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) m.handle(e);
+    if (m.pageChanged()) m.updateFrameSize();
 
     Director& director = m.engine.director();
     const double now = nowSeconds();

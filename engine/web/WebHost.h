@@ -25,8 +25,10 @@ public:
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
 
-    /// Runs the application's start-up, then opens the canvas; false (logged) when either fails.
+    /// Runs the application's start-up; false (logged) when it fails.
     bool launch(Application& app);
+    /// Then opens the canvas and starts the game's clock; false (logged) when it cannot.
+    bool openCanvas();
     /// One browser frame.
     void frame();
     /// Runs a whole script (every line checked first) and answers with one JSON object:

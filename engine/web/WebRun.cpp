@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <string>
 
 namespace engine::sdl {
@@ -37,6 +39,57 @@ public:
 
 void runFrame(void* host) { static_cast<WebHost*>(host)->frame(); }
 
+// The program while it starts.
+struct PageStart {
+    PageProgram program;
+    Runtime* runtime = nullptr;
+    Engine* engine = nullptr;
+    WebHost* host = nullptr;
+    int piece = 0;         // the next piece
+    bool running = false;  // the last piece is done: the frames run
+};
+
+// One piece of the start; false when the game cannot start. The last one starts the frames.
+bool startPiece(PageStart& s) {
+    switch (s.piece++) {
+        case 0:
+            s.runtime = s.program.runtime();
+            return s.runtime != nullptr;
+        case 1:
+            s.engine = s.program.engine(*s.runtime);
+            if (s.engine == nullptr) return false;
+            s.engine->device().setVibrator(std::make_unique<PageVibrator>());
+            // Past the first screens, the game's files come in packages the page fetches while it plays.
+            s.engine->assets().setGroupArrival([](const std::string& group) { return page::assetGroupArrived(group); });
+            return true;
+        case 2: {
+            Application* app = s.program.application(*s.engine);
+            if (app == nullptr) return false;
+            // Neither the host nor the bridge is ever taken down: the page ends without telling the program.
+            s.host = new WebHost(*s.engine, *s.runtime, std::move(s.program.extras), page::scripted());
+            if (s.program.bridge) s.program.bridge(s.host);
+            return s.host->launch(*app);
+        }
+        default:
+            if (!s.host->openCanvas()) return false;
+            pageHost() = s.host;
+            s.running = true;
+            // 0 frames a second: one call per browser frame (requestAnimationFrame).
+            emscripten_set_main_loop_arg(runFrame, s.host, 0, 0);
+            return true;
+    }
+}
+
+// Each piece in a task of its own (a timer, not a frame: a tab opened behind others starts too).
+void nextPiece(void* start) {
+    auto* s = static_cast<PageStart*>(start);
+    if (!startPiece(*s)) {
+        engine::log("the game did not start");
+        return;
+    }
+    if (!s->running) emscripten_async_call(nextPiece, s, 0);
+}
+
 }  // namespace
 
 PageRequest pageRequest() {
@@ -50,17 +103,8 @@ PageRequest pageRequest() {
     return r;
 }
 
-int runInPage(Engine& engine, Runtime& runtime, Application& app, StateExtras extras, const HostBridge& bridge) {
-    engine.device().setVibrator(std::make_unique<PageVibrator>());
-    // Past the first screens, the game's files come in packages the page fetches while it plays.
-    engine.assets().setGroupArrival([](const std::string& group) { return page::assetGroupArrived(group); });
-    // Neither the host nor the bridge is ever taken down: the page ends without telling the program.
-    auto* host = new WebHost(engine, runtime, std::move(extras), page::scripted());
-    if (bridge) bridge(host);
-    if (!host->launch(app)) return 1;
-    pageHost() = host;
-    // 0 frames a second: one call per browser frame (requestAnimationFrame). Never returns.
-    emscripten_set_main_loop_arg(runFrame, host, 0, 1);
+int runInPage(PageProgram program) {
+    emscripten_async_call(nextPiece, new PageStart{std::move(program)}, 0);
     return 0;
 }
 

@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/web/Web.h"
 
-#include <memory>
 #include <string>
+#include <utility>
 
 // The page's share entry (quorrin.share() in page.js): the game's own share call, whose picture
 // the page offers as a download.
@@ -17,27 +17,35 @@ extern "C" __attribute__((used)) void quorrin_share() { HostCalls::shareScreensh
 int main() {
     const engine::sdl::PageRequest request = engine::sdl::pageRequest();
 
-    engine::sdl::DesktopOptions options;
-    describeProgram(options, programWords(true));
-    options.dataDir = engine::sdl::kPageDataDir;
-    options.soundAtFirstTouch = true;
-
-    engine::EngineConfig config;
-    config.assetRoot = "/assets";
-    config.storePath = std::string(engine::sdl::kPageDataDir) + "/settings.db";
-    // Another tab or window holds the saved progress: this one shows it and saves nothing.
-    config.storeHeldElsewhere = request.storeHeldElsewhere;
-    // As on the desktop: a player sees new random choices every visit, a script always the same.
-    config.seed = runSeed(request.seed, request.scripted);
-    engine::sdl::watchStoreWrites();
-
-    // Everything lives for the whole visit: the browser runs the frames after main has returned.
-    auto* runtime = new engine::sdl::Runtime(options);
-    auto* engine = new engine::Engine(config);
-    runtime->installServices(*engine);
-    auto* app = new GameApp(request.stretch ? engine::ResolutionPolicy::ExactFit : engine::ResolutionPolicy::KeepShape);
+    // Each part is made in its own piece of the start (runInPage) and lives for the whole visit.
+    engine::sdl::PageProgram program;
+    program.runtime = [] {
+        engine::sdl::DesktopOptions options;
+        describeProgram(options, programWords(true));
+        options.dataDir = engine::sdl::kPageDataDir;
+        options.soundAtFirstTouch = true;
+        return new engine::sdl::Runtime(options);
+    };
+    program.engine = [request](engine::sdl::Runtime& runtime) {
+        engine::EngineConfig config;
+        config.assetRoot = "/assets";
+        config.storePath = std::string(engine::sdl::kPageDataDir) + "/settings.db";
+        // Another tab or window holds the saved progress: this one shows it and saves nothing.
+        config.storeHeldElsewhere = request.storeHeldElsewhere;
+        // As on the desktop: a player sees new random choices every visit, a script always the same.
+        config.seed = runSeed(request.seed, request.scripted);
+        engine::sdl::watchStoreWrites();
+        auto* engine = new engine::Engine(config);
+        runtime.installServices(*engine);
+        return engine;
+    };
+    program.application = [request](engine::Engine&) -> engine::Application* {
+        return new GameApp(request.stretch ? engine::ResolutionPolicy::ExactFit : engine::ResolutionPolicy::KeepShape);
+    };
 
     // Pictures the game shares are offered as downloads, written to a scratch folder first.
     auto* host = new ProgramHost(engine::sdl::kPageScratchDir);
-    return engine::sdl::runInPage(*engine, *runtime, *app, host->stateExtras(), host->bridge());
+    program.extras = host->stateExtras();
+    program.bridge = host->bridge();
+    return engine::sdl::runInPage(std::move(program));
 }

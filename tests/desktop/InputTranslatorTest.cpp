@@ -93,6 +93,21 @@ TEST_F(InputTest, TheLeftMouseButtonIsTheTouchInDesignUnits) {
     EXPECT_EQ(phases(), "BME");
 }
 
+// In the page SDL's window is the canvas's buffer, here twice the canvas's CSS pixels across and
+// two thirds of them down: the mouse is scaled back to the view's points, a finger (a share of
+// the window) lands at the same place unscaled.
+TEST_F(InputTest, MousePositionsAreScaledToTheViewsPointsAndFingersAreNot) {
+    input.setMouseScale({0.5f, 1.5f});
+    input.handle(mouse(SDL_MOUSEBUTTONDOWN, 200, 212));
+    input.handle(mouse(SDL_MOUSEBUTTONUP, 600, 312));
+    input.handle(finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    input.handle(finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    ASSERT_EQ(phases(), "BEBE");
+    EXPECT_EQ(touches[0].at, Vec2(100, 450));
+    EXPECT_EQ(touches[1].at, Vec2(300, 300));
+    EXPECT_EQ(touches[2].at, Vec2(512, 384));
+}
+
 TEST_F(InputTest, TheFirstFingerOwnsTheTouchUntilItLifts) {
     input.handle(finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
     input.handle(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));  // a second finger is ignored

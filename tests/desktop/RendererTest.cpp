@@ -403,3 +403,33 @@ TEST_F(RendererTest, UpcomingPicturesAreDecodedAheadAndKeptUntilTheListChanges) 
     canvas.frameRenderer()->releaseUnusedNow();
     EXPECT_EQ(textures.loadedCount(), 1u);
 }
+
+TEST_F(RendererTest, NewPicturesAreLoadedAFewAtATimeBeforeTheirFrameDraws) {
+    desk.writePicture("first.png", 64, 64, kRed);
+    desk.writePicture("second.png", 64, 64, kBlue);
+    desk.writePicture("third.png", 64, 64, kWhite);
+    add("first.png", {100, 100});
+    add("second.png", {200, 100});
+    add("third.png", {300, 100});
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
+    sdl::FrameRenderer& frame = *canvas.frameRenderer();
+    DrawList list;
+    desk.engine().director().render(list);
+    // No time to spare: one picture a call, and the list is ready only once none is new.
+    for (size_t made = 1; made <= 3; ++made) {
+        EXPECT_FALSE(frame.loadPictures(list, 0.0));
+        EXPECT_EQ(frame.textures().loadedCount(), made);
+    }
+    EXPECT_TRUE(frame.loadPictures(list, 0.0));
+    // Time enough: every new picture in one call, and the next call finds nothing to make.
+    add("fourth.png", {400, 100});  // missing: its placeholder counts as made
+    desk.writePicture("fifth.png", 64, 64, kRed);
+    add("fifth.png", {500, 100});
+    list.clear();
+    desk.engine().director().render(list);
+    EXPECT_FALSE(frame.loadPictures(list, 10.0));
+    EXPECT_EQ(frame.textures().loadedCount(), 4u);
+    EXPECT_TRUE(frame.loadPictures(list, 10.0));
+    canvas.draw(list, Size{1024, 768});
+    EXPECT_TRUE(near(at(canvas.surface(), 500, 100), 255, 0, 0));
+}

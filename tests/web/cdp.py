@@ -192,8 +192,13 @@ class Page:
             self.send("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": code,
                                                  "windowsVirtualKeyCode": keycode, "nativeVirtualKeyCode": keycode})
 
-    def screenshot(self, path):
-        data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
+    def screenshot(self, path, css_size=False):
+        """The page as shown; `css_size` scales it to one picture pixel per CSS pixel."""
+        params = {"format": "png"}
+        if css_size:
+            ratio, width, height = self.evaluate("[devicePixelRatio, innerWidth, innerHeight]")
+            params["clip"] = {"x": 0, "y": 0, "width": width, "height": height, "scale": 1 / ratio}
+        data = self.send("Page.captureScreenshot", params)["data"]
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
         return path

@@ -14,7 +14,7 @@ def to_game(number, then="wait 5\n"):
     """From start-up into game `number` past its instructions (a first play), then `then`."""
     drags, x = GAMES[number]
     return (TO_SELECTION + "drag 900 450 100 450 20 0.4\nwait 1\n" * drags
-            + f"tap {x} 450\nwait 4.5\ntap 931 703\n" + then)
+            + f"tap {x} 450\nwait 4.5\ntap 818 703\n" + then)
 
 
 def route(screen):

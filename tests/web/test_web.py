@@ -81,6 +81,18 @@ LOWER_AIM = 380
 HIGHER_AIM = 400
 
 
+# The most pixels the page's canvas buffer holds: twice the design area (engine/host/CanvasBuffer.h).
+MOST_CANVAS_PIXELS = 2 * 1024 * 768
+
+
+def page_point(width, height, x, y):
+    """The page's CSS pixel showing design point (x, y) (origin bottom left) under the true-shape
+    fit: one scale for both axes, the design area in the middle of the page."""
+    per = min(width / 1024, height / 768)
+    left, bottom = (1024 - width / per) / 2, (768 - height / per) / 2
+    return (x - left) * per, height - (y - bottom) * per
+
+
 def read_script(name):
     with open(os.path.join(SCRIPTS, name), encoding="utf-8") as f:
         return f.read()
@@ -237,9 +249,12 @@ class ScriptedMode(BrowserCase):
     def test_a_still_frame_is_not_drawn_again(self):
         """Between two scripts the game stands still: its frame is drawn once, then not again until it moves."""
         page = self.open("?script&seed=1")
-        self.run_script(page, "wait 3.3\nexpect scene MainScreen")
-        self.frames(page, 3)
         drawn = "window.quorrin.status.framesDrawn"
+        before = page.evaluate(drawn)
+        self.run_script(page, "wait 3.3\nexpect scene MainScreen")
+        # The main screen's new pictures come in over a few browser frames, then it is drawn.
+        page.wait_for(f"{drawn} > {before}", timeout=30)
+        self.frames(page, 3)
         still = page.evaluate(drawn)
         self.frames(page, 30)
         self.assertEqual(page.evaluate(drawn), still)
@@ -662,7 +677,7 @@ class Packages(unittest.TestCase):
                 if folder in site_listing(OPTIONS.site)["packages"]:
                     names.append(folder)
                 # Its instructions, 15 s of play and its pause popup.
-                desktop(routes.to_game(number, "wait 15\ntap 977 724\nwait 2\n"), assets=self.unpacked(names), log=log)
+                desktop(routes.to_game(number, "wait 15\ntap 977 724\nwait 2\nexpect scene PausePopup\n"), assets=self.unpacked(names), log=log)
                 self.assertEqual(self.missing(log), [])
 
 
@@ -835,6 +850,92 @@ class Page(BrowserCase):
         true_shape, stretched = scales.values()
         self.assertAlmostEqual(true_shape[0] / true_shape[1], 1.0, places=3)
         self.assertAlmostEqual(stretched[0] / stretched[1], (1280 / 1024) / (720 / 768), places=3)
+
+    def test_on_a_phone_and_a_tablet_the_canvas_holds_the_pixels_the_pictures_have(self):
+        """At a device pixel ratio of 3 the canvas's buffer keeps at most twice the design area, in
+        the canvas's shape, while the canvas fills the page; the browser scales it up. A desktop
+        window under the cap keeps its own pixels, and its buffer follows a new pixel ratio."""
+        canvas = "document.getElementById('canvas')"
+        for width, height, scale, mobile in ((844, 390, 3, True), (1180, 820, 3, True), (1024, 768, 1, False)):
+            with self.subTest(screen=f"{width} x {height} at DPR {scale}"):
+                page = self.open(width=width, height=height, setup=lambda p: p.set_viewport(width, height, mobile, scale))
+                self.assertEqual(page.evaluate("devicePixelRatio"), scale)
+                self.assertEqual(page.evaluate(f"[{canvas}.clientWidth, {canvas}.clientHeight]"), [width, height])
+                buffer_w, buffer_h = page.evaluate(f"[{canvas}.width, {canvas}.height]")
+                if width * height * scale * scale <= MOST_CANVAS_PIXELS:
+                    self.assertEqual([buffer_w, buffer_h], [width * scale, height * scale])
+                else:
+                    self.assertLessEqual(buffer_w * buffer_h, MOST_CANVAS_PIXELS)
+                    self.assertGreater(buffer_w * buffer_h, 0.99 * MOST_CANVAS_PIXELS)
+                    self.assertAlmostEqual(buffer_w / buffer_h, width / height, delta=1.5 / buffer_h)
+                self.browser.close_page(page)
+        # A new pixel ratio on the same page size (the window moved to another screen): the buffer follows.
+        page = self.open(width=1024, height=768)
+        page.set_viewport(1024, 768, False, 2)
+        page.wait_for(f"{canvas}.width === 1448 && {canvas}.height === 1086", timeout=10)
+        self.assertEqual(page.evaluate(f"[{canvas}.clientWidth, {canvas}.clientHeight]"), [1024, 768])
+
+    def test_with_its_buffer_capped_the_picture_fills_the_page_in_its_shape(self):
+        """The same moment of the main screen on a phone and a tablet at DPR 3 (a capped buffer)
+        and at DPR 1 (every pixel its own), captured at the page's CSS size: the same picture, in
+        the same place and shape, from edge to edge (a buffer drawn cropped or stretched differs
+        by far more)."""
+        work = tempfile.mkdtemp(prefix="quorrin-capped-")
+        self.addCleanup(shutil.rmtree, work, True)
+        for width, height in ((844, 390), (1180, 820)):
+            shots = {}
+            for scale in (3, 1):
+                page = self.open("?script&seed=1", width=width, height=height,
+                                 setup=lambda p, s=scale: p.set_viewport(width, height, True, s))
+                self.run_script(page, "wait 3.3\nexpect scene MainScreen")
+                # Only the canvas: the page's own controls and notices (a second tab is told
+                # another one holds the progress) hidden.
+                page.evaluate("for (const id of ['fullscreen', 'notice']) document.getElementById(id).hidden = true")
+                page.wait_for("document.getElementById('loading').hidden", timeout=10)
+                self.frames(page, 3)
+                shots[scale] = page.screenshot(os.path.join(work, f"{width}x{height}-dpr{scale}.png"), css_size=True)
+                self.browser.close_page(page)
+            w, h, rows = png.read(shots[3])
+            self.assertEqual((w, h), (width, height))
+            # No black strips: every edge row and column has the scenery's colours.
+            edges = [rows[0], rows[-1], [r[0] for r in rows], [r[-1] for r in rows]]
+            for edge in edges:
+                self.assertLess(sum(max(p[:3]) < 16 for p in edge), len(edge) // 20)
+            mean, beyond = png.difference(shots[3], shots[1], threshold=48)
+            print(f"\n  {width} x {height}: capped against DPR 1: mean difference {mean:.2f}, "
+                  f"{beyond:.2%} of the pixels beyond 48", file=sys.stderr)
+            if OPTIONS.keep:
+                os.makedirs(OPTIONS.keep, exist_ok=True)
+                for p in shots.values():
+                    shutil.copy(p, OPTIONS.keep)
+            self.assertLess(mean, 4.0)
+            self.assertLess(beyond, 0.03)
+
+    def test_with_its_buffer_capped_a_tap_or_click_hits_the_button_under_it(self):
+        """On a phone at DPR 3 (the buffer smaller than the device's pixels, larger than the CSS
+        size), a finger and the mouse on the main screen's play button, off its middle, open the
+        selection screen: SDL's mouse positions in buffer pixels are scaled back to the page's."""
+        width, height = 844, 390
+        for kind in ("touch", "mouse"):
+            with self.subTest(input=kind):
+                page = self.open("?script&seed=1", width=width, height=height,
+                                 setup=lambda p: p.set_viewport(width, height, True, 3))
+                if kind == "touch":
+                    page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})
+                self.run_script(page, "wait 3.3\nexpect scene MainScreen")
+                tree = self.run_script(page, "tree")[0]
+                play = next(n for n in tree["nodes"] if n["picture"] == "ZQ_MS_play.png")
+                x, y, w, h = play["box"]
+                # Right of and below the middle, inside the drawing: scaled wrongly on either
+                # axis, the press would land elsewhere.
+                px, py = page_point(width, height, x + 0.75 * w, y + 0.3 * h)
+                if kind == "touch":
+                    page.tap(px, py)
+                else:
+                    page.click(px, py)
+                self.frames(page, 3)  # the page's frames take the events SDL has queued
+                self.run_script(page, "wait 1.5\nexpect scene SelectionScreen")
+                self.browser.close_page(page)
 
     def test_a_finger_tap_is_one_touch_and_no_mouse_press(self):
         page = self.open("?script")
