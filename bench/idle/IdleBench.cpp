@@ -3,7 +3,9 @@
 // the script has run, it prints "ready" and keeps playing until it is ended (or --stay S runs
 // out), so that bench/idle/run.sh can measure its processor time and memory at rest. With
 // --screens it also prints, for each screen it went through, the processor time taken while that
-// screen was up (all threads, per second of the screen) and the longest pass of the frame loop.
+// screen was up (all threads, per second of the screen) and the longest pass of the frame loop,
+// and the same for the screen the script ends on, from the script's end until that screen changes
+// ("held": a game in play until its result shows).
 // It drives the loop itself with the host's public passes, so the same source builds against an
 // older engine (bench/idle/run.sh builds the baseline that way).
 //
@@ -121,46 +123,43 @@ double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The screen as the tour names it: the scene at the bottom of the stack, the popup over it (a
-// pushed scene, or a layer added on the game's layer: the result popups), a fade. Named again
-// only when one of them may have changed: naming a scene walks it, which would count.
+// The screen as the tour names it: the scene at the bottom of the stack, the popups over it (the
+// scenes pushed on it and the screens' layers added to its own, as a game adds its result), a
+// fade. Named again only when one of them changed: naming a scene walks it, which would count.
 class ScreenNamer {
 public:
     const std::string& operator()(engine::Director& d) {
         const std::vector<engine::Scene*> stack = d.sceneStack();
         const engine::Scene* bottom = stack.empty() ? nullptr : stack.front();
         const engine::Scene* top = stack.empty() ? nullptr : stack.back();
-        const engine::Node* layer = top != nullptr ? firstLayer(*top) : nullptr;
-        const size_t children = layer != nullptr ? layer->children().size() : 0;
-        if (bottom == bottom_ && top == top_ && d.isFading() == fading_ && layer == layer_ && children == children_ &&
-            !name_.empty()) {
-            return name_;
-        }
-        bottom_ = bottom, top_ = top, fading_ = d.isFading(), layer_ = layer, children_ = children;
+        addedLayers(bottom, added_);
+        if (bottom == bottom_ && top == top_ && d.isFading() == fading_ && added_ == named_ && !name_.empty()) return name_;
+        bottom_ = bottom, top_ = top, fading_ = d.isFading(), named_ = added_;
         name_ = bottom == nullptr ? "(none)" : engine::sceneLayerName(*bottom);
+        for (const engine::Node* layer : added_) name_ += std::string(" + ") + layer->className();
         if (top != bottom) name_ += " + " + engine::sceneLayerName(*top);
-        if (layer != nullptr) {
-            for (const auto& child : layer->children()) {
-                if (engine::isScreenLayer(*child)) name_ += " + " + std::string(child->className());
-            }
-        }
         if (fading_) name_ += " (fade in)";
         return name_;
     }
 
 private:
-    static const engine::Node* firstLayer(const engine::Scene& scene) {
-        for (const auto& child : scene.children()) {
-            if (dynamic_cast<const engine::Layer*>(child.get()) != nullptr) return child.get();
+    // The screens' layers inside the scene's own screen layer.
+    static void addedLayers(const engine::Scene* scene, std::vector<const engine::Node*>& out) {
+        out.clear();
+        if (scene == nullptr) return;
+        for (const auto& child : scene->children()) {
+            if (!engine::isScreenLayer(*child)) continue;
+            for (const auto& inner : child->children()) {
+                if (engine::isScreenLayer(*inner)) out.push_back(inner.get());
+            }
+            return;
         }
-        return nullptr;
     }
 
     const engine::Scene* bottom_ = nullptr;
     const engine::Scene* top_ = nullptr;
-    const engine::Node* layer_ = nullptr;
-    size_t children_ = 0;
     bool fading_ = false;
+    std::vector<const engine::Node*> added_, named_;
     std::string name_;
 };
 
@@ -191,9 +190,16 @@ void waitForNextPass(Host& host) {
     }
 }
 
-// The frame loop, timed pass by pass and screen by screen.
+// The screen the script left the game on, from then until it changes (a game until its result).
+struct HeldScreen {
+    std::string name;
+    ScreenFigures figures;
+    bool over = false;
+};
+
+// The frame loop, timed pass by pass and screen by screen; from `ready` on, the screen then up.
 int runMeasured(engine::sdl::WindowHost& host, engine::Director& director, std::map<std::string, ScreenFigures>& screens,
-                double slow) {
+                double slow, const std::atomic<bool>& ready, HeldScreen& held) {
     ScreenNamer screenName;
     const double start = wallSeconds();
     std::string last;
@@ -204,27 +210,32 @@ int runMeasured(engine::sdl::WindowHost& host, engine::Director& director, std::
             std::fprintf(stderr, "at %.2f s: %s\n", wallSeconds() - start, name.c_str());
             last = name;
         }
+        if (ready && held.name.empty()) held.name = name;
+        if (!held.name.empty() && name != held.name) held.over = true;
         const double wall0 = wallSeconds(), cpu0 = processSeconds();
         const bool more = host.runOnce();
         const double pass = wallSeconds() - wall0;
         waitForNextPass(host);
         ScreenFigures& f = screens.try_emplace(name, ScreenFigures{static_cast<int>(screens.size())}).first->second;
-        f.cpu += processSeconds() - cpu0;
-        f.wall += wallSeconds() - wall0;
+        double parts[4] = {};
         if (pass > f.worst || (slow > 0 && pass > slow)) {
-            double parts[4];
             passParts(host, parts);
-            if (pass > f.worst) {
-                f.worst = pass;
-                std::copy(std::begin(parts), std::end(parts), f.parts);
-            }
             if (slow > 0 && pass > slow) {
                 std::fprintf(stderr, "slow %.2f s: %.1f ms on %s (events %.1f, steps %.1f, drawing %.1f, present %.1f)\n",
                              wallSeconds() - start, pass * 1000.0, name.c_str(), parts[0] * 1000.0, parts[1] * 1000.0,
                              parts[2] * 1000.0, parts[3] * 1000.0);
             }
         }
-        ++f.passes;
+        for (ScreenFigures* figures : {&f, !held.name.empty() && !held.over ? &held.figures : nullptr}) {
+            if (figures == nullptr) continue;
+            figures->cpu += processSeconds() - cpu0;
+            figures->wall += wallSeconds() - wall0;
+            if (pass > figures->worst) {
+                figures->worst = pass;
+                std::copy(std::begin(parts), std::end(parts), figures->parts);
+            }
+            ++figures->passes;
+        }
         if (!more) return 0;
     }
 }
@@ -282,7 +293,7 @@ int main(int argc, char** argv) {
     // Without a GPU and with no renderer asked for, the window is made again without OpenGL, under a later id.
     for (Uint32 id = 1; window == nullptr && id < 8; ++id) window = SDL_GetWindowFromID(id);
     const Uint32 windowId = window != nullptr ? SDL_GetWindowID(window) : 1;
-    std::atomic<bool> stop{false};
+    std::atomic<bool> stop{false}, ready{false};
     std::thread driver([&] {
         const auto start = std::chrono::steady_clock::now();
         auto until = [&](double s) {
@@ -299,6 +310,7 @@ int main(int argc, char** argv) {
         const engine::Scene* top = eng.director().runningScene();  // a glance from another thread, for the log only
         std::printf("ready on %s\n", top != nullptr ? engine::sceneLayerName(*top).c_str() : "?");
         std::fflush(stdout);
+        ready = true;
         until(end + stay);
         if (stop) return;
         SDL_Event quit{};
@@ -306,7 +318,8 @@ int main(int argc, char** argv) {
         SDL_PushEvent(&quit);
     });
     std::map<std::string, ScreenFigures> screens;
-    const int status = perScreen ? runMeasured(host, eng.director(), screens, slow) : host.run();
+    HeldScreen held;
+    const int status = perScreen ? runMeasured(host, eng.director(), screens, slow, ready, held) : host.run();
     stop = true;
     driver.join();
     std::vector<std::pair<std::string, ScreenFigures>> ordered(screens.begin(), screens.end());
@@ -315,6 +328,11 @@ int main(int argc, char** argv) {
         std::printf("screen\t%s\t%.2f\t%.2f\t%.1f\t%ld\t%.1f/%.1f/%.1f/%.1f\n", name.c_str(),
                     f.wall > 0 ? 100.0 * f.cpu / f.wall : 0.0, f.worst * 1000.0, f.wall, f.passes, f.parts[0] * 1000.0,
                     f.parts[1] * 1000.0, f.parts[2] * 1000.0, f.parts[3] * 1000.0);
+    }
+    if (perScreen && !held.name.empty()) {
+        const ScreenFigures& f = held.figures;
+        std::printf("held\t%s\t%.2f\t%.2f\t%.1f\t%ld\n", held.name.c_str(), f.wall > 0 ? 100.0 * f.cpu / f.wall : 0.0,
+                    f.worst * 1000.0, f.wall, f.passes);
     }
     if (perScreen) {
         // The peak resident memory of the whole run.

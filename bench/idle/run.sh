@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game at rest: processor time over a while (30 s by default) on the main screen, on a still
-# pause popup and in one game, with SDL's OpenGL and software renderers, under a virtual display
+# pause popup and in each game in play (bench/idle/play/*.txt; until its result shows), with SDL's
+# OpenGL and software renderers, under a virtual display
 # with Mesa's CPU renderer on a fixed 4 threads; beside Tux Paint's title screen measured the
 # same way where Debian's `tuxpaint` is installed (nothing is installed here: it is skipped when
 # missing) and beside an older build of quorrin when BASELINE names its program. Then the peak
@@ -91,11 +92,32 @@ measure() {
     "$(awk -v d=$((after - before)) -v t="$tick" -v r="$rest" 'BEGIN {print d * 100 / t / r}')" | tee -a "$out"
 }
 
+# measure_play NAME RENDERER IDLE_BENCH SCRIPT: plays SCRIPT (it ends in a game), then takes the
+# processor share from its end until the screen changes (the game's result shows) or $rest seconds
+# have passed, as idle_bench --screens measures it ("held"); the seconds it held are given too.
+measure_play() {
+  local name=$1 renderer=$2 bench=$3 script=$4
+  [[ "$name" == *${ONLY:-}* ]] || return 0
+  local held
+  held=$(with_renderer "$renderer" "$bench" --script "$script" --stay "$rest" --screens --data-dir "$tmp/play.$RANDOM" \
+    2> /dev/null | grep '^held' || true)
+  if [ -z "$held" ]; then
+    printf '| %-34s | %-8s | %12s |\n' "$name" "$renderer" "did not run" | tee -a "$out"
+    return
+  fi
+  printf '| %-34s | %-8s | %10.1f %% | %s s |\n' "$name" "$renderer" "$(cut -f3 <<< "$held")" "$(cut -f5 <<< "$held")" | tee -a "$out"
+}
+
+# The baseline's idle_bench, made with it by bench/idle/build-baseline.sh.
+base_idle=""
+[ -n "$baseline" ] && base_idle="$(dirname "$baseline")/bench/idle/idle_bench"
+[ -x "$base_idle" ] || base_idle=""
+
 {
   echo "## Desktop at rest ($(date -u +%Y-%m-%d), $(getconf _NPROCESSORS_ONLN) cores, run on cores $cores, LP_NUM_THREADS=4, ${rest} s each)"
   echo
-  echo "| what | renderer | CPU of a core |"
-  echo "|---|---|---|"
+  echo "| what | renderer | CPU of a core | a game: seconds in play |"
+  echo "|---|---|---|---|"
 } | tee "$out"
 
 idle="$build/bench/idle/idle_bench"
@@ -105,7 +127,12 @@ for renderer in $renderers; do
   fi
   measure "main screen" $renderer "$build/quorrin" --mute --data-dir "$tmp/new-$renderer"
   measure "pause popup (still)" $renderer "$idle" --script "$root/bench/idle/pause.txt" --stay $((rest + 10))
-  measure "hive defence in play" $renderer "$idle" --script "$root/bench/idle/game.txt" --stay $((rest + 10))
+  for script in "$root"/bench/idle/play/*.txt; do
+    game=$(basename "$script" .txt)
+    game=${game//_/ }
+    [ -n "$base_idle" ] && measure_play "$game in play, baseline build" $renderer "$base_idle" "$script"
+    measure_play "$game in play" $renderer "$idle" "$script"
+  done
   if command -v tuxpaint > /dev/null; then
     measure "Tux Paint title screen" $renderer tuxpaint --nosound --windowed --1024x768 --nolockfile
   else
@@ -135,9 +162,6 @@ tour_screens() {  # tour_screens IDLE_BENCH OUT TRACE: TRACE gets the way throug
     --data-dir "$tmp/screens.$RANDOM" 2> "$3" | grep -E '^(screen|peak)' > "$2" || true
 }
 if [ "${SCREENS:-1}" != 0 ]; then
-  base_idle=""
-  [ -n "$baseline" ] && base_idle="$(dirname "$baseline")/bench/idle/idle_bench"
-  [ -x "$base_idle" ] || base_idle=""
   tour_screens "$idle" "$tmp/screens.new" "$build/bench-idle-tour.log"
   [ -n "$base_idle" ] && tour_screens "$base_idle" "$tmp/screens.base" "$build/bench-idle-tour-baseline.log"
   [ -n "$base_idle" ] || : > "$tmp/screens.base"

@@ -13,14 +13,25 @@ namespace {
 // The copies of one picture at the sizes a frame draws it, for the software path.
 class PictureCopies final : public CopyScaler {
 public:
-    PictureCopies(TextureCache& cache, int id, uint64_t frame) : cache_(cache), id_(id), frame_(frame) {}
+    PictureCopies(TextureCache& cache, DirectCopies& direct, int id, uint64_t frame)
+        : cache_(cache), direct_(direct), id_(id), frame_(frame) {}
     bool serves(int w, int h) const override { return id_ >= 0 && cache_.servesScaled(w, h); }
     ScaledCopy scaled(SDL_Texture* /*texture*/, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) override {
         return cache_.scaled(id_, src, w, h, flip, frame_);
     }
+    bool drawCopy(const ScaledCopy& copy, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color mod) override {
+        return direct_.copy(copy.texture, copy.part, at, blend, mod, copy.spans);
+    }
+    bool drawTurned(SDL_Texture* texture, const SDL_Vertex* quad, const std::vector<SDL_Vertex>& triangles,
+                    SDL_BlendMode blend) override {
+        if (blend != SDL_BLENDMODE_BLEND || !direct_.available()) return false;
+        const TurnedRaster* raster = cache_.turned(id_, texture, quad, triangles, frame_);
+        return raster != nullptr && direct_.blendTurned(*raster, quad[0].color);
+    }
 
 private:
     TextureCache& cache_;
+    DirectCopies& direct_;
     int id_;
     uint64_t frame_;
 };
@@ -28,7 +39,7 @@ private:
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr<FontCache> fonts)
-    : renderer_(renderer), textures_(renderer, engine), texts_(renderer, std::move(fonts)) {
+    : renderer_(renderer), textures_(renderer, engine), texts_(renderer, std::move(fonts)), direct_(renderer, nullptr) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -282,14 +293,16 @@ void FrameRenderer::addTrimmed(const Vertex* v, uint32_t count, const UvRect& vi
 void FrameRenderer::flush() {
     if (batch_.empty()) return;
     ++stats_.batches;
-    PictureCopies copies(textures_, batchPicture_, frame_);
+    PictureCopies copies(textures_, direct_, batchPicture_, frame_);
     if (copies_ != nullptr) {
         if (software_ && batchTexture_ != nullptr) drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_, &copies, copies_);
         batch_.clear();
         return;
     }
     if (software_ && batchTexture_ != nullptr) {
+        const long direct = direct_.drawn();
         stats_.geometryCalls += drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_, &copies);
+        stats_.directCopies += static_cast<int>(direct_.drawn() - direct);
         batch_.clear();
         return;
     }

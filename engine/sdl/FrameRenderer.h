@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/DrawList.h"
+#include "engine/sdl/DirectCopy.h"
 #include "engine/sdl/FontCache.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
@@ -54,9 +55,15 @@ public:
 
     /// Cutting quads down to the visible part of their pictures (on by default; off for comparisons).
     void setTrimming(bool on) { trimming_ = on; }
+    /// Software renderer: the surface it draws on, when it was made for one (a window's surface
+    /// is found through the window), so that 1:1 copies are written there directly (DirectCopies).
+    void setSoftwareTarget(SDL_Surface* surface) { direct_ = DirectCopies(renderer_, surface); }
+    /// Leaves every copy to SDL's own blitter (off: for comparisons).
+    void setDirectCopies(bool on) { direct_.setEnabled(on); }
 
     /// Counts of the last frame: runs of one picture and blending (one GPU call each with OpenGL),
-    /// SDL draw calls, triangles drawn and triangles skipped as fully transparent.
+    /// SDL draw calls, triangles drawn and triangles skipped as fully transparent, and the
+    /// software renderer's copies written directly (DirectCopies).
     struct Stats {
         int batches = 0;
         int geometryCalls = 0;
@@ -64,6 +71,7 @@ public:
         int trimmedQuads = 0;
         int invisibleQuads = 0;
         int triangles = 0;
+        int directCopies = 0;
     };
     const Stats& stats() const { return stats_; }
     /// Releases the pictures and labels the last drawn frame did not use (after a scene change).
@@ -102,6 +110,7 @@ private:
     bool software_ = false;  // SDL's software renderer: textured triangles go through SoftwareGeometry
     TextureCache textures_;
     TextCache texts_;
+    DirectCopies direct_;
     std::vector<SDL_Vertex> batch_;
     std::vector<SDL_Vertex> scratch_;
     SDL_Texture* batchTexture_ = nullptr;

@@ -10,6 +10,8 @@ namespace engine::sdl {
 
 namespace {
 
+const RowSpan* spansOf(const std::vector<RowSpan>& spans) { return spans.empty() ? nullptr : spans.data(); }
+
 bool sameCopy(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 // Mirrors 32-bit pixels in place.
@@ -57,7 +59,7 @@ SDL_Texture* ScaledPictures::working(Uint32 format, int w, int h) {
 }
 
 bool ScaledPictures::scaleInto(SDL_Texture* target, SDL_Texture* source, const SDL_Rect& src, int w, int h,
-                               SDL_RendererFlip flip) {
+                               SDL_RendererFlip flip, std::vector<RowSpan>& spans) {
     Uint32 format = 0;
     int sw = 0, sh = 0;
     if (SDL_QueryTexture(source, &format, nullptr, &sw, &sh) != 0) return false;
@@ -80,6 +82,8 @@ bool ScaledPictures::scaleInto(SDL_Texture* target, SDL_Texture* source, const S
         // The same filter SDL applies to a scaled copy, so a picture looks as it did.
         ok = SDL_SoftStretchLinear(in, &part, out, &dst) == 0;
         if (ok) mirror(static_cast<Uint8*>(to), toPitch, w, h, flip);
+        spans.clear();
+        if (ok && format == SDL_PIXELFORMAT_ARGB8888) spans = rowSpans(static_cast<const Uint8*>(to), toPitch, w, h);
     }
     SDL_FreeSurface(in);
     SDL_FreeSurface(out);
@@ -99,35 +103,42 @@ ScaledCopy ScaledPictures::get(SDL_Texture* source, const SDL_Rect& src, int w, 
     if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return {};
     if (found == copies.end()) {
         // Met for the first time: scaled into the working texture, remembered without a texture.
-        // Sizes met once in frames gone by are forgotten, so a growing picture leaves no trail.
-        std::erase_if(copies, [frame](const Copy& c) { return c.texture == nullptr && c.lastUse + 1 < frame; });
-        copies.push_back(Copy{src, w, h, flip, nullptr, frame});
+        // Sizes met once a while ago are forgotten, so a growing picture leaves no lasting trail.
+        std::erase_if(copies, [frame](const Copy& c) { return c.texture == nullptr && c.lastUse + kRememberFrames < frame; });
+        copies.push_back(Copy{src, w, h, flip, nullptr, frame, {}});
         SDL_Texture* t = working(format, w, h);
-        if (t == nullptr || !scaleInto(t, source, src, w, h, flip)) return {};
-        return {t, SDL_Rect{0, 0, w, h}, std::nullopt};
+        if (t == nullptr || !scaleInto(t, source, src, w, h, flip, workingSpans_)) return {};
+        return {t, SDL_Rect{0, 0, w, h}, std::nullopt, spansOf(workingSpans_)};
     }
     found->lastUse = frame;
-    if (found->texture != nullptr) return {found->texture, SDL_Rect{0, 0, w, h}, std::nullopt};
+    if (found->texture != nullptr) return {found->texture, SDL_Rect{0, 0, w, h}, std::nullopt, spansOf(found->spans)};
     SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (t == nullptr || !scaleInto(t, source, src, w, h, flip)) {
+    std::vector<RowSpan> spans;
+    if (t == nullptr || !scaleInto(t, source, src, w, h, flip, spans)) {
         if (t != nullptr) SDL_DestroyTexture(t);
         return {};
     }
     found->texture = t;
-    size_t kept = 0;
-    for (const Copy& c : copies) kept += c.texture != nullptr ? 1 : 0;
-    if (kept > kPerPicture) {
+    found->spans = std::move(spans);
+    const RowSpan* made = spansOf(found->spans);
+    for (;;) {
+        size_t kept = 0, bytes = 0;
+        for (const Copy& c : copies) {
+            if (c.texture == nullptr) continue;
+            ++kept;
+            bytes += static_cast<size_t>(c.w) * static_cast<size_t>(c.h) * 4;
+        }
+        if (kept <= kPerPicture && (bytes <= kBytesPerPicture || kept <= 1)) break;
         auto oldest = copies.end();
         for (auto c = copies.begin(); c != copies.end(); ++c) {
             if (c->texture != nullptr && c->texture != t && (oldest == copies.end() || c->lastUse < oldest->lastUse)) oldest = c;
         }
-        if (oldest != copies.end()) {
-            // Drawn later in this frame's queue? SDL flushes the queue before a texture it uses goes.
-            SDL_DestroyTexture(oldest->texture);
-            copies.erase(oldest);
-        }
+        if (oldest == copies.end()) break;
+        // Drawn later in this frame's queue? SDL flushes the queue before a texture it uses goes.
+        SDL_DestroyTexture(oldest->texture);
+        copies.erase(oldest);  // moves the others: their spans stay where they are
     }
-    return {t, SDL_Rect{0, 0, w, h}, std::nullopt};
+    return {t, SDL_Rect{0, 0, w, h}, std::nullopt, made};
 }
 
 void ScaledPictures::forget(SDL_Texture* source) {

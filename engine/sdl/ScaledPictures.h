@@ -3,10 +3,12 @@
 // window goes through temporary surfaces (fresh memory, zeroed and faulted in, every frame). Here
 // a copy is scaled (and mirrored) once into a texture of its exact pixel size, so every later
 // frame only blends it 1:1, clipped for free. A size met for the first time is scaled into one
-// working texture kept for the purpose; from its second use on it gets a texture of its own, so
-// a picture whose size changes every frame (a pop-in) costs no memory.
+// working texture kept for the purpose; from its second use within a couple of seconds on it gets
+// a texture of its own, so a picture whose size changes every frame once (a pop-in) costs no
+// memory, and one that pulses through the same sizes again and again is scaled once a size.
 #pragma once
 
+#include "engine/sdl/DirectCopy.h"
 #include "engine/sdl/SoftwareGeometry.h"
 
 #include <SDL.h>
@@ -19,8 +21,12 @@ namespace engine::sdl {
 
 class ScaledPictures {
 public:
-    /// Scaled copies kept per picture at most; the one unused longest goes first.
-    static constexpr size_t kPerPicture = 12;
+    /// Scaled copies kept per picture at most, by number and by bytes; the one unused longest
+    /// goes first. A button pulsing at 60 frames a second passes through about 40 sizes.
+    static constexpr size_t kPerPicture = 48;
+    static constexpr size_t kBytesPerPicture = 6u << 20;
+    /// Frames a size met once is remembered (without a texture), so that a second use gets one.
+    static constexpr uint64_t kRememberFrames = 120;
 
     explicit ScaledPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~ScaledPictures();
@@ -48,15 +54,19 @@ private:
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         SDL_Texture* texture = nullptr;  // nullptr: met once, not kept yet
         uint64_t lastUse = 0;
+        std::vector<RowSpan> spans;  // of the texture's pixels
     };
-    // Scales into `target` (locked at {0, 0, w, h}); false when SDL refuses.
-    bool scaleInto(SDL_Texture* target, SDL_Texture* source, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip);
+    // Scales into `target` (locked at {0, 0, w, h}) and finds the spans of what it made; false
+    // when SDL refuses.
+    bool scaleInto(SDL_Texture* target, SDL_Texture* source, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip,
+                   std::vector<RowSpan>& spans);
     SDL_Texture* working(Uint32 format, int w, int h);
 
     SDL_Renderer* renderer_;
     int outW_ = 1024, outH_ = 768;
     std::unordered_map<SDL_Texture*, std::vector<Copy>> copies_;
     std::unordered_map<Uint32, SDL_Texture*> working_;  // by pixel format
+    std::vector<RowSpan> workingSpans_;                 // of the copy last scaled into a working texture
 };
 
 }  // namespace engine::sdl

@@ -22,6 +22,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height, Engine& engine, std::sha
         return;
     }
     frame_ = std::make_unique<FrameRenderer>(renderer_, engine, std::move(fonts));
+    frame_->setSoftwareTarget(surface_);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

@@ -73,7 +73,30 @@ void split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::v
     split(ab, bc, ca, out, depth + 1);
 }
 
+// The draw list's quad (bottom-left, bottom-right, top-right, bottom-left, top-right, top-left)
+// of one colour, its corners moved to the whole pixels SDL would draw them at, so that its pieces
+// are the same shape wherever it is drawn whole pixels away. False for other triangles.
+bool wholePixelQuad(const SDL_Vertex* v, SDL_Vertex* out) {
+    auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+               a.tex_coord.y == b.tex_coord.y;
+    };
+    if (!same(v[3], v[0]) || !same(v[4], v[2])) return false;
+    for (int i = 1; i < 6; ++i) {
+        if (!sameColor(v[i].color, v[0].color)) return false;
+    }
+    for (int i = 0; i < 6; ++i) {
+        out[i] = v[i];
+        out[i].position = {std::trunc(v[i].position.x), std::trunc(v[i].position.y)};
+    }
+    return true;
+}
+
 }  // namespace
+
+void splitForSoftware(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out) {
+    split(a, b, c, out, 0);
+}
 
 int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
                           const std::vector<SDL_Vertex>& vertices, std::vector<SDL_Vertex>& scratch,
@@ -92,6 +115,7 @@ int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Blen
         scratch.clear();
     };
     const size_t n = vertices.size() - vertices.size() % 3;
+    std::vector<SDL_Vertex> turned;  // one turned quad's pieces
     size_t i = 0;
     while (i < n) {
         SDL_Rect src;
@@ -121,6 +145,8 @@ int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Blen
                 SDL_SetRenderDrawBlendMode(renderer, blend == SDL_BLENDMODE_NONE && alpha == 255 ? SDL_BLENDMODE_NONE : blend);
                 SDL_SetRenderDrawColor(renderer, mod(f.r, c.r), mod(f.g, c.g), mod(f.b, c.b), alpha);
                 SDL_RenderFillRect(renderer, &px);
+            } else if (copy.texture != nullptr && scaler->drawCopy(copy, px, blend, c)) {
+                // drawn straight into the output
             } else if (copy.texture != nullptr) {
                 SDL_SetTextureBlendMode(copy.texture, blend);
                 SDL_SetTextureColorMod(copy.texture, c.r, c.g, c.b);
@@ -136,6 +162,24 @@ int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Blen
                 SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, flip);
             }
             ++calls;
+            i += 6;
+            continue;
+        }
+        SDL_Vertex quad[6];
+        if (cutCopies == nullptr && i + 6 <= n && wholePixelQuad(&vertices[i], quad)) {
+            const size_t first = scratch.size();
+            split(quad[0], quad[1], quad[2], scratch, 0);
+            split(quad[3], quad[4], quad[5], scratch, 0);
+            if (scaler != nullptr) {
+                turned.assign(scratch.begin() + static_cast<std::ptrdiff_t>(first), scratch.end());
+                scratch.resize(first);
+                flushTriangles();  // keep the drawing order
+                if (scaler->drawTurned(texture, quad, turned, blend)) {
+                    ++calls;
+                } else {
+                    scratch = turned;
+                }
+            }
             i += 6;
             continue;
         }

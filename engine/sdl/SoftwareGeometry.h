@@ -5,6 +5,8 @@
 // through SDL's plain picture copy instead, everything else as triangles small enough to be exact.
 #pragma once
 
+#include "engine/sdl/DirectCopy.h"
+
 #include <SDL.h>
 
 #include <optional>
@@ -20,6 +22,7 @@ struct ScaledCopy {
     SDL_Texture* texture = nullptr;  ///< nullptr: SDL scales the copy itself
     SDL_Rect part{};                 ///< the part of `texture` to copy
     std::optional<SDL_Color> fill;   ///< a one-colour picture: a filled rectangle of this colour instead
+    const RowSpan* spans = nullptr;  ///< when known, the row spans of all of `texture` (rowSpans)
 };
 
 /// Gives picture copies at the size they are drawn (ScaledPictures, for the pictures of a frame).
@@ -30,7 +33,22 @@ public:
     virtual bool serves(int w, int h) const = 0;
     /// The part `src` of the texture at w x h pixels, mirrored by `flip`.
     virtual ScaledCopy scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) = 0;
+    /// Draws the copy's part of its texture 1:1 at `at` itself, exactly as SDL would
+    /// (DirectCopies); false when SDL is to draw it.
+    virtual bool drawCopy(const ScaledCopy& /*copy*/, const SDL_Rect& /*at*/, SDL_BlendMode /*blend*/, SDL_Color /*mod*/) {
+        return false;
+    }
+    /// Draws a turned quad of `texture` (six vertices of one colour, whole-pixel corners) whose
+    /// pieces for SDL are `triangles`, exactly as SDL would draw them (TurnedPictures); false when
+    /// SDL is to draw them.
+    virtual bool drawTurned(SDL_Texture* /*texture*/, const SDL_Vertex* /*quad*/, const std::vector<SDL_Vertex>& /*triangles*/,
+                            SDL_BlendMode /*blend*/) {
+        return false;
+    }
 };
+
+/// Appends the triangle as pieces small enough for SDL's software rasterizer to draw exactly.
+void splitForSoftware(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out);
 
 /// Draws the triangles (a multiple of 3 vertices) with the texture and blending. `scratch` is
 /// working memory kept between calls. Returns the number of SDL draw calls made. With `scaler`,

@@ -40,6 +40,7 @@ TextureCache::~TextureCache() {
     for (Entry& e : entries_) {
         if (e.texture != nullptr && !e.isPlaceholder) {
             scaled_.forget(e.texture);
+            turned_.forget(e.texture);
             SDL_DestroyTexture(e.texture);
         }
     }
@@ -149,6 +150,10 @@ void TextureCache::fillPartial(int rows) {
 }
 
 void TextureCache::adopt(Entry& e, DecodedPicture& d, SDL_Texture* t) {
+    e.spans.clear();
+    if (t != nullptr && software_ && !d.opaque && d.pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        e.spans = rowSpans(static_cast<const Uint8*>(d.pixels->pixels), d.pixels->pitch, d.pixels->w, d.pixels->h);
+    }
     SDL_FreeSurface(d.pixels);
     d.pixels = nullptr;
     if (t == nullptr) {
@@ -253,16 +258,28 @@ ScaledCopy TextureCache::scaled(int id, const SDL_Rect& src, int w, int h, SDL_R
     if (e.texture == nullptr) return {};
     if (e.colour) return {nullptr, {}, e.colour};
     if (e.isPlaceholder) return {};
-    return scaled_.get(e.texture, src, w, h, flip, frame);
+    ScaledCopy copy = scaled_.get(e.texture, src, w, h, flip, frame);
+    if (copy.texture == e.texture && !e.spans.empty()) copy.spans = e.spans.data();  // the picture itself, 1:1
+    return copy;
+}
+
+const TurnedRaster* TextureCache::turned(int id, SDL_Texture* texture, const SDL_Vertex* quad,
+                                        const std::vector<SDL_Vertex>& triangles, uint64_t frame) {
+    if (!software_ || id < 0 || static_cast<size_t>(id) >= entries_.size()) return nullptr;
+    const Entry& e = entries_[static_cast<size_t>(id)];
+    if (e.texture == nullptr || e.texture != texture || e.isPlaceholder) return nullptr;
+    return turned_.get(texture, quad, triangles, frame);
 }
 
 void TextureCache::releaseUnused(uint64_t frame, uint64_t maxAge) {
     scaled_.releaseUnused(frame, maxAge);
+    turned_.releaseUnused(frame, maxAge);
     for (Entry& e : entries_) {
         // The pictures the screens may show next stay, drawn or not.
         if (e.texture == nullptr || e.upcoming || frame - e.lastUse <= maxAge || e.lastUse > frame) continue;
         if (!e.isPlaceholder) {
             scaled_.forget(e.texture);
+            turned_.forget(e.texture);
             SDL_DestroyTexture(e.texture);
         }
         e.texture = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/QuadTrim.h"
 #include "engine/sdl/ScaledPictures.h"
+#include "engine/sdl/TurnedPictures.h"
 
 #include <SDL.h>
 
@@ -45,6 +46,12 @@ public:
     /// for a 1:1 copy (see ScaledPictures); a fill for a one-colour picture.
     ScaledCopy scaled(int id, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip, uint64_t frame);
     bool servesScaled(int w, int h) const { return software_ && scaled_.serves(w, h); }
+    /// Software renderer only: the texels of a turned quad of the picture (`texture` is its
+    /// texture), kept while it is drawn (see TurnedPictures); nullptr when not served.
+    const TurnedRaster* turned(int id, SDL_Texture* texture, const SDL_Vertex* quad, const std::vector<SDL_Vertex>& triangles,
+                               uint64_t frame);
+    /// Turned copies held.
+    size_t turnedCount() const { return turned_.keptCount(); }
     /// The output's size in pixels (scaled copies far larger than it are left to SDL).
     void setOutputSize(int w, int h) { scaled_.setOutputSize(w, h); }
     /// Scaled copies held.
@@ -72,6 +79,7 @@ private:
         bool opaque = false;             // every pixel has full alpha
         VisibleArea visible;             // the part of the picture worth drawing
         std::optional<SDL_Color> colour; // the one colour of a one-pixel picture
+        std::vector<RowSpan> spans;      // software renderer: where each row has pixels to blend
         bool upcoming = false;           // on the engine's upcoming list: kept
         uint64_t lastUse = 0;
     };
@@ -98,6 +106,7 @@ private:
     bool software_ = false;
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;  // what an opaque picture is kept in
     ScaledPictures scaled_;
+    TurnedPictures turned_;
     std::vector<DecodedPicture> ready_;  // decoded, waiting for a texture
     std::optional<Partial> partial_;     // the large picture being filled
     double secondsPerPixel_ = 0.0;       // what making a texture took lately, per pixel (the slowest, fading)
