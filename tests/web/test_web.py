@@ -676,8 +676,8 @@ class Packages(unittest.TestCase):
                 names = [web_packages.FIRST, web_packages.MUSIC, web_packages.COMMON]
                 if folder in site_listing(OPTIONS.site)["packages"]:
                     names.append(folder)
-                # Its instructions, 15 s of play and its pause popup.
-                desktop(routes.to_game(number, "wait 15\ntap 977 724\nwait 2\nexpect scene PausePopup\n"), assets=self.unpacked(names), log=log)
+                # Its instructions, 15 s of play (or of its own help screens) and its pause button.
+                desktop(routes.to_game(number, "wait 15\ntap 977 724\nwait 2\n"), assets=self.unpacked(names), log=log)
                 self.assertEqual(self.missing(log), [])
 
 
