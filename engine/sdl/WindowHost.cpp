@@ -99,6 +99,7 @@ struct WindowHost::Impl {
     void buildFrame(bool mayCompose);
     void showFrame();
     void showComposedFade(int w, int h);
+    std::vector<SDL_Rect> drawList(bool whole, const Rect& design);
     void presentFrame(bool whole, const std::vector<SDL_Rect>& drawn, int w, int h, int black);
     void present(bool whole, const std::vector<SDL_Rect>& drawn);
     bool prepareKept();
@@ -407,6 +408,17 @@ void WindowHost::Impl::showFrame() {
     const Rect design = engine.director().shownArea();
     const bool keeps = prepareKept();
     const bool whole = redrawAll || !keeps;
+    const std::vector<SDL_Rect> drawn = drawList(whole, design);
+    if (keptPicture != nullptr) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, keptPicture, nullptr, nullptr);
+    }
+    presentFrame(whole || restored, drawn, w, h, -1);
+}
+
+// Draws the frame's list whole, or only where it differs from the frame on the screen (the
+// rectangles drawn are returned; none for a whole frame).
+std::vector<SDL_Rect> WindowHost::Impl::drawList(bool whole, const Rect& design) {
     std::vector<SDL_Rect> drawn;
     if (whole) {
         frame->draw(list, design);
@@ -417,11 +429,7 @@ void WindowHost::Impl::showFrame() {
         frame->releaseUnusedNow();
         releaseAfterDraw = false;
     }
-    if (keptPicture != nullptr) {
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderCopy(renderer, keptPicture, nullptr, nullptr);
-    }
-    presentFrame(whole || restored, drawn, w, h, -1);
+    return drawn;
 }
 
 // The frame drawn goes to the display and becomes the one on the screen.
@@ -454,16 +462,7 @@ void WindowHost::Impl::showComposedFade(int w, int h) {
         return;
     }
     if (!whole && !releaseAfterDraw && fadeBlack == shownBlack && sameFrame(list, shown)) return;
-    std::vector<SDL_Rect> drawn;
-    if (whole) {
-        frame->draw(list, design);
-    } else {
-        drawn = frame->drawRegions(list, design, changedRects(shown, list));
-    }
-    if (releaseAfterDraw) {
-        frame->releaseUnusedNow();
-        releaseAfterDraw = false;
-    }
+    const std::vector<SDL_Rect> drawn = drawList(whole, design);
     SDL_RenderFlush(renderer);
     if (whole || !drawn.empty()) fades.keep(window, whole ? std::vector<SDL_Rect>{} : drawn);
     if (!fades.darken(window, fadeBlack)) {
