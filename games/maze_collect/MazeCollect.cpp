@@ -154,7 +154,7 @@ void MazeCollect::addNectarAndComb() {
     comb->setVisible(false);
     comb->setName("Temp");
     const Size size = comb->contentSize();
-    auto plus = makeLabel("+" + std::to_string(kCombBees), kFieldLabelColour, {size.width / 2, size.height / 2});
+    auto plus = makeLabel(std::string("+").append(std::to_string(kCombBees)), kFieldLabelColour, {size.width / 2, size.height / 2});
     // The comb's worth is read back from this tag when it is collected.
     plus->setTag(kCombBees);
     comb->addChild(plus);
