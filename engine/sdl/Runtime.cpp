@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/sdl/Desktop.h"
 #include "engine/sdl/FontCache.h"
+#include "engine/sdl/LargeBlocks.h"
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/SanitizerSupport.h"
 #include "engine/sdl/SdlVibrator.h"
@@ -48,6 +49,8 @@ Runtime::Runtime(const DesktopOptions& options) : options_(options) {
     // 168-177 MiB, and its longest frames were no shorter (docs/PERFORMANCE.md).
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+    // Before SDL allocates: pictures and textures on huge pages, a few kept for reuse (LargeBlocks.h).
+    large_blocks::install();
     // Real touch screens send finger events; SDL must not also turn them into mouse clicks
     // (one press would then arrive twice).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
