@@ -72,6 +72,30 @@ void blendRow(const Uint32* s, Uint32* d, int w) {
 // x / 255, exact for every x up to 65535.
 inline Uint32 div255(Uint32 x) { return (x * 0x8081u) >> 23; }
 
+void darkenRow(const Uint32* s, Uint32* d, int w, Uint32 left, Uint32 fourth) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(left));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF), kept = _mm_set1_epi32(static_cast<int>(fourth));
+    // v / 255 cut down, for v up to 255 x 255: (v + 1 + (v >> 8)) >> 8.
+    auto div = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+    for (; x + 4 <= w; x += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        const __m128i lo = div(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), factor));
+        const __m128i hi = div(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), factor));
+        const __m128i out = _mm_or_si128(_mm_and_si128(_mm_packus_epi16(lo, hi), colour), _mm_and_si128(src, kept));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), out);
+    }
+#endif
+    for (; x < w; ++x) {
+        const Uint32 p = s[x];
+        const Uint32 r = div255(((p >> 16) & 0xFF) * left), g = div255(((p >> 8) & 0xFF) * left), b = div255((p & 0xFF) * left);
+        d[x] = (p & fourth) | (r << 16) | (g << 8) | b;
+    }
+}
+
 void blendTexelRow(const Uint32* s, Uint32* d, int w, SDL_Color mod, bool dstAlpha) {
     int x = 0;
 #if defined(__SSE2__)
@@ -171,6 +195,13 @@ std::vector<RowSpan> rowSpans(const Uint8* pixels, int pitch, int w, int h) {
         spans[static_cast<size_t>(y)] = {static_cast<Uint16>(first), static_cast<Uint16>(last)};
     }
     return spans;
+}
+
+void darkenPixels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h, Uint8 left, bool keepFourth) {
+    for (int y = 0; y < h; ++y) {
+        darkenRow(reinterpret_cast<const Uint32*>(src + static_cast<ptrdiff_t>(y) * srcPitch),
+                  reinterpret_cast<Uint32*>(dst + static_cast<ptrdiff_t>(y) * dstPitch), w, left, keepFourth ? kAlphaMask : 0);
+    }
 }
 
 void copyPixels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h) {

@@ -38,6 +38,11 @@ void copyPixels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w,
 void blendTexels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h, SDL_Color mod, bool dstAlpha,
                  const RowSpan* spans = nullptr, int spanOffset = 0);
 
+/// Copies w x h pixels of 32 bits whose colour bytes are the lower three, each colour byte times
+/// `left` / 255 (cut down), as SDL 2's colour-modulated copy without blending makes them: the
+/// fourth byte is kept when `keepFourth` (the format has alpha there), else 0. Pitches in bytes.
+void darkenPixels(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h, Uint8 left, bool keepFourth);
+
 struct TurnedRaster;
 
 /// Copies of streaming textures at their own size onto what a software renderer draws on: its

@@ -1,6 +1,7 @@
 #include "engine/sdl/FadeFrames.h"
 
 #include "engine/Log.h"
+#include "engine/sdl/DirectCopy.h"
 
 namespace engine::sdl {
 
@@ -22,6 +23,20 @@ bool copyPart(SDL_Surface* from, SDL_Surface* to, const SDL_Rect* part) {
     SDL_SetClipRect(from, &fromClip);
     SDL_SetClipRect(to, &toClip);
     return ok;
+}
+
+// SDL copies a colour-modulated surface one pixel at a time (2.7 ms a frame for a 1024 x 768
+// window here); the same pixels four at a time where the format allows (DirectCopy.h).
+bool darkenDirectly(SDL_Surface* from, SDL_Surface* to, Uint8 left) {
+    const SDL_PixelFormat* f = to->format;
+    const Uint32 colour = f->Rmask | f->Gmask | f->Bmask;
+    if (from->format->format != f->format || f->BytesPerPixel != 4 || (colour & 0xFF000000u) != 0 ||
+        __builtin_popcount(colour) != 24 || SDL_MUSTLOCK(from) || SDL_MUSTLOCK(to) || from->pixels == nullptr || to->pixels == nullptr) {
+        return false;
+    }
+    darkenPixels(static_cast<const Uint8*>(from->pixels), from->pitch, static_cast<Uint8*>(to->pixels), to->pitch, to->w, to->h,
+                 left, f->Amask != 0);
+    return true;
 }
 
 }  // namespace
@@ -58,6 +73,7 @@ void FadeFrames::keep(SDL_Window* window, const std::vector<SDL_Rect>& parts) {
 bool FadeFrames::darken(SDL_Window* window, uint8_t black) {
     SDL_Surface* shown = SDL_GetWindowSurface(window);
     if (!active_ || shown == nullptr || shown->w != clean_->w || shown->h != clean_->h) return false;
+    if (black != 0 && darkenDirectly(clean_, shown, static_cast<Uint8>(255 - black))) return true;
     // Darkening by k of 255 is what the black fill at opacity k gives: each channel times (255 - k) / 255.
     const Uint8 left = static_cast<Uint8>(255 - black);
     SDL_SetSurfaceColorMod(clean_, left, left, left);

@@ -131,6 +131,34 @@ TEST(DirectCopyTest, TintedBlendingGivesSdlsPixels) {
     }
 }
 
+TEST(DirectCopyTest, DarkeningGivesSdlsColourModulatedCopyForEveryDarkness) {
+    std::mt19937 rng(11);
+    for (Uint32 format : {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ARGB8888}) {
+        for (int w : {1, 7, 64}) {
+            // Every colour value in each channel, so that each division by 255 is checked.
+            SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, w, 256, 32, format);
+            fillRandom(src, rng);
+            for (int y = 0; y < 256; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(src->pixels) + y * src->pitch);
+                row[0] = (row[0] & 0xFF000000u) | static_cast<Uint32>(y * 0x010101);
+            }
+            SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+            for (int left = 0; left < 255; ++left) {
+                SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, w, 256, 32, format);
+                SDL_Surface* byUs = SDL_CreateRGBSurfaceWithFormat(0, w, 256, 32, format);
+                SDL_SetSurfaceColorMod(src, static_cast<Uint8>(left), static_cast<Uint8>(left), static_cast<Uint8>(left));
+                ASSERT_EQ(SDL_BlitSurface(src, nullptr, bySdl, nullptr), 0);
+                sdl::darkenPixels(static_cast<const Uint8*>(src->pixels), src->pitch, static_cast<Uint8*>(byUs->pixels), byUs->pitch,
+                                  w, 256, static_cast<Uint8>(left), format == SDL_PIXELFORMAT_ARGB8888);
+                EXPECT_TRUE(samePixels(bySdl, byUs)) << SDL_GetPixelFormatName(format) << ", " << w << " a row, " << left << " left";
+                SDL_FreeSurface(bySdl);
+                SDL_FreeSurface(byUs);
+            }
+            SDL_FreeSurface(src);
+        }
+    }
+}
+
 TEST(DirectCopyTest, CopyingMovesRowsWhole) {
     std::mt19937 rng(3);
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 7, 4, 32, SDL_PIXELFORMAT_XRGB8888);
