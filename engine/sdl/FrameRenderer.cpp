@@ -80,6 +80,22 @@ bool FrameRenderer::loadPictures(const DrawList& list, double budgetSeconds) {
     return !made;
 }
 
+bool FrameRenderer::picturesReady(const DrawList& list, double budgetSeconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget = static_cast<Uint64>(budgetSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    bool ready = true, made = false;
+    for (const DrawCommand& c : list.commands()) {
+        if (c.kind != DrawCommand::Kind::Triangles || c.texture < 0 || textures_.loaded(c.texture)) continue;
+        const bool mayMake = !made || SDL_GetPerformanceCounter() - start <= budget;
+        if (textures_.getWithoutWaiting(c.texture, frame_, mayMake)) {
+            made = true;
+        } else {
+            ready = false;
+        }
+    }
+    return ready;
+}
+
 std::vector<SDL_Rect> FrameRenderer::drawRegions(const DrawList& list, Rect shown, const std::vector<Rect>& regions) {
     ++frame_;
     stats_ = {};

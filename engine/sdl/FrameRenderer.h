@@ -53,6 +53,12 @@ public:
     /// shorter tasks of the page rather than one long one.
     bool loadPictures(const DrawList& list, double budgetSeconds);
 
+    /// The desktop's way: true when every picture of the list has its texture. The missing ones
+    /// are decoded on the worker first, and those decoded get their texture until `budgetSeconds`
+    /// is spent (at least one), so that no frame reads or decodes a file; until then the window
+    /// keeps the picture it shows. Where nothing is decoded ahead this is loadPictures.
+    bool picturesReady(const DrawList& list, double budgetSeconds);
+
     /// Cutting quads down to the visible part of their pictures (on by default; off for comparisons).
     void setTrimming(bool on) { trimming_ = on; }
     /// Software renderer: the surface it draws on, when it was made for one (a window's surface

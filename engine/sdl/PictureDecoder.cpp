@@ -90,11 +90,22 @@ PictureDecoder::~PictureDecoder() {
     for (DecodedPicture& d : decoded_) SDL_FreeSurface(d.pixels);
 }
 
-void PictureDecoder::request(int id, const std::string& path) {
+bool PictureDecoder::available() { return kWorkerThread; }
+
+void PictureDecoder::request(int id, const std::string& path, bool first) {
     if (!kWorkerThread) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.emplace_back(id, path);
+        if (first) {
+            // Needed now: moved to the front, unless the worker has it already.
+            if (busy_ == id || std::any_of(decoded_.begin(), decoded_.end(), [id](const DecodedPicture& d) { return d.id == id; })) {
+                return;
+            }
+            std::erase_if(queue_, [id](const auto& q) { return q.first == id; });
+            queue_.emplace_front(id, path);
+        } else {
+            queue_.emplace_back(id, path);
+        }
         if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
     }
     wake_.notify_one();

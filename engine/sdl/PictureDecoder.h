@@ -41,8 +41,11 @@ public:
     /// The pixel format opaque pictures are wanted in (the window's, for a plain copy): the worker
     /// converts them, so that the frame making their texture has only to copy them.
     void setOpaqueFormat(Uint32 format);
-    /// Queues a picture (the worker starts with the first one).
-    void request(int id, const std::string& path);
+    /// False where there are no threads (the browser): nothing is decoded ahead.
+    static bool available();
+    /// Queues a picture (the worker starts with the first one); `first`: ahead of the others (a
+    /// picture already queued moves there; one being decoded or decoded stays as it is).
+    void request(int id, const std::string& path, bool first = false);
     /// Drops the queued pictures the worker has not started.
     void cancelQueued();
     /// True while the picture is queued, being decoded or decoded and not taken.

@@ -89,6 +89,30 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
     return e.texture;
 }
 
+bool TextureCache::getWithoutWaiting(int id, uint64_t frame, bool mayMake) {
+    if (id < 0 || loaded(id)) return true;
+    if (!PictureDecoder::available() || !Engine::exists() || &Engine::get() != &engine_) {
+        get(id, frame);
+        return true;
+    }
+    const PictureInfo& info = engine_.assets().pictureById(id);
+    if (info.id != id) return true;  // no such picture: drawn as nothing
+    if (static_cast<size_t>(id) >= entries_.size()) entries_.resize(static_cast<size_t>(id) + 1);
+    const Entry& e = entries_[static_cast<size_t>(id)];
+    const bool placeholder = info.placeholder || info.path.empty() || e.failed || !fitsRenderer(renderer_, info);
+    const bool decoded = (partial_ && partial_->d.id == id) || [&] {
+        for (DecodedPicture& d : decoder_.take()) ready_.push_back(std::move(d));
+        return std::any_of(ready_.begin(), ready_.end(), [id](const DecodedPicture& d) { return d.id == id; });
+    }();
+    if (placeholder || decoded) {
+        if (!mayMake && !placeholder) return false;
+        get(id, frame);
+        return true;
+    }
+    decoder_.request(id, info.path, true);
+    return false;
+}
+
 std::optional<DecodedPicture> TextureCache::takeDecoded(int id) {
     for (DecodedPicture& d : decoder_.take()) ready_.push_back(std::move(d));
     auto found = std::find_if(ready_.begin(), ready_.end(), [id](const DecodedPicture& d) { return d.id == id; });

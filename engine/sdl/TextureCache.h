@@ -33,6 +33,11 @@ public:
     /// The texture for an Assets texture id, marked as used in `frame`; the placeholder when the
     /// picture is missing or broken; nullptr for an id the engine does not know.
     SDL_Texture* get(int id, uint64_t frame);
+    /// Without waiting for the file: true when the picture has its texture (or the placeholder).
+    /// Otherwise it is decoded on the worker, ahead of the pictures decoded ahead, and with
+    /// `mayMake` its texture is made here once it is decoded. Where nothing is decoded ahead
+    /// (no threads) this is get().
+    bool getWithoutWaiting(int id, uint64_t frame, bool mayMake);
     /// True when the picture with this id has no translucent pixel (it may be drawn without blending).
     bool isOpaque(int id) const {
         return id >= 0 && static_cast<size_t>(id) < entries_.size() && entries_[static_cast<size_t>(id)].opaque;

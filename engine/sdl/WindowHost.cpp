@@ -66,6 +66,9 @@ struct WindowHost::Impl {
     uint64_t presents = 0;
     const Scene* baseScene = nullptr;  // the scene at the bottom of the stack when last drawn
     bool releaseAfterDraw = false;
+    Uint64 picturesAskedAt = 0;   // when the frame built first had pictures without textures
+    bool picturesPending = false; // ... and it is not drawn yet: the next pass tries again
+    bool blankShown = false;      // the new window was cleared while its first pictures came
     InputTranslator input;
     FrameClock clock;
     std::unique_ptr<GameNotice> notice;  // a notice or the exit question over the running game
@@ -98,6 +101,7 @@ struct WindowHost::Impl {
     void updateFrameSize();
     void buildFrame(bool mayCompose);
     void showFrame();
+    bool picturesIn();
     void showComposedFade(int w, int h);
     std::vector<SDL_Rect> drawList(bool whole, const Rect& design);
     void presentFrame(bool whole, const std::vector<SDL_Rect>& drawn, int w, int h, int black);
@@ -405,6 +409,7 @@ void WindowHost::Impl::showFrame() {
     // After a composed fade the window shows the scene darkened: the clean one goes back first.
     const bool restored = fades.active() && fades.restore(window);
     if (!restored && !redrawAll && !releaseAfterDraw && sameFrame(list, shown)) return;
+    if (!picturesIn()) return;
     const Rect design = engine.director().shownArea();
     const bool keeps = prepareKept();
     const bool whole = redrawAll || !keeps;
@@ -414,6 +419,30 @@ void WindowHost::Impl::showFrame() {
         SDL_RenderCopy(renderer, keptPicture, nullptr, nullptr);
     }
     presentFrame(whole || restored, drawn, w, h, -1);
+}
+
+// A frame is drawn once its pictures have their textures: the worker decodes what is missing, a
+// few textures are made a pass, and the window keeps its picture meanwhile (a new window shows
+// black). After half a second the frame is drawn anyway, making whatever is still missing.
+bool WindowHost::Impl::picturesIn() {
+    constexpr double kMakingSeconds = 0.004;
+    constexpr double kLongestWait = 0.5;
+    picturesPending = false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (frame->picturesReady(list, kMakingSeconds) || (picturesAskedAt != 0 && seconds(now - picturesAskedAt) > kLongestWait)) {
+        picturesAskedAt = 0;
+        return true;
+    }
+    if (picturesAskedAt == 0) picturesAskedAt = now;
+    picturesPending = true;
+    if (presents == 0 && !blankShown) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        blankShown = true;
+    }
+    return false;
 }
 
 // Draws the frame's list whole, or only where it differs from the frame on the screen (the
@@ -462,6 +491,7 @@ void WindowHost::Impl::showComposedFade(int w, int h) {
         return;
     }
     if (!whole && !releaseAfterDraw && fadeBlack == shownBlack && sameFrame(list, shown)) return;
+    if (!picturesIn()) return;
     const std::vector<SDL_Rect> drawn = drawList(whole, design);
     SDL_RenderFlush(renderer);
     if (whole || !drawn.empty()) fades.keep(window, whole ? std::vector<SDL_Rect>{} : drawn);
@@ -529,7 +559,7 @@ bool WindowHost::Impl::iterate() {
     parts.steps = seconds(stepsDone - eventsDone);
     if (quit) return false;
     // The picture only changes with a game step or an event.
-    if (steps > 0 || happened || redrawAll) showFrame();
+    if (steps > 0 || happened || redrawAll || picturesPending) showFrame();
     parts.drawing = seconds(SDL_GetPerformanceCounter() - stepsDone) - parts.present;
     return !quit;
 }
@@ -542,7 +572,7 @@ void WindowHost::Impl::waitForNextStep(Uint64 iterationStart) {
         return;
     }
     // Not while the window settles at a new size: its whole frames come with the steps.
-    if (engine.director().isStill() && !redrawAll && settleUntil == 0) {
+    if (engine.director().isStill() && !redrawAll && settleUntil == 0 && !picturesPending) {
         // Nothing moves and nothing is due: the next change comes with an event. The time slept
         // is no game time (a step would have changed nothing), so no catching up after it.
         SDL_WaitEventTimeout(nullptr, 500);
@@ -595,6 +625,8 @@ bool WindowHost::runOnce() {
     if (m.lastTick == 0) m.lastTick = SDL_GetPerformanceCounter();
     return m.iterate();
 }
+
+bool WindowHost::waitingForPictures() const { return impl_->picturesPending; }
 
 void WindowHost::waitForNextPass() { impl_->waitForNextStep(impl_->lastTick); }
 

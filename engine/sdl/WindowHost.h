@@ -49,6 +49,9 @@ public:
     PassParts lastPassParts() const;
     /// Frames presented so far: a still picture presents none.
     uint64_t presentedFrames() const;
+    /// True while the frame built waits for its pictures to be decoded: the window still shows
+    /// the frame before it.
+    bool waitingForPictures() const;
     /// Name of the SDL renderer in use ("opengl", "software"), empty before launch.
     std::string rendererName() const;
 

@@ -8,8 +8,10 @@
 #include "engine/Sprite.h"
 
 #include <SDL_image.h>
-#include <chrono>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace engine;
 using desktop_test::DesktopEngine;
@@ -439,6 +441,31 @@ TEST_F(RendererTest, LargeUpcomingPicturesAreFilledInBandsAndShowWholeEvenWhenNe
         }
     }
     EXPECT_EQ(textures.loadedCount(), 2u);
+}
+
+TEST_F(RendererTest, AFramesPicturesAreDecodedOnTheWorkerAndNeverWaitedFor) {
+    desk.writePicture("first.png", 1024, 768, kRed);
+    desk.writePicture("second.png", 640, 480, kBlue);
+    add("first.png", {512, 384});
+    add("second.png", {300, 200});
+    add("missing.png", {700, 500});  // no file: its placeholder counts as there at once
+    sdl::OffscreenCanvas canvas(1024, 768, desk.engine(), desk.runtime().fonts());
+    sdl::FrameRenderer& frame = *canvas.frameRenderer();
+    DrawList list;
+    desk.engine().director().render(list);
+    // The first ask only queues the files: nothing is decoded in the call itself.
+    EXPECT_FALSE(frame.picturesReady(list, 10.0));
+    EXPECT_EQ(frame.textures().loadedCount(), 0u);
+    // However long the worker takes, the list comes ready without anything waiting for it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!frame.picturesReady(list, 10.0) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(frame.picturesReady(list, 10.0));
+    EXPECT_EQ(frame.textures().loadedCount(), 2u);
+    canvas.draw(list, Size{1024, 768});
+    EXPECT_TRUE(near(at(canvas.surface(), 300, 200), 0, 0, 255));
+    EXPECT_TRUE(near(at(canvas.surface(), 900, 700), 255, 0, 0));
 }
 
 TEST_F(RendererTest, NewPicturesAreLoadedAFewAtATimeBeforeTheirFrameDraws) {

@@ -94,6 +94,8 @@ TEST(WindowFadeTest, EveryFrameOfAFadeAndTheFrameAfterItShowWhatTheWholeFrameSho
         host.waitForNextPass();
         const bool fading = director().isFading();
         faded = faded || fading;
+        // A new scene's pictures still being decoded: the window keeps the frame before.
+        if (host.waitingForPictures()) continue;
         // Every few passes, so that frames drawn from the ones before come between the checks.
         if (++pass % 4 != 0 || (!fading && !faded)) continue;
         SDL_Surface* shown = SDL_DuplicateSurface(SDL_GetWindowSurface(window));
