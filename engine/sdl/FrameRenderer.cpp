@@ -62,7 +62,7 @@ bool FrameRenderer::setScale(Rect shown) {
 void FrameRenderer::draw(const DrawList& list, Rect shown) {
     ++frame_;
     stats_ = {};
-    textures_.prefetch(kPrefetchSeconds);
+    if (makesAheadInDraw_) textures_.prefetch(kPrefetchSeconds);
     if (!setScale(shown)) return;
     drawWithin(list, nullptr);
 }
@@ -99,7 +99,7 @@ bool FrameRenderer::picturesReady(const DrawList& list, double budgetSeconds) {
 std::vector<SDL_Rect> FrameRenderer::drawRegions(const DrawList& list, Rect shown, const std::vector<Rect>& regions) {
     ++frame_;
     stats_ = {};
-    textures_.prefetch(kPrefetchSeconds);
+    if (makesAheadInDraw_) textures_.prefetch(kPrefetchSeconds);
     std::vector<SDL_Rect> drawn;
     if (!setScale(shown)) return drawn;
     const SDL_Rect output{0, 0, outW_, static_cast<int>(outH_)};

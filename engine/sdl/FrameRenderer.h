@@ -59,6 +59,13 @@ public:
     /// keeps the picture it shows. Where nothing is decoded ahead this is loadPictures.
     bool picturesReady(const DrawList& list, double budgetSeconds);
 
+    /// Off: draw() and drawRegions() make no textures ahead; the owner calls makeAhead when the
+    /// frame is out, with what the pass has left (the window's loop).
+    void setMakesAheadInDraw(bool on) { makesAheadInDraw_ = on; }
+    /// Starts decoding the engine's upcoming pictures and makes textures of those decoded, for
+    /// up to `budgetSeconds` (TextureCache::prefetch).
+    void makeAhead(double budgetSeconds) { textures_.prefetch(budgetSeconds); }
+
     /// Cutting quads down to the visible part of their pictures (on by default; off for comparisons).
     void setTrimming(bool on) { trimming_ = on; }
     /// Software renderer: the surface it draws on, when it was made for one (a window's surface
@@ -113,6 +120,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool trimming_ = true;
+    bool makesAheadInDraw_ = true;
     bool software_ = false;  // SDL's software renderer: textured triangles go through SoftwareGeometry
     TextureCache textures_;
     TextCache texts_;

@@ -218,6 +218,7 @@ void TextureCache::prefetch(double budgetSeconds) {
     }
     // Textures of what the worker decoded, a few milliseconds' worth a frame.
     for (DecodedPicture& d : decoder_.take()) ready_.push_back(std::move(d));
+    if (budgetSeconds <= 0) return;
     const Uint64 start = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto spent = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };

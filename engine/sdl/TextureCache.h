@@ -62,7 +62,8 @@ public:
     /// Scaled copies held.
     size_t scaledCount() const { return scaled_.keptCount(); }
     /// Before a frame: starts decoding the engine's upcoming pictures on the worker when their
-    /// list changed, and makes textures of those decoded meanwhile, for up to `budgetSeconds`.
+    /// list changed, and makes textures of those decoded meanwhile, for up to `budgetSeconds`
+    /// (at least one; none when it is 0).
     /// Upcoming pictures are kept until the list changes.
     void prefetch(double budgetSeconds);
     /// Releases every texture not drawn since `frame - maxAge` (upcoming pictures stay).

@@ -102,6 +102,7 @@ struct WindowHost::Impl {
     void buildFrame(bool mayCompose);
     void showFrame();
     bool picturesIn();
+    void makeAhead(Uint64 passStart);
     void showComposedFade(int w, int h);
     std::vector<SDL_Rect> drawList(bool whole, const Rect& design);
     void presentFrame(bool whole, const std::vector<SDL_Rect>& drawn, int w, int h, int black);
@@ -197,6 +198,7 @@ bool WindowHost::Impl::open() {
     engine::log("window %dx%d, renderer %s", place.w, place.h, info.name);
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     frame = std::make_unique<FrameRenderer>(renderer, engine, runtime.fonts());
+    frame->setMakesAheadInDraw(false);  // done after the frame, see makeAhead
     notice = std::make_unique<GameNotice>(engine, o.noticeBoard, o.fallbackFont);
     full = std::make_unique<FullScreen>(window);
     if (o.maximized && !o.fullscreen) SDL_MaximizeWindow(window);
@@ -445,6 +447,16 @@ bool WindowHost::Impl::picturesIn() {
     return false;
 }
 
+// Textures of the pictures decoded ahead are made once the frame is out, in what the pass has
+// left: a frame drawn whole (a fade's switch, a game's first frame) is not made longer by them,
+// and passes with nothing to draw do most of it. The worker is given new pictures in every pass.
+void WindowHost::Impl::makeAhead(Uint64 passStart) {
+    constexpr double kPassBudget = 0.008;
+    constexpr double kLeastLeft = 0.002;
+    const double left = kPassBudget - seconds(SDL_GetPerformanceCounter() - passStart);
+    frame->makeAhead(left >= kLeastLeft ? std::min(FrameRenderer::kPrefetchSeconds, left) : 0.0);
+}
+
 // Draws the frame's list whole, or only where it differs from the frame on the screen (the
 // rectangles drawn are returned; none for a whole frame).
 std::vector<SDL_Rect> WindowHost::Impl::drawList(bool whole, const Rect& design) {
@@ -560,6 +572,7 @@ bool WindowHost::Impl::iterate() {
     if (quit) return false;
     // The picture only changes with a game step or an event.
     if (steps > 0 || happened || redrawAll || picturesPending) showFrame();
+    makeAhead(passStart);
     parts.drawing = seconds(SDL_GetPerformanceCounter() - stepsDone) - parts.present;
     return !quit;
 }
