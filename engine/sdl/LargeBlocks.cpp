@@ -18,7 +18,6 @@ namespace engine::sdl::large_blocks {
 
 namespace {
 
-constexpr size_t kHugePage = 2u << 20;
 constexpr size_t kSmallPage = 4096;
 
 struct Block {
@@ -44,6 +43,8 @@ State& state() {
 size_t roundUp(size_t size) { return (size + kSmallPage - 1) / kSmallPage * kSmallPage; }
 
 #if defined(__linux__)
+constexpr size_t kHugePage = 2u << 20;
+
 // A mapping of `bytes` starting on a huge page, asked to be backed by huge pages.
 void* mapAligned(size_t bytes) {
     const size_t asked = bytes + kHugePage;
