@@ -93,7 +93,8 @@ bool FrameRenderer::picturesReady(const DrawList& list, double budgetSeconds) {
             ready = false;
         }
     }
-    return ready;
+    // A pass that made textures draws nothing more: the frame comes in the next one.
+    return ready && !made;
 }
 
 std::vector<SDL_Rect> FrameRenderer::drawRegions(const DrawList& list, Rect shown, const std::vector<Rect>& regions) {

@@ -56,7 +56,8 @@ public:
     /// The desktop's way: true when every picture of the list has its texture. The missing ones
     /// are decoded on the worker first, and those decoded get their texture until `budgetSeconds`
     /// is spent (at least one), so that no frame reads or decodes a file; until then the window
-    /// keeps the picture it shows. Where nothing is decoded ahead this is loadPictures.
+    /// keeps the picture it shows. False too in the call that made the last of them: the frame
+    /// is drawn in a pass of its own.
     bool picturesReady(const DrawList& list, double budgetSeconds);
 
     /// Off: draw() and drawRegions() make no textures ahead; the owner calls makeAhead when the
