@@ -74,8 +74,7 @@ SDL_Texture* TextureCache::get(int id, uint64_t frame) {
     if (!Engine::exists() || &Engine::get() != &engine_) return nullptr;
     const PictureInfo& info = engine_.assets().pictureById(id);
     if (info.id != id) return nullptr;
-    if (!e.failed && !info.placeholder && !fitsRenderer(renderer_, info)) e.failed = true;
-    if (info.placeholder || info.path.empty() || e.failed) {
+    if (showsPlaceholder(e, info)) {
         e.texture = placeholder();
         e.isPlaceholder = true;
         return e.texture;
@@ -98,12 +97,8 @@ bool TextureCache::getWithoutWaiting(int id, uint64_t frame, bool mayMake) {
     const PictureInfo& info = engine_.assets().pictureById(id);
     if (info.id != id) return true;  // no such picture: drawn as nothing
     if (static_cast<size_t>(id) >= entries_.size()) entries_.resize(static_cast<size_t>(id) + 1);
-    const Entry& e = entries_[static_cast<size_t>(id)];
-    const bool placeholder = info.placeholder || info.path.empty() || e.failed || !fitsRenderer(renderer_, info);
-    const bool decoded = (partial_ && partial_->d.id == id) || [&] {
-        for (DecodedPicture& d : decoder_.take()) ready_.push_back(std::move(d));
-        return std::any_of(ready_.begin(), ready_.end(), [id](const DecodedPicture& d) { return d.id == id; });
-    }();
+    const bool placeholder = showsPlaceholder(entries_[static_cast<size_t>(id)], info);
+    const bool decoded = (partial_ && partial_->d.id == id) || findDecoded(id) != ready_.end();
     if (placeholder || decoded) {
         if (!mayMake && !placeholder) return false;
         get(id, frame);
@@ -113,9 +108,19 @@ bool TextureCache::getWithoutWaiting(int id, uint64_t frame, bool mayMake) {
     return false;
 }
 
-std::optional<DecodedPicture> TextureCache::takeDecoded(int id) {
+std::vector<DecodedPicture>::iterator TextureCache::findDecoded(int id) {
     for (DecodedPicture& d : decoder_.take()) ready_.push_back(std::move(d));
-    auto found = std::find_if(ready_.begin(), ready_.end(), [id](const DecodedPicture& d) { return d.id == id; });
+    return std::find_if(ready_.begin(), ready_.end(), [id](const DecodedPicture& d) { return d.id == id; });
+}
+
+bool TextureCache::showsPlaceholder(Entry& e, const PictureInfo& info) {
+    // Too large is found once (and logged once): it stays failed.
+    if (!e.failed && !info.placeholder && !fitsRenderer(renderer_, info)) e.failed = true;
+    return info.placeholder || info.path.empty() || e.failed;
+}
+
+std::optional<DecodedPicture> TextureCache::takeDecoded(int id) {
+    auto found = findDecoded(id);
     if (found != ready_.end()) {
         DecodedPicture d = std::move(*found);
         ready_.erase(found);

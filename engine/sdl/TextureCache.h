@@ -18,6 +18,7 @@
 
 namespace engine {
 class Engine;
+struct PictureInfo;
 }
 
 namespace engine::sdl {
@@ -90,6 +91,10 @@ private:
         uint64_t lastUse = 0;
     };
     SDL_Texture* upload(SDL_Surface* argb, bool opaque);
+    // Takes what the worker decoded so far into ready_; the picture's place there, or its end.
+    std::vector<DecodedPicture>::iterator findDecoded(int id);
+    // The picture is drawn as the placeholder: marked so, no file, failed once or too large.
+    bool showsPlaceholder(Entry& e, const PictureInfo& info);
     // The picture from the worker (done, or waited for); nothing when it is not there.
     std::optional<DecodedPicture> takeDecoded(int id);
     // A texture of the decoded picture in the entry; the placeholder when it failed.

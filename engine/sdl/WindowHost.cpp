@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine::sdl {
@@ -387,6 +388,8 @@ void WindowHost::Impl::noteSceneChange() {
 // Draws the frame unless it is the one on the screen; then only what changed where the picture
 // is kept, everything otherwise.
 void WindowHost::Impl::showFrame() {
+    // A wait for pictures goes on only while each pass comes back to it (picturesIn).
+    if (!std::exchange(picturesPending, false)) picturesAskedAt = 0;
     buildFrame(true);
     noteSceneChange();
     // A window that changed size (whether or not an event said so) shows nothing of the old frame.
@@ -429,7 +432,6 @@ void WindowHost::Impl::showFrame() {
 bool WindowHost::Impl::picturesIn() {
     constexpr double kMakingSeconds = 0.004;
     constexpr double kLongestWait = 0.5;
-    picturesPending = false;
     const Uint64 now = SDL_GetPerformanceCounter();
     if (frame->picturesReady(list, kMakingSeconds) || (picturesAskedAt != 0 && seconds(now - picturesAskedAt) > kLongestWait)) {
         picturesAskedAt = 0;
