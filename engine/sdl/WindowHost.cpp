@@ -613,6 +613,8 @@ bool WindowHost::launch(Application& app) {
         return false;
     }
     if (!impl_->open()) return false;
+    // A save must not hold a frame up while the disk is busy: its commit runs on a worker.
+    impl_->engine.settings().setCommitsInBackground(true);
     return true;
 }
 

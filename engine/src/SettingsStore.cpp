@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -142,6 +143,7 @@ SettingsStore::SettingsStore(std::string path, Lock lock) : path_(std::move(path
 }
 
 SettingsStore::~SettingsStore() {
+    land(true);
     finish();
     close();
 }
@@ -311,7 +313,10 @@ void SettingsStore::shareAgain() {
     if (openAsWriter() != SQLITE_OK) writer_ = false;  // taken up again on the retry timer
 }
 
-bool SettingsStore::settleCheckpoints(double seconds) { return checkpoint_ == nullptr || checkpoint_->settle(seconds); }
+bool SettingsStore::settleCheckpoints(double seconds) {
+    land(true);
+    return checkpoint_ == nullptr || checkpoint_->settle(seconds);
+}
 
 void SettingsStore::close() {
     // The worker's connection first: the store's own close is then the last, and folds the log in.
@@ -444,12 +449,12 @@ void SettingsStore::setBool(const std::string& key, bool value) { change(key, tr
 
 void SettingsStore::setInt(const std::string& key, int value) { change(key, false, value, false); }
 
-bool SettingsStore::writeOne(const std::string& key, const Value& value) {
+bool SettingsStore::writeOne(const std::string& key, const Value& value, bool quiet) {
     StatementReset reset{upsert_};
     const bool ok = bindText(upsert_, 1, key) && bindText(upsert_, 2, value.isBool ? kTypeBool : kTypeInt) &&
                     sqlite3_bind_int64(upsert_, 3, value.value) == SQLITE_OK && sqlite3_step(upsert_) == SQLITE_DONE;
     // Said once: while writes fail they are tried again every few seconds.
-    if (!ok && health_ != Health::WriteFailing) log("settings store write of \"%s\" failed: %s", key.c_str(), sqlite3_errmsg(db_));
+    if (!ok && !quiet) log("settings store write of \"%s\" failed: %s", key.c_str(), sqlite3_errmsg(db_));
     return ok;
 }
 
@@ -466,8 +471,9 @@ std::optional<SettingsStore::Value> SettingsStore::stored(const std::string& key
 }
 
 // The plain writes first, then each floor and addition on the value stored at this moment.
-bool SettingsStore::writePending(std::map<std::string, Value>& merged) {
-    for (const auto& [key, c] : pending_) {
+bool SettingsStore::writePending(const std::map<std::string, Change>& changes, const std::map<std::string, int>& additions,
+                                 std::map<std::string, Value>& merged, bool quiet) {
+    for (const auto& [key, c] : changes) {
         Value v{c.isBool, c.value, nullptr};
         if (c.raise) {
             const auto now = stored(key);
@@ -475,35 +481,41 @@ bool SettingsStore::writePending(std::map<std::string, Value>& merged) {
             if (now->unreadable == nullptr && now->isBool == c.isBool) v.value = std::max(v.value, now->value);
             merged[key] = v;
         }
-        if (!writeOne(key, v)) return false;
+        if (!writeOne(key, v, quiet)) return false;
     }
-    for (const auto& [key, delta] : pendingAdds_) {
+    for (const auto& [key, delta] : additions) {
         const auto now = stored(key);
         if (!now) return false;
         // A row that is not a readable int counts as 0, as every read of it does.
         const int before = now->unreadable == nullptr && !now->isBool ? now->value : 0;
         const Value total{false, saturatingAdd(before, delta), nullptr};
-        if (!writeOne(key, total)) return false;
+        if (!writeOne(key, total, quiet)) return false;
         merged[key] = total;
     }
     return true;
 }
 
-void SettingsStore::couldNotWrite(const char* step) {
-    const std::string why = sqlite3_errmsg(db_);
-    if (health_ != Health::WriteFailing) log("settings store %s: %s; the changes stay pending", step, why.c_str());
+SettingsStore::Failure SettingsStore::failureOf(const char* step) const { return Failure{step, sqlite3_errmsg(db_)}; }
+
+void SettingsStore::couldNotWrite(const Failure& failure) {
+    const char* step = failure.step != nullptr ? failure.step : "flush failed";
+    if (health_ != Health::WriteFailing) log("settings store %s: %s; the changes stay pending", step, failure.why.c_str());
     if (writer_) {
-        fail(Health::WriteFailing, "The progress could not be saved in " + folder() + " (" + why +
+        fail(Health::WriteFailing, "The progress could not be saved in " + folder() + " (" + failure.why +
                                        "). It is kept and saving is tried again.");
     }
 }
 
 // One transaction of every pending change. With a mark, the mark of that hand-over lands in it
 // too, and a hand-over marked before writes nothing again: its changes are in the file already.
-bool SettingsStore::transact(const std::string& mark, std::map<std::string, Value>& merged) {
+// It touches nothing of the store but its connection, so that it can run on the worker; a failure
+// comes back in `failure`, for the caller to report.
+bool SettingsStore::transact(const std::string& mark, const std::map<std::string, Change>& changes,
+                             const std::map<std::string, int>& additions, std::map<std::string, Value>& merged,
+                             Failure& failure, bool quiet) {
     // IMMEDIATE takes the write lock up front, so a second process waits (busy timeout) instead of failing mid-way.
     if (run(db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
-        couldNotWrite("flush could not start");
+        failure = failureOf("flush could not start");
         return false;
     }
     bool ok = true;
@@ -513,13 +525,13 @@ bool SettingsStore::transact(const std::string& mark, std::map<std::string, Valu
         landedBefore = found == SQLITE_ROW;
         ok = landedBefore || (found == SQLITE_DONE && runWith(db_, kAddMark, mark) == SQLITE_DONE);
     }
-    if (!ok || (!landedBefore && !writePending(merged))) {
-        couldNotWrite("flush failed");
+    if (!ok || (!landedBefore && !writePending(changes, additions, merged, quiet))) {
+        failure = failureOf("flush failed");
         run(db_, "ROLLBACK");
         return false;
     }
     if (run(db_, "COMMIT") != SQLITE_OK) {
-        couldNotWrite("flush could not commit");
+        failure = failureOf("flush could not commit");
         run(db_, "ROLLBACK");
         return false;
     }
@@ -529,13 +541,18 @@ bool SettingsStore::transact(const std::string& mark, std::map<std::string, Valu
 }
 
 bool SettingsStore::commit() {
+    land(true);
     sinceAttempt_ = 0;
     owed_ = owed_ || hasPending();
     if (!writer_ && !becomeWriter()) return false;
     if (!hasPending() && ownHandOver_.empty()) return true;
     if (!canWrite()) return false;
     std::map<std::string, Value> merged;
-    if (!transact(ownHandOver_, merged)) return false;
+    Failure failure;
+    if (!transact(ownHandOver_, pending_, pendingAdds_, merged, failure, health_ == Health::WriteFailing)) {
+        couldNotWrite(failure);
+        return false;
+    }
     // The stored totals and bests may hold other copies' progress too: memory takes them.
     for (const auto& [key, value] : merged) values_[key] = value;
     pending_.clear();
@@ -545,6 +562,117 @@ bool SettingsStore::commit() {
     if (writer_) recover();
     if (alone_) shareAgain();
     return true;
+}
+
+void SettingsStore::setCommitsInBackground(bool on) {
+    if (!on) land(true);
+    inBackground_ = on;
+}
+
+// Only the plain case goes to the worker: the writer of a shared file with a log. Taking the folder,
+// hand-overs, a file held alone and a journal that waits for the disk stay on the caller's thread.
+bool SettingsStore::canCommitInBackground() const {
+    return inBackground_ && canWrite() && checkpoint_ != nullptr && !alone_ && ownHandOver_.empty() && health_ == Health::Saving;
+}
+
+// A flush: committed now, or handed to the worker when the store commits in the background.
+void SettingsStore::commitSoon() {
+    land(false);
+    if (!canCommitInBackground()) {
+        commit();
+        return;
+    }
+    sinceAttempt_ = 0;
+    owed_ = owed_ || hasPending();
+    if (flight_.valid()) {
+        flushAgain_ = flushAgain_ || hasPending();
+        return;
+    }
+    if (hasPending()) launch();
+}
+
+// The pending changes leave for the worker; writes from now on wait in the pending set again.
+void SettingsStore::launch() {
+    flying_.changes.swap(pending_);
+    flying_.additions.swap(pendingAdds_);
+    pending_.clear();
+    pendingAdds_.clear();
+    flushAgain_ = false;
+    const bool quiet = health_ == Health::WriteFailing;
+    flight_ = std::async(std::launch::async, [this, quiet] {
+        Landing landing;
+        landing.ok = transact({}, flying_.changes, flying_.additions, landing.merged, landing.failure, quiet);
+        return landing;
+    });
+}
+
+// Takes in the commit the worker made, when it is done (or, with `wait`, once it is).
+void SettingsStore::land(bool wait) {
+    if (!flight_.valid()) return;
+    if (!wait && flight_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const Landing landing = flight_.get();
+    if (!landing.ok) {
+        // Kept, under what was written since, and tried again on the retry timer.
+        putBack(flying_);
+        couldNotWrite(landing.failure);
+        flushAgain_ = false;
+        sinceAttempt_ = 0;
+        return;
+    }
+    takeLanded(landing.merged);
+    flying_ = Flight{};
+    recover();
+    // Writes made meanwhile were flushed too only when a flush asked for them.
+    owed_ = flushAgain_ && hasPending();
+    if (owed_ && !wait && canCommitInBackground()) launch();
+}
+
+// The totals and bests as the file holds them after the commit; what was written on top of a key
+// since still shows on top of it.
+void SettingsStore::takeLanded(const std::map<std::string, Value>& merged) {
+    for (const auto& [key, value] : merged) {
+        if (const auto add = pendingAdds_.find(key); add != pendingAdds_.end()) {
+            values_[key] = Value{false, saturatingAdd(value.value, add->second), nullptr};
+            continue;
+        }
+        const auto later = pending_.find(key);
+        if (later == pending_.end()) {
+            values_[key] = value;
+        } else if (later->second.raise && later->second.isBool == value.isBool) {
+            values_[key] = Value{value.isBool, std::max(value.value, later->second.value), nullptr};
+        }
+    }
+}
+
+// A commit that failed: its changes go back under those written since, as if both had waited in
+// the pending set in the order they were made (the rules of change() and addInt()).
+void SettingsStore::putBack(Flight& flight) {
+    std::map<std::string, Change> changes = std::move(flight.changes);
+    std::map<std::string, int> additions = std::move(flight.additions);
+    flight = Flight{};
+    for (const auto& [key, later] : pending_) {
+        additions.erase(key);
+        const auto earlier = changes.find(key);
+        if (!later.raise || earlier == changes.end()) {
+            changes[key] = later;
+            continue;
+        }
+        // A floor on an earlier change of the key: a plain write stays plain, at the higher value.
+        const bool sameType = earlier->second.isBool == later.isBool;
+        earlier->second = Change{earlier->second.raise, later.isBool,
+                                 sameType ? std::max(earlier->second.value, later.value) : later.value};
+    }
+    for (const auto& [key, delta] : pendingAdds_) {
+        const auto earlier = changes.find(key);
+        if (earlier != changes.end() && !earlier->second.raise && !earlier->second.isBool) {
+            earlier->second.value = saturatingAdd(earlier->second.value, delta);
+            continue;
+        }
+        if (earlier != changes.end()) changes.erase(earlier);
+        additions[key] = saturatingAdd(additions[key], delta);
+    }
+    pending_.swap(changes);
+    pendingAdds_.swap(additions);
 }
 
 // A store that could not write takes the folder when it may: the lock is free (or the platform's
@@ -581,7 +709,7 @@ bool SettingsStore::handOver() {
     const bool ok = [this] {
         if (run(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return false;
         std::map<std::string, Value> merged;
-        if (!writePending(merged) || run(db_, "COMMIT") != SQLITE_OK) {
+        if (!writePending(pending_, pendingAdds_, merged, false) || run(db_, "COMMIT") != SQLITE_OK) {
             run(db_, "ROLLBACK");
             return false;
         }
@@ -596,13 +724,14 @@ bool SettingsStore::handOver() {
     return ok;
 }
 
-void SettingsStore::flush() { commit(); }
+void SettingsStore::flush() { commitSoon(); }
 
 void SettingsStore::tick(double seconds) {
+    land(false);
     if (!(seconds > 0)) return;
     sinceAttempt_ += seconds;
     if (sinceAttempt_ < kRetrySeconds || (writer_ && !unsaved() && ownHandOver_.empty())) return;
-    commit();
+    commitSoon();
 }
 
 bool SettingsStore::finish() {
@@ -633,14 +762,12 @@ bool SettingsStore::takeHandOver(const std::string& id, const Owed& owed) {
     if (id.empty() || !commit() || !canWrite()) return false;
     std::map<std::string, Change> floors;
     for (const auto& [key, f] : owed.floors) floors[key] = Change{true, f.isBool, f.value};
-    std::map<std::string, int> additions = owed.additions;
-    floors.swap(pending_);
-    additions.swap(pendingAdds_);
     std::map<std::string, Value> merged;
-    const bool ok = transact(id, merged);
-    floors.swap(pending_);
-    additions.swap(pendingAdds_);
-    if (!ok) return false;
+    Failure failure;
+    if (!transact(id, floors, owed.additions, merged, failure, health_ == Health::WriteFailing)) {
+        couldNotWrite(failure);
+        return false;
+    }
     for (const auto& [key, value] : merged) values_[key] = value;
     if (!merged.empty()) log("settings store %s: took over the progress of %s", path_.c_str(), id.c_str());
     recover();  // a hand-over that failed before said so; the file takes writes again
@@ -648,6 +775,7 @@ bool SettingsStore::takeHandOver(const std::string& id, const Owed& owed) {
 }
 
 void SettingsStore::forgetHandOver(const std::string& id) {
+    land(true);
     if (id.empty() || !canWrite()) return;
     if (runWith(db_, kDropMark, id) != SQLITE_DONE) {
         log("settings store %s: could not drop the mark of %s: %s", path_.c_str(), id.c_str(), sqlite3_errmsg(db_));
@@ -674,13 +802,13 @@ int SettingsStore::addInt(const std::string& key, int delta) {
     }
     values_[key] = Value{false, saturatingAdd(before, delta), nullptr};
     reported_.erase(key);
-    commit();
+    commitSoon();
     return values_[key].value;
 }
 
 int SettingsStore::raiseInt(const std::string& key, int value) {
     change(key, false, value, true);
-    commit();
+    commitSoon();
     return values_[key].value;
 }
 

@@ -43,27 +43,44 @@ void say(int fd, const std::string& line) {
     if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(9);
 }
 
+// How the child's store commits: in the caller's call, or on its worker as a window has it (a
+// save counts as made once the store says it has landed).
+enum class Commits { InTheCall, OnTheWorker };
+
+// Until the commit on the worker has landed (at once when the store commits in the call).
+void untilLanded(engine::SettingsStore& store) {
+    while (store.unsaved()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        store.tick(0.0001);
+    }
+}
+
 // The child: start-up, then saving without end. "S" after start-up; "t D" before adding D to the
 // honey total and "T V" after (V the new total); "b K V" / "B K V" around raising a best score.
-[[noreturn]] void playAndSave(const std::string& store, int fd, uint32_t seed) {
+[[noreturn]] void playAndSave(const std::string& store, int fd, uint32_t seed, Commits commits) {
     engine::setLogSink([](std::string_view, std::string_view) {});
     engine::Engine engine(configFor(store));
     GameApp app;
     engine.launch(app);
+    engine::SettingsStore& s = engine::settings();
+    s.setCommitsInBackground(commits == Commits::OnTheWorker);
     say(fd, "S");
     std::mt19937 random(seed);
     for (;;) {
         const int delta = 1 + static_cast<int>(random() % 50);
         say(fd, "t " + std::to_string(delta));
-        say(fd, "T " + std::to_string(engine::settings().addInt(savekeys::kTotalHoneyBees, delta)));
+        s.addInt(savekeys::kTotalHoneyBees, delta);
+        untilLanded(s);
+        say(fd, "T " + std::to_string(s.getInt(savekeys::kTotalHoneyBees)));
         const int game = 1 + static_cast<int>(random() % 7);
-        const int best = engine::settings().getInt(savekeys::levelBestScore(game)) + 1 + static_cast<int>(random() % 9);
+        const int best = s.getInt(savekeys::levelBestScore(game)) + 1 + static_cast<int>(random() % 9);
         say(fd, "b " + std::to_string(game) + " " + std::to_string(best));
-        engine::settings().setInt(savekeys::levelBestScore(game), best);
-        engine::settings().flush();
+        s.setInt(savekeys::levelBestScore(game), best);
+        s.flush();
+        untilLanded(s);
         say(fd, "B " + std::to_string(game) + " " + std::to_string(best));
-        engine::settings().setBool(savekeys::levelFirstTime(game), true);
-        engine::settings().flush();
+        s.setBool(savekeys::levelFirstTime(game), true);
+        s.flush();
     }
 }
 
@@ -134,7 +151,9 @@ int killsWanted() {
 
 }  // namespace
 
-TEST(StoreKill, EveryReopenIsWholeAndHoldsEverythingSavedBeforeTheKill) {
+class StoreKill : public ::testing::TestWithParam<Commits> {};
+
+TEST_P(StoreKill, EveryReopenIsWholeAndHoldsEverythingSavedBeforeTheKill) {
     const fs::path root = fs::temp_directory_path() / ("quorrin-kill-" + std::to_string(getpid()));
     fs::create_directories(root);
     std::mt19937 random(2026);
@@ -156,7 +175,7 @@ TEST(StoreKill, EveryReopenIsWholeAndHoldsEverythingSavedBeforeTheKill) {
         const pid_t pid = fork();
         if (pid == 0) {
             close(fds[0]);
-            playAndSave(store, fds[1], static_cast<uint32_t>(round));
+            playAndSave(store, fds[1], static_cast<uint32_t>(round), GetParam());
         }
         close(fds[1]);
         const int delayUs = fresh ? static_cast<int>(random() % 3000) : static_cast<int>(random() % 60000);
@@ -218,7 +237,13 @@ TEST(StoreKill, EveryReopenIsWholeAndHoldsEverythingSavedBeforeTheKill) {
     fs::remove_all(root, ec);
 }
 
-TEST(StoreKill, TwoCopiesOnOneFolderLoseNothingOfEither) {
+std::string commitsName(const ::testing::TestParamInfo<Commits>& param) {
+    return param.param == Commits::InTheCall ? "InTheCall" : "OnTheWorker";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commits, StoreKill, ::testing::Values(Commits::InTheCall, Commits::OnTheWorker), commitsName);
+
+TEST(StoreTwoCopies, OnOneFolderLoseNothingOfEither) {
     // The second copy finds the folder held: it shows the saved progress, counts on in memory and
     // hands its additions over at its end; the first copy's additions all stay.
     const fs::path root = fs::temp_directory_path() / ("quorrin-two-" + std::to_string(getpid()));

@@ -12,11 +12,13 @@
 // copy hands what it owes (owed()) to the platform, and the writer takes it over later
 // (takeHandOver()), once only per hand-over: a mark in the file lands in the same transaction.
 // A write that fails stays pending and is tried again at the next
-// flush, by tick() and at finish(). A file that is corrupt (or a link) is moved aside, never
+// flush, by tick() and at finish(). A window that must not wait for the disk lets the writer commit
+// on a worker (setCommitsInBackground()). A file that is corrupt (or a link) is moved aside, never
 // overwritten, and a fresh store is started; an unreadable value reads as the default and logs
 // one line.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,19 +68,30 @@ public:
     void setBool(const std::string& key, bool value);
     /// Writes an int; readable at once, durable after flush().
     void setInt(const std::string& key, int value);
-    /// Writes every pending change to disk in one transaction.
+    /// Writes every pending change to disk in one transaction (in the background: starts it).
     void flush();
     /// Adds delta to the stored int (absent = 0), saturating at the int range, in one transaction
     /// that also flushes every pending change. Returns the new value, which reads then give. When
     /// the file cannot be written the addition waits as an addition and the next flush applies it.
+    /// With commits in the background the value is this run's own until the commit lands (what
+    /// other copies handed to the file shows from then on).
     int addInt(const std::string& key, int delta);
     /// Raises the stored int to at least value (a best score) in one transaction that also flushes
     /// every pending change; returns the value reads give from then on.
     int raiseInt(const std::string& key, int value);
 
-    /// True while changes that were flushed (or added, or raised) have not reached the file. A
-    /// write never flushed is no such change: as before, it is lost with the process.
-    bool unsaved() const { return owed_ && hasPending(); }
+    /// True while changes that were flushed (or added, or raised) have not reached the file,
+    /// a commit on the worker included. A write never flushed is no such change: as before, it is
+    /// lost with the process.
+    bool unsaved() const { return owed_ && (hasPending() || flight_.valid()); }
+    /// A window's frame must not wait for the disk: with this on, the writer's flushes (and
+    /// additions and raises) commit on a worker thread, on the store's connection, and the frame
+    /// goes on at once. Reads give the new values at once as always; unsaved() stays true until the
+    /// commit has landed, and what it brings (other copies' totals, or a failure in health() and
+    /// problem()) is taken in at the next call of tick() or of any write. Only the writer of a file
+    /// with a write-ahead log commits in the background; everything else, finish() and hand-overs
+    /// wait as before. Off by default: a program stepped on a virtual clock keeps every flush exact.
+    void setCommitsInBackground(bool on);
     /// Real time passing (seconds since the last call): every few seconds, while changes are
     /// unsaved or another copy held the folder, the store tries again.
     void tick(double seconds);
@@ -151,6 +164,22 @@ private:
         bool isBool = false;
         int value = 0;
     };
+    /// A commit that did not land: the step, and SQLite's message.
+    struct Failure {
+        const char* step = nullptr;
+        std::string why;
+    };
+    /// What a commit on the worker brings back.
+    struct Landing {
+        bool ok = false;
+        std::map<std::string, Value> merged;  // totals and bests as the file holds them now
+        Failure failure;
+    };
+    /// A commit on the worker: the changes it carries, until it lands.
+    struct Flight {
+        std::map<std::string, Change> changes;
+        std::map<std::string, int> additions;
+    };
     int open(bool readOnly, bool mayMend);
     int openFile(bool readOnly, bool mayMend, bool alone);
     bool readForShow();
@@ -167,11 +196,21 @@ private:
     bool becomeWriter();
     bool handOver();
     bool commit();
-    bool transact(const std::string& mark, std::map<std::string, Value>& merged);
-    bool writePending(std::map<std::string, Value>& merged);
-    bool writeOne(const std::string& key, const Value& value);
+    void commitSoon();
+    bool canCommitInBackground() const;
+    void launch();
+    void land(bool wait);
+    void putBack(Flight& flight);
+    void takeLanded(const std::map<std::string, Value>& merged);
+    bool transact(const std::string& mark, const std::map<std::string, Change>& changes,
+                  const std::map<std::string, int>& additions, std::map<std::string, Value>& merged, Failure& failure,
+                  bool quiet);
+    bool writePending(const std::map<std::string, Change>& changes, const std::map<std::string, int>& additions,
+                      std::map<std::string, Value>& merged, bool quiet);
+    bool writeOne(const std::string& key, const Value& value, bool quiet);
     std::optional<Value> stored(const std::string& key);
-    void couldNotWrite(const char* step);
+    Failure failureOf(const char* step) const;
+    void couldNotWrite(const Failure& failure);
     void change(const std::string& key, bool isBool, int value, bool raise);
     std::optional<Value> decodeRow(sqlite3_stmt* row, int firstColumn) const;
     void reportOnce(const std::string& key, const char* what) const;
@@ -197,6 +236,12 @@ private:
     bool owed_ = false;             // a flush was asked for and the pending changes have not landed
     bool platformGranted_ = false;  // the platform's lock came to this copy after open
     std::string ownHandOver_;       // the hand-over this copy's kept progress lands as, until it has
+    // Background commits (setCommitsInBackground): the one on the worker, and what it carries.
+    // While it runs, only the worker uses the connection; every other use of it waits for it first.
+    bool inBackground_ = false;
+    Flight flying_;
+    std::future<Landing> flight_;
+    bool flushAgain_ = false;       // a flush was asked for while the commit ran: another follows it
     bool recovered_ = false;
     double sinceAttempt_ = 0;       // real seconds since the last try to reach the file
     Health health_ = Health::Saving;
