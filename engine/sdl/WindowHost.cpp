@@ -67,6 +67,8 @@ struct WindowHost::Impl {
     uint64_t presents = 0;
     const Scene* baseScene = nullptr;  // the scene at the bottom of the stack when last drawn
     bool releaseAfterDraw = false;
+    bool releaseDue = false;      // the last scene's pictures go once a pass has room (releaseBehind)
+    int releaseDeferred = 0;      // passes that had no room for it
     Uint64 picturesAskedAt = 0;   // when the frame built first had pictures without textures
     bool picturesPending = false; // ... and it is not drawn yet: the next pass tries again
     bool blankShown = false;      // the new window was cleared while its first pictures came
@@ -104,6 +106,7 @@ struct WindowHost::Impl {
     void showFrame();
     bool picturesIn();
     void makeAhead(Uint64 passStart);
+    void releaseBehind(Uint64 passStart);
     void showComposedFade(int w, int h);
     std::vector<SDL_Rect> drawList(bool whole, const Rect& design);
     void presentFrame(bool whole, const std::vector<SDL_Rect>& drawn, int w, int h, int black);
@@ -459,6 +462,21 @@ void WindowHost::Impl::makeAhead(Uint64 passStart) {
     frame->makeAhead(left >= kLeastLeft ? std::min(FrameRenderer::kPrefetchSeconds, left) : 0.0);
 }
 
+// After a scene change the last scene's pictures go (what the frame drawn since did not use). That
+// takes a millisecond or more, so not in the pass that drew the new scene's first frame, which is
+// a long one: in the first pass with room for it, or at most a few passes later.
+void WindowHost::Impl::releaseBehind(Uint64 passStart) {
+    constexpr double kPassBudget = 0.008;
+    constexpr double kRoom = 0.004;
+    constexpr int kLongestDelay = 10;
+    if (!releaseDue) return;
+    const double left = kPassBudget - seconds(SDL_GetPerformanceCounter() - passStart);
+    if (left < kRoom && ++releaseDeferred < kLongestDelay) return;
+    frame->releaseUnusedNow();
+    releaseDue = false;
+    releaseDeferred = 0;
+}
+
 // Draws the frame's list whole, or only where it differs from the frame on the screen (the
 // rectangles drawn are returned; none for a whole frame).
 std::vector<SDL_Rect> WindowHost::Impl::drawList(bool whole, const Rect& design) {
@@ -469,7 +487,7 @@ std::vector<SDL_Rect> WindowHost::Impl::drawList(bool whole, const Rect& design)
         drawn = frame->drawRegions(list, design, changedRects(shown, list));
     }
     if (releaseAfterDraw) {
-        frame->releaseUnusedNow();
+        releaseDue = true;
         releaseAfterDraw = false;
     }
     return drawn;
@@ -574,6 +592,7 @@ bool WindowHost::Impl::iterate() {
     if (quit) return false;
     // The picture only changes with a game step or an event.
     if (steps > 0 || happened || redrawAll || picturesPending) showFrame();
+    releaseBehind(passStart);
     makeAhead(passStart);
     parts.drawing = seconds(SDL_GetPerformanceCounter() - stepsDone) - parts.present;
     return !quit;
@@ -653,6 +672,8 @@ double WindowHost::secondsToNextStep() const {
 }
 
 uint64_t WindowHost::presentedFrames() const { return impl_->presents; }
+
+size_t WindowHost::picturesHeld() const { return impl_->frame ? impl_->frame->textures().loadedCount() : 0; }
 
 WindowHost::PassParts WindowHost::lastPassParts() const { return impl_->parts; }
 

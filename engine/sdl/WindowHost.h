@@ -52,6 +52,8 @@ public:
     /// True while the frame built waits for its pictures to be decoded: the window still shows
     /// the frame before it.
     bool waitingForPictures() const;
+    /// Pictures with a texture now (for tests: a scene's go a few passes after the next is shown).
+    size_t picturesHeld() const;
     /// Name of the SDL renderer in use ("opengl", "software"), empty before launch.
     std::string rendererName() const;
 

@@ -2,6 +2,7 @@
 // start-up, the real-time frame loop, saving the frame, the statistics display, focus loss as
 // the background event, and closing the window.
 #include "DesktopFixture.h"
+#include "engine/Director.h"
 #include "engine/EventListener.h"
 #include "engine/Layer.h"
 #include "engine/sdl/WindowHost.h"
@@ -144,6 +145,41 @@ TEST_F(WindowHostTest, AStillPictureIsNotPresentedAgainWhileTheGameKeepsStepping
     const uint64_t moving = host.presentedFrames() - stillTo;
     EXPECT_GE(moving, 8U);
     EXPECT_LE(moving, 19U);
+}
+
+TEST_F(WindowHostTest, TheLastScenesPicturesGoAFewPassesAfterTheNextSceneIsShown) {
+    desk.writePicture("green.png", 1024, 768, SDL_Color{0, 200, 0, 255});
+    bool changed = false;
+    app.build = [&](Node& scene) {
+        scene.scheduleOnce("change", 0.3f, [&] {
+            auto next = Scene::create();
+            auto field = Sprite::create("green.png");
+            field->setPosition(512, 384);
+            next->addChild(field);
+            director().replaceScene(next);
+            changed = true;
+        });
+    };
+    ASSERT_TRUE(host.launch(app));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto pass = [&] {
+        ASSERT_TRUE(host.runOnce());
+        host.waitForNextPass();
+    };
+    while (!changed && std::chrono::steady_clock::now() < deadline) pass();
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(host.picturesHeld(), 1U);
+    const uint64_t before = host.presentedFrames();
+    while ((host.presentedFrames() == before || host.waitingForPictures()) && std::chrono::steady_clock::now() < deadline) pass();
+    ASSERT_GT(host.presentedFrames(), before);
+    // The red picture goes in the first pass with room for it, and never more than ten passes later.
+    int passes = 0;
+    while (host.picturesHeld() > 1 && passes < 12) {
+        pass();
+        ++passes;
+    }
+    EXPECT_EQ(host.picturesHeld(), 1U);
+    EXPECT_LE(passes, 10);
 }
 
 TEST_F(WindowHostTest, AnUprightWindowShowsTheTurnPictureWithTheGamePausedAndTurnedBackItGoesOn) {
