@@ -23,6 +23,12 @@ MixerAudioDevice::MixerAudioDevice() {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        waiting_.clear();
+    }
+    // The workers finish with the lock free; then no effect starts any more.
+    for (auto& [path, decode] : decoding_) decode.wait();
     Mix_HaltChannel(-1);
     freeMusic();
     for (auto& [path, c] : chunks_) Mix_FreeChunk(c);
@@ -55,38 +61,67 @@ void MixerAudioDevice::pauseMusic() { Mix_PauseMusic(); }
 void MixerAudioDevice::resumeMusic() { Mix_ResumeMusic(); }
 void MixerAudioDevice::setMusicVolume(float volume) { Mix_VolumeMusic(mixVolume(volume)); }
 
-Mix_Chunk* MixerAudioDevice::chunk(const std::string& path) {
-    if (const auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-    if (failed_.count(path) != 0) return nullptr;
-    // Opened and closed here: SDL_mixer leaks the file when it cannot read the sound.
-    SDL_RWops* file = path.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
-    Mix_Chunk* c = file != nullptr ? Mix_LoadWAV_RW(file, SDL_FALSE) : nullptr;
-    if (file != nullptr) SDL_RWclose(file);
-    if (c == nullptr) {
-        engine::log("sound \"%s\" could not be loaded: %s", path.c_str(), Mix_GetError());
-        failed_[path] = true;
-        return nullptr;
-    }
-    chunks_[path] = c;
-    return c;
-}
-
 int MixerAudioDevice::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
     (void)pitch;
-    Mix_Chunk* c = chunk(path);
-    if (c == nullptr) return -1;
+    if (!std::isfinite(pan)) pan = 0.0f;
+    gain = std::isfinite(gain) ? std::max(0.0f, gain) : 1.0f;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (const auto it = chunks_.find(path); it != chunks_.end()) return start(it->second, nextId_++, loop, pan, gain);
+    if (failed_.count(path) != 0) return -1;
+    if (decoding_.count(path) == 0) {
+        // Opened here, so that a missing file says so at once; read and decoded on the worker.
+        SDL_RWops* file = path.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
+        if (file == nullptr) {
+            engine::log("sound \"%s\" could not be loaded: %s", path.c_str(), path.empty() ? "no file name" : SDL_GetError());
+            failed_.insert(path);
+            return -1;
+        }
+        decoding_[path] = std::async(std::launch::async, [this, path, file] { decode(path, file); });
+    }
+    const int id = nextId_++;
+    waiting_.push_back(Waiting{id, path, loop, pan, gain});
+    return id;
+}
+
+// On the worker: the whole file to samples, then the effects that wait for it start.
+void MixerAudioDevice::decode(const std::string& path, SDL_RWops* file) {
+    Mix_Chunk* c = Mix_LoadWAV_RW(file, SDL_FALSE);
+    const std::string why = c == nullptr ? Mix_GetError() : "";
+    // Closed here: SDL_mixer leaks the file when it cannot read the sound.
+    SDL_RWclose(file);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (c == nullptr) {
+        engine::log("sound \"%s\" could not be loaded: %s", path.c_str(), why.c_str());
+        failed_.insert(path);
+    } else {
+        chunks_[path] = c;
+    }
+    std::erase_if(waiting_, [&](const Waiting& w) {
+        if (w.path != path) return false;
+        if (c != nullptr) start(c, w.id, w.loop, w.pan, w.gain);
+        return true;
+    });
+}
+
+// The decodes are started and kept by the caller's thread alone; they finish with the lock free.
+void MixerAudioDevice::finishDecoding() {
+    for (auto& [path, decode] : decoding_) decode.wait();
+}
+
+// With the lock held: plays the decoded effect on a free channel under the id given.
+int MixerAudioDevice::start(Mix_Chunk* c, int id, bool loop, float pan, float gain) {
     const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return -1;
     Playing& p = channels_[static_cast<size_t>(channel)];
-    p.id = nextId_++;
-    p.gain = std::isfinite(gain) ? std::max(0.0f, gain) : 1.0f;
+    p.id = id;
+    p.gain = gain;
     p.chunk = c;
     applyVolume(channel);
-    if (!std::isfinite(pan)) pan = 0.0f;
     pan = std::clamp(pan, -1.0f, 1.0f);
     const auto left = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - pan)));
     const auto right = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + pan)));
     Mix_SetPanning(channel, left, right);
+    if (paused_) Mix_Pause(channel);
     return p.id;
 }
 
@@ -95,6 +130,8 @@ void MixerAudioDevice::applyVolume(int channel) {
 }
 
 void MixerAudioDevice::stopEffect(int id) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    std::erase_if(waiting_, [id](const Waiting& w) { return w.id == id; });
     for (size_t ch = 0; ch < channels_.size(); ++ch) {
         Playing& p = channels_[ch];
         // The channel may have finished and been given to another effect since: check it is still ours.
@@ -105,11 +142,26 @@ void MixerAudioDevice::stopEffect(int id) {
     }
 }
 
-void MixerAudioDevice::stopAllEffects() { Mix_HaltChannel(-1); }
-void MixerAudioDevice::pauseAllEffects() { Mix_Pause(-1); }
-void MixerAudioDevice::resumeAllEffects() { Mix_Resume(-1); }
+void MixerAudioDevice::stopAllEffects() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    waiting_.clear();
+    Mix_HaltChannel(-1);
+}
+
+void MixerAudioDevice::pauseAllEffects() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    paused_ = true;
+    Mix_Pause(-1);
+}
+
+void MixerAudioDevice::resumeAllEffects() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    paused_ = false;
+    Mix_Resume(-1);
+}
 
 void MixerAudioDevice::setEffectsVolume(float volume) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     effectsVolume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
     for (int ch = 0; ch < kChannels; ++ch) applyVolume(ch);
 }

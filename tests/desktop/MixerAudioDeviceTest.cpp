@@ -1,6 +1,6 @@
 // Sound on SDL_mixer, on SDL's dummy sound driver (a device that plays at real speed into
-// nothing): effect ids stay with their effect, volumes multiply, bad files and a missing
-// device stay silent.
+// nothing): effect ids stay with their effect, volumes multiply, an effect decoded on the worker
+// keeps what was asked of it meanwhile, bad files and a missing device stay silent.
 #include "DesktopFixture.h"
 #include "engine/sdl/MixerAudioDevice.h"
 
@@ -14,9 +14,9 @@ using desktop_test::DesktopEngine;
 
 namespace {
 
-// Two seconds of silence as a 16-bit mono WAV file.
-void writeSilence(const std::string& path) {
-    const uint32_t rate = 22050, samples = rate * 2, bytes = samples * 2;
+// Two seconds (or more) of silence as a 16-bit mono WAV file.
+void writeSilence(const std::string& path, uint32_t seconds = 2) {
+    const uint32_t rate = 22050, samples = rate * seconds, bytes = samples * 2;
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -66,6 +66,7 @@ TEST_F(MixerTest, AnEffectIdNeverStopsALaterEffectOnTheSameChannel) {
     sdl::MixerAudioDevice device;
     const int first = device.playEffect(wav, false, 1, 0, 1);
     ASSERT_GE(first, 0);
+    device.finishDecoding();  // met for the first time: it starts once decoded
     const int channel = playingChannel();
     Mix_HaltChannel(-1);  // the first effect ends; its channel is free again
     const int second = device.playEffect(wav, false, 1, 0, 1);
@@ -86,6 +87,7 @@ TEST_F(MixerTest, EffectVolumeIsGainTimesTheEffectsVolume) {
     sdl::MixerAudioDevice device;
     device.setEffectsVolume(0.5f);
     ASSERT_GE(device.playEffect(wav, true, 1, -0.5f, 0.5f), 0);
+    device.finishDecoding();
     const int channel = playingChannel();
     EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 4);
     device.setEffectsVolume(1.0f);  // also reaches effects already playing
@@ -96,6 +98,38 @@ TEST_F(MixerTest, EffectVolumeIsGainTimesTheEffectsVolume) {
     EXPECT_EQ(Mix_Paused(channel), 1);
     device.resumeAllEffects();
     EXPECT_EQ(Mix_Paused(channel), 0);
+}
+
+TEST_F(MixerTest, AnEffectDecodedOnTheWorkerKeepsWhatWasAskedOfItMeanwhile) {
+    DesktopEngine desk(withSound());
+    ASSERT_TRUE(desk.runtime().hasAudio());
+    // Long files, so that the calls below come while they are decoded (the outcome is the same
+    // when a decode is done first).
+    const std::string a = desk.assetDir() + "/a.wav", b = desk.assetDir() + "/b.wav", c = desk.assetDir() + "/c.wav";
+    for (const std::string& file : {a, b, c}) writeSilence(file, 60);
+    sdl::MixerAudioDevice device;
+    const int stopped = device.playEffect(a, true, 1, 0, 1);
+    const int twice = device.playEffect(a, true, 1, 0, 1);  // one decode, two effects
+    const int all = device.playEffect(b, true, 1, 0, 1);
+    ASSERT_GE(stopped, 0);
+    EXPECT_NE(stopped, twice);
+    device.stopEffect(stopped);
+    device.pauseAllEffects();
+    device.finishDecoding();
+    EXPECT_EQ(Mix_Playing(-1), 2);  // `twice` and `all`, paused as the others were
+    const int paused = playingChannel();
+    EXPECT_EQ(Mix_Paused(paused), 1);
+    device.resumeAllEffects();
+    EXPECT_EQ(Mix_Paused(paused), 0);
+    device.stopEffect(all);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    device.stopEffect(twice);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    // Stopping every effect stops those that wait too.
+    ASSERT_GE(device.playEffect(c, false, 1, 0, 1), 0);
+    device.stopAllEffects();
+    device.finishDecoding();
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST_F(MixerTest, TheTrackPlaysPausesAndTakesItsVolume) {
@@ -127,8 +161,12 @@ TEST_F(MixerTest, FilesThatCannotPlayStaySilent) {
     std::ofstream(text) << "hello";
     sdl::MixerAudioDevice device;
     EXPECT_EQ(device.playEffect(desk.assetDir() + "/missing.wav", false, 1, 0, 1), -1);
-    EXPECT_EQ(device.playEffect(text, false, 1, 0, 1), -1);
     EXPECT_EQ(device.playEffect("", false, 1, 0, 1), -1);
+    // A file that is there but no sound is found out on the worker: silent, and -1 from then on.
+    EXPECT_GE(device.playEffect(text, false, 1, 0, 1), 0);
+    device.finishDecoding();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(device.playEffect(text, false, 1, 0, 1), -1);
     device.playMusic(text, true);
     device.playMusic("", true);
     device.pauseMusic();
