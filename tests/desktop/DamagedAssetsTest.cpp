@@ -159,6 +159,7 @@ TEST(DamagedAssets, DamagedSoundsStaySilentWithOneLogLineEach) {
         auto previous = engine::setLogSink([&lines](std::string_view, std::string_view m) { lines.emplace_back(m); });
         engine::sdl::MixerAudioDevice fresh;
         for (int i = 0; i < 3; ++i) fresh.playEffect(file, false, 1, 0, 1);
+        fresh.finishDecoding();  // an effect's file is read on a worker
         fresh.playMusic(file, true);
         engine::setLogSink(previous);
         // A cut-short sound may still hold a playable start; the others cost one line each as effect and as music.
