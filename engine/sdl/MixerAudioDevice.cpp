@@ -89,18 +89,22 @@ void MixerAudioDevice::decode(const std::string& path, SDL_RWops* file) {
     const std::string why = c == nullptr ? Mix_GetError() : "";
     // Closed here: SDL_mixer leaks the file when it cannot read the sound.
     SDL_RWclose(file);
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (c == nullptr) {
-        engine::log("sound \"%s\" could not be loaded: %s", path.c_str(), why.c_str());
-        failed_.insert(path);
-    } else {
-        chunks_[path] = c;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (c == nullptr) {
+            engine::log("sound \"%s\" could not be loaded: %s", path.c_str(), why.c_str());
+            failed_.insert(path);
+        } else {
+            chunks_[path] = c;
+        }
+        std::erase_if(waiting_, [&](const Waiting& w) {
+            if (w.path != path) return false;
+            if (c != nullptr) start(c, w.id, w.loop, w.pan, w.gain);
+            return true;
+        });
     }
-    std::erase_if(waiting_, [&](const Waiting& w) {
-        if (w.path != path) return false;
-        if (c != nullptr) start(c, w.id, w.loop, w.pan, w.gain);
-        return true;
-    });
+    // The thread is not SDL's: what SDL keeps for it (its error message) is freed here.
+    SDL_TLSCleanup();
 }
 
 // The decodes are started and kept by the caller's thread alone; they finish with the lock free.
