@@ -5,11 +5,13 @@
 #include "engine/Director.h"
 #include "engine/EventListener.h"
 #include "engine/Layer.h"
+#include "engine/SettingsStore.h"
 #include "engine/sdl/WindowHost.h"
 #include "engine/Sprite.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
@@ -180,6 +182,30 @@ TEST_F(WindowHostTest, TheLastScenesPicturesGoAFewPassesAfterTheNextSceneIsShown
     }
     EXPECT_EQ(host.picturesHeld(), 1U);
     EXPECT_LE(passes, 10);
+}
+
+TEST_F(WindowHostTest, ASaveInTheWindowDoesNotWaitForTheFileAndLandsOnceItIsFree) {
+    ASSERT_TRUE(host.launch(app));
+    SettingsStore& store = desk.engine().settings();
+    // Another program holds the file's write lock: a commit in the call would wait for it and fail.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.path().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.setBool("isLevelFirstTime2", true);
+    store.flush();
+    EXPECT_TRUE(store.unsaved());
+    EXPECT_EQ(store.health(), SettingsStore::Health::Saving);
+    EXPECT_TRUE(store.getBool("isLevelFirstTime2"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    // The window's passes take the commit in once it has landed.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (store.unsaved() && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_TRUE(host.runOnce());
+        host.waitForNextPass();
+    }
+    EXPECT_FALSE(store.unsaved());
+    EXPECT_EQ(store.health(), SettingsStore::Health::Saving);
 }
 
 TEST_F(WindowHostTest, AnUprightWindowShowsTheTurnPictureWithTheGamePausedAndTurnedBackItGoesOn) {
