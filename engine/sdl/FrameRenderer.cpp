@@ -80,11 +80,24 @@ bool FrameRenderer::loadPictures(const DrawList& list, double budgetSeconds) {
     return !made;
 }
 
-bool FrameRenderer::picturesReady(const DrawList& list, double budgetSeconds) {
+bool FrameRenderer::picturesReady(const DrawList& list, double budgetSeconds, const Rect* labelsAt) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto budget = static_cast<Uint64>(budgetSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
     bool ready = true, made = false;
+    const bool labels = labelsAt != nullptr && setScale(*labelsAt);
     for (const DrawCommand& c : list.commands()) {
+        if (labels && c.kind == DrawCommand::Kind::Text) {
+            // At the scale drawText renders them.
+            const float scale = std::clamp(sy_, 0.25f, 8.0f);
+            if (texts_.has(c.text, c.style, scale)) continue;
+            if (made && SDL_GetPerformanceCounter() - start > budget) {
+                ready = false;
+                continue;
+            }
+            texts_.get(c.text, c.style, scale, frame_);
+            made = true;
+            continue;
+        }
         if (c.kind != DrawCommand::Kind::Triangles || c.texture < 0 || textures_.loaded(c.texture)) continue;
         const bool mayMake = !made || SDL_GetPerformanceCounter() - start <= budget;
         if (textures_.getWithoutWaiting(c.texture, frame_, mayMake)) {

@@ -57,8 +57,9 @@ public:
     /// are decoded on the worker first, and those decoded get their texture until `budgetSeconds`
     /// is spent (at least one), so that no frame reads or decodes a file; until then the window
     /// keeps the picture it shows. False too in the call that made the last of them: the frame
-    /// is drawn in a pass of its own.
-    bool picturesReady(const DrawList& list, double budgetSeconds);
+    /// is drawn in a pass of its own. With `labelsAt` (a new scene's first frame, shown over that
+    /// design area) the labels are rendered ahead the same way: that frame is a long one.
+    bool picturesReady(const DrawList& list, double budgetSeconds, const Rect* labelsAt = nullptr);
 
     /// Off: draw() and drawRegions() make no textures ahead; the owner calls makeAhead when the
     /// frame is out, with what the pass has left (the window's loop).

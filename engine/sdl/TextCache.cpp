@@ -50,6 +50,11 @@ SDL_Texture* TextCache::get(const std::string& text, const TextStyle& style, flo
     return it->second.texture;
 }
 
+bool TextCache::has(const std::string& text, const TextStyle& style, float pixelsPerUnit) const {
+    if (text.empty() || !(style.size > 0.0f) || !std::isfinite(pixelsPerUnit) || pixelsPerUnit <= 0.0f) return true;
+    return entries_.count(keyOf(text, style, pixelSizeOf(style, pixelsPerUnit))) != 0;
+}
+
 SDL_Texture* TextCache::render(const std::string& text, const TextStyle& style, float pixelsPerUnit) {
     const auto block = layoutText(*fonts_, text, style);
     if (!block || block->lines.empty()) return nullptr;

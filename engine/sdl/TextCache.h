@@ -25,6 +25,8 @@ public:
     /// The picture of the text in the style at `pixelsPerUnit` screen pixels per design unit,
     /// marked as used in `frame`; nullptr when there is nothing to draw (empty text, no font).
     SDL_Texture* get(const std::string& text, const TextStyle& style, float pixelsPerUnit, uint64_t frame);
+    /// True when get() would render nothing new: the picture is kept (or cannot be made).
+    bool has(const std::string& text, const TextStyle& style, float pixelsPerUnit) const;
     /// Releases every picture not drawn since `frame - maxAge`.
     void releaseUnused(uint64_t frame, uint64_t maxAge);
     size_t size() const { return entries_.size(); }

@@ -436,7 +436,9 @@ bool WindowHost::Impl::picturesIn() {
     constexpr double kMakingSeconds = 0.004;
     constexpr double kLongestWait = 0.5;
     const Uint64 now = SDL_GetPerformanceCounter();
-    if (frame->picturesReady(list, kMakingSeconds) || (picturesAskedAt != 0 && seconds(now - picturesAskedAt) > kLongestWait)) {
+    // A new scene's first frame draws the whole window: its labels are rendered ahead too.
+    const Rect design = engine.director().shownArea();
+    if (frame->picturesReady(list, kMakingSeconds, releaseAfterDraw ? &design : nullptr) || (picturesAskedAt != 0 && seconds(now - picturesAskedAt) > kLongestWait)) {
         picturesAskedAt = 0;
         return true;
     }

@@ -468,6 +468,32 @@ TEST_F(RendererTest, AFramesPicturesAreDecodedOnTheWorkerAndNeverWaitedFor) {
     EXPECT_TRUE(near(at(canvas.surface(), 900, 700), 255, 0, 0));
 }
 
+TEST_F(RendererTest, ANewScenesLabelsAreRenderedBeforeItsFirstFrameAtTheScaleItDrawsThem) {
+    desk.writePicture("first.png", 1024, 768, kRed);
+    add("first.png", {512, 384});
+    for (const char* text : {"Score 0", "Honey 12"}) {
+        auto label = Label::createWithTTF(text, "bahnschrift.ttf", 30);
+        label->setPosition(512, text[0] == 'S' ? 600 : 200);
+        scene->addChild(label);
+    }
+    // A window half as large again as the design: labels are rendered at 1.5 pixels a unit.
+    sdl::OffscreenCanvas canvas(1536, 1152, desk.engine(), desk.runtime().fonts());
+    sdl::FrameRenderer& frame = *canvas.frameRenderer();
+    DrawList list;
+    desk.engine().director().render(list);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!frame.picturesReady(list, 10.0) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(frame.texts().size(), 0u);  // a frame of a scene already shown leaves them to the draw
+    const Rect design{0, 0, 1024, 768};
+    EXPECT_FALSE(frame.picturesReady(list, 10.0, &design));  // made them: the frame comes next pass
+    EXPECT_EQ(frame.texts().size(), 2u);
+    EXPECT_TRUE(frame.picturesReady(list, 10.0, &design));
+    canvas.draw(list, Size{1024, 768});
+    EXPECT_EQ(frame.texts().size(), 2u);  // the draw found them: none rendered again
+}
+
 TEST_F(RendererTest, NewPicturesAreLoadedAFewAtATimeBeforeTheirFrameDraws) {
     desk.writePicture("first.png", 64, 64, kRed);
     desk.writePicture("second.png", 64, 64, kBlue);
