@@ -67,6 +67,8 @@ struct WindowHost::Impl {
     uint64_t presents = 0;
     const Scene* baseScene = nullptr;  // the scene at the bottom of the stack when last drawn
     bool releaseAfterDraw = false;
+    const Scene* topScene = nullptr;   // the scene on top of the stack when last drawn
+    bool sceneStarts = false;     // the frame built is the first of the scene on top: its labels come ahead
     bool releaseDue = false;      // the last scene's pictures go once a pass has room (releaseBehind)
     int releaseDeferred = 0;      // passes that had no room for it
     Uint64 picturesAskedAt = 0;   // when the frame built first had pictures without textures
@@ -386,6 +388,12 @@ void WindowHost::Impl::noteSceneChange() {
         baseScene = base;
         releaseAfterDraw = true;
     }
+    // A scene or popup new on top: its first frame covers much of the window.
+    const Scene* top = stack.empty() ? nullptr : stack.back();
+    if (top != topScene) {
+        topScene = top;
+        sceneStarts = true;
+    }
 }
 
 // Draws the frame unless it is the one on the screen; then only what changed where the picture
@@ -436,10 +444,11 @@ bool WindowHost::Impl::picturesIn() {
     constexpr double kMakingSeconds = 0.004;
     constexpr double kLongestWait = 0.5;
     const Uint64 now = SDL_GetPerformanceCounter();
-    // A new scene's first frame draws the whole window: its labels are rendered ahead too.
+    // A new scene's (or popup's) first frame is a long one: its labels are rendered ahead too.
     const Rect design = engine.director().shownArea();
-    if (frame->picturesReady(list, kMakingSeconds, releaseAfterDraw ? &design : nullptr) || (picturesAskedAt != 0 && seconds(now - picturesAskedAt) > kLongestWait)) {
+    if (frame->picturesReady(list, kMakingSeconds, sceneStarts ? &design : nullptr) || (picturesAskedAt != 0 && seconds(now - picturesAskedAt) > kLongestWait)) {
         picturesAskedAt = 0;
+        sceneStarts = false;
         return true;
     }
     if (picturesAskedAt == 0) picturesAskedAt = now;

@@ -4,6 +4,7 @@
 #include "DesktopFixture.h"
 #include "engine/Director.h"
 #include "engine/EventListener.h"
+#include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/SettingsStore.h"
 #include "engine/sdl/WindowHost.h"
@@ -182,6 +183,37 @@ TEST_F(WindowHostTest, TheLastScenesPicturesGoAFewPassesAfterTheNextSceneIsShown
     }
     EXPECT_EQ(host.picturesHeld(), 1U);
     EXPECT_LE(passes, 10);
+}
+
+TEST_F(WindowHostTest, APopupsLabelsAreRenderedInAPassBeforeItsFirstFrame) {
+    bool pushed = false;
+    app.build = [&](Node& scene) {
+        scene.scheduleOnce("push", 0.3f, [&] {
+            auto popup = Scene::create();
+            auto label = Label::createWithTTF("Tap to play", "bahnschrift.ttf", 40);
+            label->setPosition(512, 384);
+            popup->addChild(label);
+            director().pushScene(popup);
+            pushed = true;
+        });
+    };
+    ASSERT_TRUE(host.launch(app));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto pass = [&] {
+        ASSERT_TRUE(host.runOnce());
+        host.waitForNextPass();
+    };
+    while (!pushed && std::chrono::steady_clock::now() < deadline) pass();
+    ASSERT_TRUE(pushed);
+    // The pass that pushed it rendered the label and drew nothing; the frame comes after it.
+    const uint64_t before = host.presentedFrames();
+    bool waited = host.waitingForPictures();
+    while (host.presentedFrames() == before && std::chrono::steady_clock::now() < deadline) {
+        pass();
+        waited = waited || host.waitingForPictures();
+    }
+    EXPECT_GT(host.presentedFrames(), before);
+    EXPECT_TRUE(waited);
 }
 
 TEST_F(WindowHostTest, ASaveInTheWindowDoesNotWaitForTheFileAndLandsOnceItIsFree) {
