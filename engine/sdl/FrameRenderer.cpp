@@ -13,11 +13,21 @@ namespace {
 // The copies of one picture at the sizes a frame draws it, for the software path.
 class PictureCopies final : public CopyScaler {
 public:
-    PictureCopies(TextureCache& cache, DirectCopies& direct, int id, uint64_t frame)
-        : cache_(cache), direct_(direct), id_(id), frame_(frame) {}
+    PictureCopies(TextureCache& cache, DirectCopies& direct, int id, uint64_t frame, CopiesAhead* ahead)
+        : cache_(cache), direct_(direct), id_(id), frame_(frame), ahead_(ahead) {}
     bool serves(int w, int h) const override { return id_ >= 0 && cache_.servesScaled(w, h); }
     ScaledCopy scaled(SDL_Texture* /*texture*/, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) override {
         return cache_.scaled(id_, src, w, h, flip, frame_);
+    }
+    void ahead(const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) override {
+        if (ahead_ == nullptr || id_ < 0 || cache_.keepsScaled(id_, src, w, h, flip)) return;
+        // At least one a pass, then as many as the budget holds.
+        if (ahead_->made && SDL_GetPerformanceCounter() - ahead_->start > ahead_->budget) {
+            ahead_->complete = false;
+            return;
+        }
+        cache_.scaleAhead(id_, src, w, h, flip, frame_);
+        ahead_->made = true;
     }
     bool drawCopy(const ScaledCopy& copy, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color mod) override {
         return direct_.copy(copy.texture, copy.part, at, blend, mod, copy.spans);
@@ -34,6 +44,7 @@ private:
     DirectCopies& direct_;
     int id_;
     uint64_t frame_;
+    CopiesAhead* ahead_;  // nullptr: no copies are made ahead
 };
 
 }  // namespace
@@ -105,6 +116,18 @@ bool FrameRenderer::picturesReady(const DrawList& list, double budgetSeconds, co
         } else {
             ready = false;
         }
+    }
+    if (labels && software_ && ready && !made) {
+        // The scaled copies of its pictures too: a run of the frame that draws nothing.
+        CopiesAhead ahead{start, budget};
+        std::vector<SDL_Rect> cut;
+        copies_ = &cut;
+        ahead_ = &ahead;
+        drawWithin(list, nullptr);
+        copies_ = nullptr;
+        ahead_ = nullptr;
+        made = ahead.made;
+        ready = ahead.complete;
     }
     // A pass that made textures draws nothing more: the frame comes in the next one.
     return ready && !made;
@@ -323,7 +346,7 @@ void FrameRenderer::addTrimmed(const Vertex* v, uint32_t count, const UvRect& vi
 void FrameRenderer::flush() {
     if (batch_.empty()) return;
     ++stats_.batches;
-    PictureCopies copies(textures_, direct_, batchPicture_, frame_);
+    PictureCopies copies(textures_, direct_, batchPicture_, frame_, ahead_);
     if (copies_ != nullptr) {
         if (software_ && batchTexture_ != nullptr) drawSoftwareTriangles(renderer_, batchTexture_, batchBlend_, batch_, scratch_, &copies, copies_);
         batch_.clear();

@@ -22,6 +22,14 @@ class Engine;
 
 namespace engine::sdl {
 
+/// The scaled copies a new scene's first frame will blend, made in the passes before it, within a
+/// budget of time (SDL's performance counter).
+struct CopiesAhead {
+    Uint64 start = 0, budget = 0;
+    bool made = false;      // at least one copy was made
+    bool complete = true;   // none was left for want of time
+};
+
 class FrameRenderer {
 public:
     /// Frames a picture or label may go undrawn before its texture is released (3 s at 60 Hz).
@@ -58,7 +66,8 @@ public:
     /// is spent (at least one), so that no frame reads or decodes a file; until then the window
     /// keeps the picture it shows. False too in the call that made the last of them: the frame
     /// is drawn in a pass of its own. With `labelsAt` (a new scene's first frame, shown over that
-    /// design area) the labels are rendered ahead the same way: that frame is a long one.
+    /// design area) its labels are rendered ahead the same way, and then (software renderer) the
+    /// scaled copies of its pictures are made: that frame blends the whole window as it is.
     bool picturesReady(const DrawList& list, double budgetSeconds, const Rect* labelsAt = nullptr);
 
     /// Off: draw() and drawRegions() make no textures ahead; the owner calls makeAhead when the
@@ -135,6 +144,7 @@ private:
     std::vector<SDL_Rect> clips_;
     const SDL_Rect* area_ = nullptr;         // the part being redrawn, or nullptr for the whole output
     std::vector<SDL_Rect>* copies_ = nullptr;  // when set, the software copies are listed, not drawn
+    CopiesAhead* ahead_ = nullptr;             // ... and, when set too, the scaled ones made ahead
     float sx_ = 1, sy_ = 1, outH_ = 768;
     float ox_ = 0, oy_ = 0;  // the design point at the output's bottom-left corner
     int outW_ = 1024;

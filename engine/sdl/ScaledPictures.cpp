@@ -141,6 +141,24 @@ ScaledCopy ScaledPictures::get(SDL_Texture* source, const SDL_Rect& src, int w, 
     return {t, SDL_Rect{0, 0, w, h}, std::nullopt, made};
 }
 
+bool ScaledPictures::kept(SDL_Texture* source, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) const {
+    if (source == nullptr || !serves(w, h) || (src.w == w && src.h == h && flip == SDL_FLIP_NONE)) return true;
+    const auto it = copies_.find(source);
+    return it != copies_.end() && std::any_of(it->second.begin(), it->second.end(), [&](const Copy& c) {
+               return c.texture != nullptr && c.w == w && c.h == h && c.flip == flip && sameCopy(c.src, src);
+           });
+}
+
+void ScaledPictures::makeAhead(SDL_Texture* source, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip, uint64_t frame) {
+    if (kept(source, src, w, h, flip)) return;
+    std::vector<Copy>& copies = copies_[source];
+    const bool met = std::any_of(copies.begin(), copies.end(), [&](const Copy& c) {
+        return c.w == w && c.h == h && c.flip == flip && sameCopy(c.src, src);
+    });
+    if (!met) copies.push_back(Copy{src, w, h, flip, nullptr, frame, {}});
+    get(source, src, w, h, flip, frame);  // met again: a texture of its own
+}
+
 void ScaledPictures::forget(SDL_Texture* source) {
     auto found = copies_.find(source);
     if (found == copies_.end()) return;

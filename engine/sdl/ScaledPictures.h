@@ -40,6 +40,12 @@ public:
     /// The part `src` of `source` (a streaming texture of the software renderer, 32 bits a pixel)
     /// scaled to w x h and mirrored as asked; no texture when it cannot be served.
     ScaledCopy get(SDL_Texture* source, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip, uint64_t frame);
+    /// True when get() would scale nothing for this copy: it has a texture of its own, is the
+    /// picture itself 1:1, or is not served.
+    bool kept(SDL_Texture* source, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) const;
+    /// Scales the copy into a texture of its own now, as for a size met twice: the frame that
+    /// draws it (a new scene's first, which is a long one) only blends it.
+    void makeAhead(SDL_Texture* source, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip, uint64_t frame);
     /// Lets go of the copies of a picture about to be destroyed.
     void forget(SDL_Texture* source);
     /// Lets go of the copies not used since `frame - maxAge`.

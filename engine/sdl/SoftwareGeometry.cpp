@@ -132,6 +132,7 @@ int drawSoftwareTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Blen
                 if (!uniform && !served && (flip != SDL_FLIP_NONE || px.w != src.w || px.h != src.h)) {
                     cutCopies->push_back({px.x - 1, px.y - 1, px.w + 3, px.h + 3});
                 }
+                if (served) scaler->ahead(src, px.w, px.h, flip);
                 i += 6;
                 continue;
             }

@@ -33,6 +33,9 @@ public:
     virtual bool serves(int w, int h) const = 0;
     /// The part `src` of the texture at w x h pixels, mirrored by `flip`.
     virtual ScaledCopy scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) = 0;
+    /// In a run that draws nothing (`cutCopies` given): a copy that a frame of these triangles
+    /// takes from scaled(), met here so that the scaler may make it ahead.
+    virtual void ahead(const SDL_Rect& /*src*/, int /*w*/, int /*h*/, SDL_RendererFlip /*flip*/) {}
     /// Draws the copy's part of its texture 1:1 at `at` itself, exactly as SDL would
     /// (DirectCopies); false when SDL is to draw it.
     virtual bool drawCopy(const ScaledCopy& /*copy*/, const SDL_Rect& /*at*/, SDL_BlendMode /*blend*/, SDL_Color /*mod*/) {

@@ -293,6 +293,17 @@ ScaledCopy TextureCache::scaled(int id, const SDL_Rect& src, int w, int h, SDL_R
     return copy;
 }
 
+bool TextureCache::keepsScaled(int id, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) const {
+    if (!software_ || id < 0 || static_cast<size_t>(id) >= entries_.size()) return true;
+    const Entry& e = entries_[static_cast<size_t>(id)];
+    return e.texture == nullptr || e.colour || e.isPlaceholder || scaled_.kept(e.texture, src, w, h, flip);
+}
+
+void TextureCache::scaleAhead(int id, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip, uint64_t frame) {
+    if (keepsScaled(id, src, w, h, flip)) return;
+    scaled_.makeAhead(entries_[static_cast<size_t>(id)].texture, src, w, h, flip, frame);
+}
+
 const TurnedRaster* TextureCache::turned(int id, SDL_Texture* texture, const SDL_Vertex* quad,
                                         const std::vector<SDL_Vertex>& triangles, uint64_t frame) {
     if (!software_ || id < 0 || static_cast<size_t>(id) >= entries_.size()) return nullptr;

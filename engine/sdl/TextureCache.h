@@ -52,6 +52,10 @@ public:
     /// for a 1:1 copy (see ScaledPictures); a fill for a one-colour picture.
     ScaledCopy scaled(int id, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip, uint64_t frame);
     bool servesScaled(int w, int h) const { return software_ && scaled_.serves(w, h); }
+    /// Software renderer only: true when scaled() has this copy without scaling anything.
+    bool keepsScaled(int id, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) const;
+    /// Software renderer only: makes the copy scaled() will give, now (ScaledPictures::makeAhead).
+    void scaleAhead(int id, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip, uint64_t frame);
     /// Software renderer only: the texels of a turned quad of the picture (`texture` is its
     /// texture), kept while it is drawn (see TurnedPictures); nullptr when not served.
     const TurnedRaster* turned(int id, SDL_Texture* texture, const SDL_Vertex* quad, const std::vector<SDL_Vertex>& triangles,

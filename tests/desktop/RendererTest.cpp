@@ -468,15 +468,19 @@ TEST_F(RendererTest, AFramesPicturesAreDecodedOnTheWorkerAndNeverWaitedFor) {
     EXPECT_TRUE(near(at(canvas.surface(), 900, 700), 255, 0, 0));
 }
 
-TEST_F(RendererTest, ANewScenesLabelsAreRenderedBeforeItsFirstFrameAtTheScaleItDrawsThem) {
-    desk.writePicture("first.png", 1024, 768, kRed);
+TEST_F(RendererTest, ANewScenesLabelsAndScaledPicturesAreMadeBeforeItsFirstFrameAsItDrawsThem) {
+    // Two colours each: a picture of one colour is drawn as a fill, never scaled.
+    desk.writeSplitPicture("first.png", 1024, 768, kRed, kWhite);
+    desk.writeSplitPicture("second.png", 64, 64, kBlue, kWhite);
     add("first.png", {512, 384});
+    add("second.png", {300, 200});
     for (const char* text : {"Score 0", "Honey 12"}) {
         auto label = Label::createWithTTF(text, "bahnschrift.ttf", 30);
-        label->setPosition(512, text[0] == 'S' ? 600 : 200);
+        label->setPosition(512, text[0] == 'S' ? 600 : 100);
         scene->addChild(label);
     }
-    // A window half as large again as the design: labels are rendered at 1.5 pixels a unit.
+    // A window half as large again as the design: pictures are drawn scaled, labels rendered at
+    // 1.5 pixels a unit.
     sdl::OffscreenCanvas canvas(1536, 1152, desk.engine(), desk.runtime().fonts());
     sdl::FrameRenderer& frame = *canvas.frameRenderer();
     DrawList list;
@@ -485,13 +489,23 @@ TEST_F(RendererTest, ANewScenesLabelsAreRenderedBeforeItsFirstFrameAtTheScaleItD
     while (!frame.picturesReady(list, 10.0) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_EQ(frame.texts().size(), 0u);  // a frame of a scene already shown leaves them to the draw
+    // A frame of a scene already shown leaves them to the draw.
+    EXPECT_EQ(frame.texts().size(), 0u);
+    EXPECT_EQ(frame.textures().scaledCount(), 0u);
     const Rect design{0, 0, 1024, 768};
-    EXPECT_FALSE(frame.picturesReady(list, 10.0, &design));  // made them: the frame comes next pass
+    EXPECT_FALSE(frame.picturesReady(list, 10.0, &design));  // the labels: the frame comes later
     EXPECT_EQ(frame.texts().size(), 2u);
+    EXPECT_FALSE(frame.picturesReady(list, 10.0, &design));  // the scaled copies
+    EXPECT_EQ(frame.textures().scaledCount(), 2u);
     EXPECT_TRUE(frame.picturesReady(list, 10.0, &design));
     canvas.draw(list, Size{1024, 768});
-    EXPECT_EQ(frame.texts().size(), 2u);  // the draw found them: none rendered again
+    // The draw found them all: nothing rendered or kept again.
+    EXPECT_EQ(frame.texts().size(), 2u);
+    EXPECT_EQ(frame.textures().scaledCount(), 2u);
+    // In the window's pixels, from the top: the blue half at design (280, 200), and the halves of the field.
+    EXPECT_TRUE(near(pixelAt(canvas.surface(), 420, 852), 0, 0, 255));
+    EXPECT_TRUE(near(pixelAt(canvas.surface(), 200, 1000), 255, 0, 0));
+    EXPECT_TRUE(near(pixelAt(canvas.surface(), 1300, 1000), 255, 255, 255));
 }
 
 TEST_F(RendererTest, NewPicturesAreLoadedAFewAtATimeBeforeTheirFrameDraws) {
