@@ -21,13 +21,19 @@ public:
     }
     void ahead(const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) override {
         if (ahead_ == nullptr || id_ < 0 || cache_.keepsScaled(id_, src, w, h, flip)) return;
-        // At least one a pass, then as many as the budget holds.
-        if (ahead_->made && SDL_GetPerformanceCounter() - ahead_->start > ahead_->budget) {
+        // At least one a pass, then as many as the budget holds by what copies took lately.
+        const double pixels = static_cast<double>(w) * h;
+        const Uint64 before = SDL_GetPerformanceCounter();
+        if (ahead_->made && static_cast<double>(before - ahead_->start) + pixels * ahead_->ticksPerPixel >
+                                static_cast<double>(ahead_->budget)) {
             ahead_->complete = false;
             return;
         }
         cache_.scaleAhead(id_, src, w, h, flip, frame_);
         ahead_->made = true;
+        // The slowest lately counts, fading: a busy moment makes the next passes careful.
+        const double took = static_cast<double>(SDL_GetPerformanceCounter() - before) / std::max(pixels, 1.0);
+        ahead_->ticksPerPixel = std::max(took, 0.9 * ahead_->ticksPerPixel);
     }
     bool drawCopy(const ScaledCopy& copy, const SDL_Rect& at, SDL_BlendMode blend, SDL_Color mod) override {
         return direct_.copy(copy.texture, copy.part, at, blend, mod, copy.spans);
@@ -119,13 +125,14 @@ bool FrameRenderer::picturesReady(const DrawList& list, double budgetSeconds, co
     }
     if (labels && software_ && ready && !made) {
         // The scaled copies of its pictures too: a run of the frame that draws nothing.
-        CopiesAhead ahead{start, budget};
+        CopiesAhead ahead{start, budget, scaleTicksPerPixel_};
         std::vector<SDL_Rect> cut;
         copies_ = &cut;
         ahead_ = &ahead;
         drawWithin(list, nullptr);
         copies_ = nullptr;
         ahead_ = nullptr;
+        scaleTicksPerPixel_ = ahead.ticksPerPixel;
         made = ahead.made;
         ready = ahead.complete;
     }

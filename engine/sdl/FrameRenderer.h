@@ -26,8 +26,9 @@ namespace engine::sdl {
 /// budget of time (SDL's performance counter).
 struct CopiesAhead {
     Uint64 start = 0, budget = 0;
-    bool made = false;      // at least one copy was made
-    bool complete = true;   // none was left for want of time
+    double ticksPerPixel = 0;  // what a copy took lately, per pixel made: one that would not fit waits
+    bool made = false;         // at least one copy was made
+    bool complete = true;      // none was left for want of time
 };
 
 class FrameRenderer {
@@ -145,6 +146,7 @@ private:
     const SDL_Rect* area_ = nullptr;         // the part being redrawn, or nullptr for the whole output
     std::vector<SDL_Rect>* copies_ = nullptr;  // when set, the software copies are listed, not drawn
     CopiesAhead* ahead_ = nullptr;             // ... and, when set too, the scaled ones made ahead
+    double scaleTicksPerPixel_ = 0;            // what making a scaled copy took lately (CopiesAhead)
     float sx_ = 1, sy_ = 1, outH_ = 768;
     float ox_ = 0, oy_ = 0;  // the design point at the output's bottom-left corner
     int outW_ = 1024;
