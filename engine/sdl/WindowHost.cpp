@@ -68,7 +68,7 @@ struct WindowHost::Impl {
     const Scene* baseScene = nullptr;  // the scene at the bottom of the stack when last drawn
     bool releaseAfterDraw = false;
     const Scene* topScene = nullptr;   // the scene on top of the stack when last drawn
-    bool sceneStarts = false;     // the frame built is the first of the scene on top: its labels come ahead
+    int sceneStarts = 0;          // passes left to make the new scene's labels and copies ahead
     bool releaseDue = false;      // the last scene's pictures go once a pass has room (releaseBehind)
     int releaseDeferred = 0;      // passes that had no room for it
     Uint64 picturesAskedAt = 0;   // when the frame built first had pictures without textures
@@ -392,7 +392,8 @@ void WindowHost::Impl::noteSceneChange() {
     const Scene* top = stack.empty() ? nullptr : stack.back();
     if (top != topScene) {
         topScene = top;
-        sceneStarts = true;
+        // A few passes at most: a scene that moves from its start needs new copies every frame.
+        sceneStarts = 3;
     }
 }
 
@@ -446,9 +447,11 @@ bool WindowHost::Impl::picturesIn() {
     const Uint64 now = SDL_GetPerformanceCounter();
     // A new scene's (or popup's) first frame is a long one: its labels are rendered ahead too.
     const Rect design = engine.director().shownArea();
-    if (frame->picturesReady(list, kMakingSeconds, sceneStarts ? &design : nullptr) || (picturesAskedAt != 0 && seconds(now - picturesAskedAt) > kLongestWait)) {
+    const bool ahead = sceneStarts > 0;
+    if (ahead) --sceneStarts;
+    if (frame->picturesReady(list, kMakingSeconds, ahead ? &design : nullptr) || (picturesAskedAt != 0 && seconds(now - picturesAskedAt) > kLongestWait)) {
         picturesAskedAt = 0;
-        sceneStarts = false;
+        sceneStarts = 0;
         return true;
     }
     if (picturesAskedAt == 0) picturesAskedAt = now;
