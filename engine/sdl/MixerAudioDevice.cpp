@@ -10,6 +10,13 @@ namespace engine::sdl {
 
 namespace {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// The page's build has no threads: an effect is decoded in the call, as before there were workers.
+constexpr bool kDecodeOnWorker = false;
+#else
+constexpr bool kDecodeOnWorker = true;
+#endif
+
 int mixVolume(float v) {
     if (!std::isfinite(v)) v = 0.0f;
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -65,21 +72,30 @@ int MixerAudioDevice::playEffect(const std::string& path, bool loop, float pitch
     (void)pitch;
     if (!std::isfinite(pan)) pan = 0.0f;
     gain = std::isfinite(gain) ? std::max(0.0f, gain) : 1.0f;
-    const std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     if (const auto it = chunks_.find(path); it != chunks_.end()) return start(it->second, nextId_++, loop, pan, gain);
     if (failed_.count(path) != 0) return -1;
-    if (decoding_.count(path) == 0) {
-        // Opened here, so that a missing file says so at once; read and decoded on the worker.
-        SDL_RWops* file = path.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
-        if (file == nullptr) {
-            engine::log("sound \"%s\" could not be loaded: %s", path.c_str(), path.empty() ? "no file name" : SDL_GetError());
-            failed_.insert(path);
-            return -1;
-        }
-        decoding_[path] = std::async(std::launch::async, [this, path, file] { decode(path, file); });
-    }
     const int id = nextId_++;
     waiting_.push_back(Waiting{id, path, loop, pan, gain});
+    if (decoding_.count(path) != 0) return id;
+    // Opened here, so that a missing file says so at once; read and decoded on the worker.
+    SDL_RWops* file = path.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) {
+        engine::log("sound \"%s\" could not be loaded: %s", path.c_str(), path.empty() ? "no file name" : SDL_GetError());
+        failed_.insert(path);
+        waiting_.pop_back();
+        return -1;
+    }
+    if (!kDecodeOnWorker) {
+        lock.unlock();
+        decode(path, file);
+        return id;
+    }
+    decoding_[path] = std::async(std::launch::async, [this, path, file] {
+        decode(path, file);
+        // The thread is not SDL's: what SDL keeps for it (its error message) is freed here.
+        SDL_TLSCleanup();
+    });
     return id;
 }
 
@@ -103,8 +119,6 @@ void MixerAudioDevice::decode(const std::string& path, SDL_RWops* file) {
             return true;
         });
     }
-    // The thread is not SDL's: what SDL keeps for it (its error message) is freed here.
-    SDL_TLSCleanup();
 }
 
 // The decodes are started and kept by the caller's thread alone; they finish with the lock free.
