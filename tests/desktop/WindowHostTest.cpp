@@ -52,6 +52,15 @@ struct WindowHostTest : ::testing::Test {
     desktop_test::OnePictureApp app;
     sdl::WindowHost host{desk.engine(), desk.runtime()};
     void SetUp() override { desk.writePicture("red.png", 1024, 768, SDL_Color{200, 0, 0, 255}); }
+    // Runs passes of the loop, as run() does, until `done` (true) or 20 s have passed (false).
+    bool passUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline || !host.runOnce()) return false;
+            host.waitForNextPass();
+        }
+        return true;
+    }
 };
 
 }  // namespace
@@ -164,23 +173,13 @@ TEST_F(WindowHostTest, TheLastScenesPicturesGoAFewPassesAfterTheNextSceneIsShown
         });
     };
     ASSERT_TRUE(host.launch(app));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    const auto pass = [&] {
-        ASSERT_TRUE(host.runOnce());
-        host.waitForNextPass();
-    };
-    while (!changed && std::chrono::steady_clock::now() < deadline) pass();
-    ASSERT_TRUE(changed);
+    ASSERT_TRUE(passUntil([&] { return changed; }));
     EXPECT_EQ(host.picturesHeld(), 1U);
     const uint64_t before = host.presentedFrames();
-    while ((host.presentedFrames() == before || host.waitingForPictures()) && std::chrono::steady_clock::now() < deadline) pass();
-    ASSERT_GT(host.presentedFrames(), before);
+    ASSERT_TRUE(passUntil([&] { return host.presentedFrames() > before && !host.waitingForPictures(); }));
     // The red picture goes in the first pass with room for it, and never more than ten passes later.
     int passes = 0;
-    while (host.picturesHeld() > 1 && passes < 12) {
-        pass();
-        ++passes;
-    }
+    EXPECT_TRUE(passUntil([&] { return host.picturesHeld() == 1 || ++passes > 10; }));
     EXPECT_EQ(host.picturesHeld(), 1U);
     EXPECT_LE(passes, 10);
 }
@@ -198,21 +197,14 @@ TEST_F(WindowHostTest, APopupsLabelsAreRenderedInAPassBeforeItsFirstFrame) {
         });
     };
     ASSERT_TRUE(host.launch(app));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    const auto pass = [&] {
-        ASSERT_TRUE(host.runOnce());
-        host.waitForNextPass();
-    };
-    while (!pushed && std::chrono::steady_clock::now() < deadline) pass();
-    ASSERT_TRUE(pushed);
+    ASSERT_TRUE(passUntil([&] { return pushed; }));
     // The pass that pushed it rendered the label and drew nothing; the frame comes after it.
     const uint64_t before = host.presentedFrames();
     bool waited = host.waitingForPictures();
-    while (host.presentedFrames() == before && std::chrono::steady_clock::now() < deadline) {
-        pass();
+    EXPECT_TRUE(passUntil([&] {
         waited = waited || host.waitingForPictures();
-    }
-    EXPECT_GT(host.presentedFrames(), before);
+        return host.presentedFrames() > before;
+    }));
     EXPECT_TRUE(waited);
 }
 
@@ -231,12 +223,7 @@ TEST_F(WindowHostTest, ASaveInTheWindowDoesNotWaitForTheFileAndLandsOnceItIsFree
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     // The window's passes take the commit in once it has landed.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (store.unsaved() && std::chrono::steady_clock::now() < deadline) {
-        ASSERT_TRUE(host.runOnce());
-        host.waitForNextPass();
-    }
-    EXPECT_FALSE(store.unsaved());
+    EXPECT_TRUE(passUntil([&] { return !store.unsaved(); }));
     EXPECT_EQ(store.health(), SettingsStore::Health::Saving);
 }
 
