@@ -12,7 +12,6 @@ namespace {
 
 const RowSpan* spansOf(const std::vector<RowSpan>& spans) { return spans.empty() ? nullptr : spans.data(); }
 
-bool sameCopy(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 // Mirrors 32-bit pixels in place.
 void mirror(Uint8* pixels, int pitch, int w, int h, SDL_RendererFlip flip) {
@@ -96,9 +95,7 @@ ScaledCopy ScaledPictures::get(SDL_Texture* source, const SDL_Rect& src, int w, 
     if (source == nullptr || !serves(w, h)) return {};
     if (src.w == w && src.h == h && flip == SDL_FLIP_NONE) return {source, src, std::nullopt};
     std::vector<Copy>& copies = copies_[source];
-    auto found = std::find_if(copies.begin(), copies.end(), [&](const Copy& c) {
-        return c.w == w && c.h == h && c.flip == flip && sameCopy(c.src, src);
-    });
+    auto found = std::find_if(copies.begin(), copies.end(), [&](const Copy& c) { return c.is(src, w, h, flip); });
     Uint32 format = 0;
     if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return {};
     if (found == copies.end()) {
@@ -144,18 +141,17 @@ ScaledCopy ScaledPictures::get(SDL_Texture* source, const SDL_Rect& src, int w, 
 bool ScaledPictures::kept(SDL_Texture* source, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) const {
     if (source == nullptr || !serves(w, h) || (src.w == w && src.h == h && flip == SDL_FLIP_NONE)) return true;
     const auto it = copies_.find(source);
-    return it != copies_.end() && std::any_of(it->second.begin(), it->second.end(), [&](const Copy& c) {
-               return c.texture != nullptr && c.w == w && c.h == h && c.flip == flip && sameCopy(c.src, src);
-           });
+    if (it == copies_.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [&](const Copy& c) { return c.texture != nullptr && c.is(src, w, h, flip); });
 }
 
 void ScaledPictures::makeAhead(SDL_Texture* source, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip, uint64_t frame) {
     if (kept(source, src, w, h, flip)) return;
     std::vector<Copy>& copies = copies_[source];
-    const bool met = std::any_of(copies.begin(), copies.end(), [&](const Copy& c) {
-        return c.w == w && c.h == h && c.flip == flip && sameCopy(c.src, src);
-    });
-    if (!met) copies.push_back(Copy{src, w, h, flip, nullptr, frame, {}});
+    if (std::none_of(copies.begin(), copies.end(), [&](const Copy& c) { return c.is(src, w, h, flip); })) {
+        copies.push_back(Copy{src, w, h, flip, nullptr, frame, {}});
+    }
     get(source, src, w, h, flip, frame);  // met again: a texture of its own
 }
 

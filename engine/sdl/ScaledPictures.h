@@ -61,6 +61,10 @@ private:
         SDL_Texture* texture = nullptr;  // nullptr: met once, not kept yet
         uint64_t lastUse = 0;
         std::vector<RowSpan> spans;  // of the texture's pixels
+        /// This copy is the part `s` at w x h mirrored by `f`.
+        bool is(const SDL_Rect& s, int cw, int ch, SDL_RendererFlip f) const {
+            return w == cw && h == ch && flip == f && src.x == s.x && src.y == s.y && src.w == s.w && src.h == s.h;
+        }
     };
     // Scales into `target` (locked at {0, 0, w, h}) and finds the spans of what it made; false
     // when SDL refuses.

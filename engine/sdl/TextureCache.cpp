@@ -300,8 +300,9 @@ bool TextureCache::keepsScaled(int id, const SDL_Rect& src, int w, int h, SDL_Re
 }
 
 void TextureCache::scaleAhead(int id, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip, uint64_t frame) {
-    if (keepsScaled(id, src, w, h, flip)) return;
-    scaled_.makeAhead(entries_[static_cast<size_t>(id)].texture, src, w, h, flip, frame);
+    if (!software_ || id < 0 || static_cast<size_t>(id) >= entries_.size()) return;
+    const Entry& e = entries_[static_cast<size_t>(id)];
+    if (e.texture != nullptr && !e.colour && !e.isPlaceholder) scaled_.makeAhead(e.texture, src, w, h, flip, frame);
 }
 
 const TurnedRaster* TextureCache::turned(int id, SDL_Texture* texture, const SDL_Vertex* quad,

@@ -136,6 +136,11 @@ namespace {
 
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
+// What a pass of the loop may take in all, and what of it is left since `passStart`: the work
+// done after the frame (releasing, making ahead) fits in the rest.
+constexpr double kPassBudget = 0.008;
+double leftOfPass(Uint64 passStart) { return kPassBudget - seconds(SDL_GetPerformanceCounter() - passStart); }
+
 }  // namespace
 
 // Made hidden at its place on the screen; shown once its renderer is chosen.
@@ -470,9 +475,8 @@ bool WindowHost::Impl::picturesIn() {
 // left: a frame drawn whole (a fade's switch, a game's first frame) is not made longer by them,
 // and passes with nothing to draw do most of it. The worker is given new pictures in every pass.
 void WindowHost::Impl::makeAhead(Uint64 passStart) {
-    constexpr double kPassBudget = 0.008;
     constexpr double kLeastLeft = 0.002;
-    const double left = kPassBudget - seconds(SDL_GetPerformanceCounter() - passStart);
+    const double left = leftOfPass(passStart);
     frame->makeAhead(left >= kLeastLeft ? std::min(FrameRenderer::kPrefetchSeconds, left) : 0.0);
 }
 
@@ -480,12 +484,10 @@ void WindowHost::Impl::makeAhead(Uint64 passStart) {
 // takes a millisecond or more, so not in the pass that drew the new scene's first frame, which is
 // a long one: in the first pass with room for it, or at most a few passes later.
 void WindowHost::Impl::releaseBehind(Uint64 passStart) {
-    constexpr double kPassBudget = 0.008;
     constexpr double kRoom = 0.004;
     constexpr int kLongestDelay = 10;
     if (!releaseDue) return;
-    const double left = kPassBudget - seconds(SDL_GetPerformanceCounter() - passStart);
-    if (left < kRoom && ++releaseDeferred < kLongestDelay) return;
+    if (leftOfPass(passStart) < kRoom && ++releaseDeferred < kLongestDelay) return;
     frame->releaseUnusedNow();
     releaseDue = false;
     releaseDeferred = 0;

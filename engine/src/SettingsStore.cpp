@@ -593,10 +593,9 @@ void SettingsStore::commitSoon() {
 
 // The pending changes leave for the worker; writes from now on wait in the pending set again.
 void SettingsStore::launch() {
+    // The flight was empty: the pending set starts empty again.
     flying_.changes.swap(pending_);
     flying_.additions.swap(pendingAdds_);
-    pending_.clear();
-    pendingAdds_.clear();
     flushAgain_ = false;
     const bool quiet = health_ == Health::WriteFailing;
     flight_ = std::async(std::launch::async, [this, quiet] {
@@ -613,7 +612,7 @@ void SettingsStore::land(bool wait) {
     const Landing landing = flight_.get();
     if (!landing.ok) {
         // Kept, under what was written since, and tried again on the retry timer.
-        putBack(flying_);
+        putBack();
         couldNotWrite(landing.failure);
         flushAgain_ = false;
         sinceAttempt_ = 0;
@@ -646,10 +645,10 @@ void SettingsStore::takeLanded(const std::map<std::string, Value>& merged) {
 
 // A commit that failed: its changes go back under those written since, as if both had waited in
 // the pending set in the order they were made (the rules of change() and addInt()).
-void SettingsStore::putBack(Flight& flight) {
-    std::map<std::string, Change> changes = std::move(flight.changes);
-    std::map<std::string, int> additions = std::move(flight.additions);
-    flight = Flight{};
+void SettingsStore::putBack() {
+    std::map<std::string, Change> changes = std::move(flying_.changes);
+    std::map<std::string, int> additions = std::move(flying_.additions);
+    flying_ = Flight{};
     for (const auto& [key, later] : pending_) {
         additions.erase(key);
         const auto earlier = changes.find(key);

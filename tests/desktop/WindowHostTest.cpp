@@ -40,6 +40,14 @@ SDL_TimerID quitAfter(Uint32 ms) {
         nullptr);
 }
 
+// A scene of one node, in the middle of the design.
+std::shared_ptr<Scene> sceneOf(std::shared_ptr<Node> node) {
+    auto scene = Scene::create();
+    node->setPosition(512, 384);
+    scene->addChild(node);
+    return scene;
+}
+
 sdl::DesktopOptions windowOptions() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     sdl::DesktopOptions o;
@@ -164,11 +172,7 @@ TEST_F(WindowHostTest, TheLastScenesPicturesGoAFewPassesAfterTheNextSceneIsShown
     bool changed = false;
     app.build = [&](Node& scene) {
         scene.scheduleOnce("change", 0.3f, [&] {
-            auto next = Scene::create();
-            auto field = Sprite::create("green.png");
-            field->setPosition(512, 384);
-            next->addChild(field);
-            director().replaceScene(next);
+            director().replaceScene(sceneOf(Sprite::create("green.png")));
             changed = true;
         });
     };
@@ -188,11 +192,7 @@ TEST_F(WindowHostTest, APopupsLabelsAreRenderedInAPassBeforeItsFirstFrame) {
     bool pushed = false;
     app.build = [&](Node& scene) {
         scene.scheduleOnce("push", 0.3f, [&] {
-            auto popup = Scene::create();
-            auto label = Label::createWithTTF("Tap to play", "bahnschrift.ttf", 40);
-            label->setPosition(512, 384);
-            popup->addChild(label);
-            director().pushScene(popup);
+            director().pushScene(sceneOf(Label::createWithTTF("Tap to play", "bahnschrift.ttf", 40)));
             pushed = true;
         });
     };

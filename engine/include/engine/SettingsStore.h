@@ -200,7 +200,7 @@ private:
     bool canCommitInBackground() const;
     void launch();
     void land(bool wait);
-    void putBack(Flight& flight);
+    void putBack();
     void takeLanded(const std::map<std::string, Value>& merged);
     bool transact(const std::string& mark, const std::map<std::string, Change>& changes,
                   const std::map<std::string, int>& additions, std::map<std::string, Value>& merged, Failure& failure,
